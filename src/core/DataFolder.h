@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Where the program keeps its data: pabeka.db, pabeka.ini, ver.ini, the translator scripts and
+// the History/Backup/Temp folders. The program's own folder by default; `--data-dir DIR` or the
+// environment variable PABEKA_DATA_DIR name another (installed programs live in read-only folders).
+struct DataFolder
+{
+    // Picks the folder from the arguments, then the environment, then the program's folder.
+    // The result has no trailing separator.
+    static QString resolve(const QStringList& arguments, const QString& programDir);
+
+    // Value of `--data-dir DIR` or `--data-dir=DIR`; "" when absent.
+    static QString argumentValue(const QStringList& arguments, const QString& option);
+
+    static QString databasePath(const QString& dataDir);
+    static QString configPath(const QString& dataDir);
+    static QString versionIniPath(const QString& dataDir);
+
+    // The sub-folders made at every start, in the order they are made.
+    static QStringList subfolders();
+    static void makeSubfolders(const QString& dataDir);
+
+    // Password of the database, from [database] password in pabeka.ini.
+    static QString databasePassword(const QString& dataDir);
+    static QString defaultDatabasePassword();
+};

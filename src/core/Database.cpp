@@ -1,0 +1,159 @@
+#include "core/Database.h"
+
+#include "core/Log.h"
+#include "core/Statement.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <sqlcipher/sqlite3.h>
+
+Database::~Database()
+{
+    close();
+}
+
+bool Database::open(const QString& path, const QString& key, OpenMode mode)
+{
+    close();
+    m_lastError.clear();
+    if (mode == OpenMode::ExistingOnly && !QFileInfo(path).isFile()) {
+        m_lastError = QStringLiteral("File database tidak ditemukan: %1").arg(path);
+        return false;
+    }
+    const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
+    const QByteArray file = path.toUtf8();
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        m_lastError = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        return false;
+    }
+    const QByteArray keyBytes = key.toUtf8();
+    if (keyBytes.isEmpty()) {
+        // An empty key would silently make a plaintext file; taxpayer data never goes there.
+        m_lastError = QStringLiteral("Password database kosong");
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_key(db, keyBytes.constData(), keyBytes.size());
+    m_db = db;
+    m_path = path;
+
+    if (lookup(QStringLiteral("PRAGMA cipher_version")).isEmpty()) {
+        m_lastError = QStringLiteral("Mesin database tidak mendukung enkripsi (SQLCipher)");
+        close();
+        return false;
+    }
+    // The first read proves the key: a wrong key or a damaged file fails with SQLITE_NOTADB here.
+    Statement probe(*this, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!probe.ok() || !probe.next()) {
+        const QString why = probe.error().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(m_db)) : probe.error();
+        close();
+        m_lastError = why;
+        return false;
+    }
+    exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return true;
+}
+
+void Database::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+bool Database::exec(const QString& sql, const QVariantList& params)
+{
+    Statement st(*this, sql);
+    st.bindAll(params);
+    if (!st.exec()) {
+        qCWarning(lcCore).noquote() << "statement failed:" << st.error() << "|" << sql.left(200);
+        return false;
+    }
+    return true;
+}
+
+bool Database::execScript(const QString& sql)
+{
+    if (!m_db)
+        return false;
+    char* err = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_exec(m_db, text.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        m_lastError = QString::fromUtf8(err ? err : "?");
+        sqlite3_free(err);
+        qCWarning(lcCore).noquote() << "script failed:" << m_lastError;
+        return false;
+    }
+    return true;
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params)
+{
+    Statement st(*this, sql);
+    st.bindAll(params);
+    if (st.next())
+        return st.value(0);
+    if (!st.error().isEmpty())
+        qCWarning(lcCore).noquote() << "query failed:" << st.error() << "|" << sql.left(200);
+    return {};
+}
+
+QString Database::lookup(const QString& sql, const QVariantList& params)
+{
+    return toText(scalar(sql, params));
+}
+
+qint64 Database::lastInsertRowId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int Database::changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+bool Database::hasTable(const QString& table)
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"),
+                  {table})
+               .toInt() > 0;
+}
+
+QStringList Database::columns(const QString& table)
+{
+    QStringList names;
+    // PRAGMA arguments cannot be bound; the table name is checked against the catalogue first.
+    if (!hasTable(table))
+        return names;
+    QString quoted = table;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    Statement st(*this, QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted));
+    while (st.next())
+        names << st.value(1).toString();
+    return names;
+}
+
+QString Database::toText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        // Whole amounts read back as "150000", not "150000.0" or "1.5e+05".
+        if (d == static_cast<double>(static_cast<qint64>(d)))
+            return QString::number(static_cast<qint64>(d));
+        return QString::number(d, 'g', 15);
+    }
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(value.toByteArray());
+    default:
+        return value.toString();
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+
+// The one SQLCipher connection of a process (tests may hold several). The object owns the
+// handle and closes it on destruction; it is neither copied nor moved.
+//
+// Values always travel as bound parameters: QString -> TEXT, integers -> INTEGER, double -> REAL,
+// bool -> -1/0 (the yes/no convention of the schema), QDate -> "yyyy-MM-dd",
+// QDateTime -> "yyyy-MM-dd HH:mm:ss", a null QVariant -> NULL.
+//
+// Errors come back as false / empty results; lastError() holds the engine's text. The key is
+// never part of any message.
+class Database
+{
+public:
+    enum class OpenMode { ExistingOnly, CreateIfMissing };
+
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens and keys the file, then proves the key by reading the schema: a wrong key or a file
+    // that is not a database fails here, not at some later query.
+    bool open(const QString& path, const QString& key, OpenMode mode = OpenMode::ExistingOnly);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+    QString lastError() const { return m_lastError; }
+    sqlite3* handle() const { return m_db; }
+
+    // Runs one statement to completion. False on failure; the failure is logged.
+    bool exec(const QString& sql, const QVariantList& params = {});
+    // Runs several statements without parameters (schema and seed scripts).
+    bool execScript(const QString& sql);
+
+    // First column of the first row; a null QVariant when there is no row or the query fails.
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    // The single-value lookup: the first row's first column as text; "" when the query fails,
+    // returns no row or the value is NULL. Never shows anything; failures are logged.
+    QString lookup(const QString& sql, const QVariantList& params = {});
+
+    qint64 lastInsertRowId() const;
+    int changes() const;
+
+    bool hasTable(const QString& table);
+    QStringList columns(const QString& table);
+
+    // Text form of a value read from the database, as the lookups return it.
+    static QString toText(const QVariant& value);
+
+private:
+    friend class Statement;
+    void setError(const QString& message) { m_lastError = message; }
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    QString m_lastError;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+class Prompter;
+
+// Small file operations with the failure behaviour callers rely on: existence tests never throw,
+// a missing text file reads as a message text, folders are made quietly.
+struct FileHelpers
+{
+    // True for an existing regular file (folders do not count).
+    static bool fileExists(const QString& path);
+
+    // Whole content, every CRLF-separated piece followed by CRLF (so a file ending in a line
+    // break reads with one more). A missing file reads as "File <path> tidak ditemukan". A file
+    // that exists but cannot be read is reported through the prompter (title "Pabeka") and reads "".
+    static QString readTextFile(const QString& path, Prompter& prompter);
+
+    // Creates the folder (and its parents); an existing folder or a failure is passed over.
+    static void makeFolder(const QString& path);
+
+    // Text of a file's bytes: UTF-8 when it is valid UTF-8, otherwise Windows-1252 (files from
+    // older installations and the translator are single-byte).
+    static QString decodeText(const QByteArray& bytes);
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// The payment codes whose slips carry a basis-document number and date, and those that carry an
+// instalment number. Kept in the " c," text form that stored data and older code searched, so a
+// code matches only whole ("5" never matches "55").
+struct PaymentCodes
+{
+    static const QString& documentNumberCodes();
+    static const QString& instalmentCodes();
+
+    // `code` is a payment code as text ("54"); blanks around it are ignored.
+    static bool isDocumentNumberCode(const QString& code);
+    static bool isInstalmentCode(const QString& code);
+};

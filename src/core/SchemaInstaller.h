@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+class Database;
+
+// Lays the schema and the shipped reference rows into an empty, open database, all or nothing.
+struct SchemaInstaller
+{
+    // False (with the engine's text in *error) when the database already has tables or a
+    // statement fails; the database is then left as it was.
+    static bool install(Database& db, QString* error = nullptr);
+};

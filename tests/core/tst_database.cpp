@@ -1,0 +1,152 @@
+#include "core/DataFolder.h"
+#include "core/Database.h"
+#include "core/Settings.h"
+#include "core/Statement.h"
+#include "core/Transaction.h"
+#include "support/TestSession.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wrongKeyIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pabeka.db"));
+        {
+            Database db;
+            QVERIFY(db.open(path, QStringLiteral("rahasia"), Database::OpenMode::CreateIfMissing));
+            QVERIFY(db.exec(QStringLiteral("CREATE TABLE t (x TEXT)")));
+        }
+        Database db;
+        QVERIFY(!db.open(path, QStringLiteral("salah")));
+        QVERIFY(!db.isOpen());
+        QVERIFY(!db.lastError().isEmpty());
+        QVERIFY(!db.lastError().contains(QStringLiteral("salah")));
+        QVERIFY(db.open(path, QStringLiteral("rahasia")));
+    }
+
+    void missingFileIsNotCreated()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tidak-ada.db"));
+        Database db;
+        QVERIFY(!db.open(path, QStringLiteral("k")));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void fileIsEncryptedAtRest()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        t.addSlip({{QStringLiteral("NAM_IM"), QStringLiteral("PT RAHASIA SEKALI")}});
+        QFile f(DataFolder::databasePath(t.dataDir()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(!bytes.contains("RAHASIA"));
+        QVERIFY(!bytes.contains("SSPCP"));
+        QVERIFY(!bytes.startsWith("SQLite format 3"));
+    }
+
+    void lookupFailureModes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing column") << "select no_such_column as value_1 from setting" << "";
+        QTest::newRow("malformed") << "selec value_1 frm" << "";
+        QTest::newRow("no row") << "select setting_value as value_1 from setting where setting_id='tidak-ada'" << "";
+        QTest::newRow("null") << "select NULL as value_1" << "";
+        QTest::newRow("whole double") << "select 150000.0 as value_1" << "150000";
+        QTest::newRow("text") << "select KET as value_1 from tbltab where kdrec='002'" << "N";
+    }
+
+    void lookupFailureModes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, expected);
+        TestSession t;
+        QCOMPARE(t.db().lookup(sql), expected);
+        QVERIFY(t.prompter().messages().isEmpty());
+    }
+
+    void executePassesOverFailures()
+    {
+        TestSession t;
+        QVERIFY(!t.db().exec(QStringLiteral("update settingz set x=1")));
+        QVERIFY(t.db().exec(QStringLiteral("update setting set setting_value='x' where setting_id='tidak-ada'")));
+        QCOMPARE(t.db().changes(), 0);
+    }
+
+    void apostropheIsStoredIntact()
+    {
+        TestSession t;
+        const QString name = QStringLiteral("PT O'NEIL'S; DROP TABLE SSPCP; --");
+        const QString car = t.addSlip({{QStringLiteral("NAM_IM"), name}});
+        QVERIFY(!car.isEmpty());
+        QCOMPARE(t.db().lookup(QStringLiteral("select NAM_IM as value_1 from sspcp where car=?"), {car}), name);
+        Settings settings(t.db());
+        QVERIFY(settings.setValue(QStringLiteral("cabang"), name));
+        QCOMPARE(settings.value(QStringLiteral("cabang")), name);
+        QVERIFY(!settings.setValue(QStringLiteral("kunci-tak-dikenal"), QStringLiteral("x")));
+        QCOMPARE(settings.value(QStringLiteral("kunci-tak-dikenal")), QString());
+    }
+
+    void carFollowsItsSourcesOnInsertAndUpdate()
+    {
+        TestSession t;
+        const QString car = t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000041")},
+                                       {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-07")}});
+        QCOMPARE(car, QStringLiteral("0080101000041" "07022026"));
+        QVERIFY(t.db().exec(QStringLiteral("update sspcp set REF_BANK='000042', TAN_RB='2025-12-31' where car=?"), {car}));
+        QCOMPARE(t.db().lookup(QStringLiteral("select CAR as value_1 from sspcp where REF_BANK='000042'")),
+                 QStringLiteral("008010100004231122025"));
+        QCOMPARE(t.db().lookup(QStringLiteral("select MARK as value_1 from sspcp where REF_BANK='000042'")),
+                 QStringLiteral("X"));
+    }
+
+    void uniquenessRuleRefusesSecondSlip()
+    {
+        TestSession t;
+        QVERIFY(!t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000007")}}).isEmpty());
+        QVERIFY(t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000007")}}).isEmpty());
+        QVERIFY(!t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000007")},
+                            {QStringLiteral("TAN_RB"), QStringLiteral("2026-03-02")}})
+                     .isEmpty());
+    }
+
+    void levyCodesComeFromDefaults()
+    {
+        TestSession t;
+        const QString car = t.addSlip();
+        QCOMPARE(t.db().lookup(QStringLiteral("select KOD_JP1||KOD_JP15||KOD_JP21||KOD_JP23 as value_1 from sspcp "
+                                              "where car=?"),
+                               {car}),
+                 QStringLiteral("CUDFEEADDSGD"));
+        QCOMPARE(t.db().columns(QStringLiteral("SSPCP")), t.db().columns(QStringLiteral("tmpSSPCP")));
+        QCOMPARE(t.db().columns(QStringLiteral("RESPON")), t.db().columns(QStringLiteral("tmpRESPON")));
+    }
+
+    void transactionRollsBackUnlessCommitted()
+    {
+        TestSession t;
+        {
+            Transaction tx(t.db());
+            t.addSlip();
+        }
+        QCOMPARE(t.db().lookup(QStringLiteral("select count(*) as value_1 from sspcp")), QStringLiteral("0"));
+        {
+            Transaction tx(t.db());
+            t.addSlip();
+            QVERIFY(tx.commit());
+        }
+        QCOMPARE(t.db().lookup(QStringLiteral("select count(*) as value_1 from sspcp")), QStringLiteral("1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

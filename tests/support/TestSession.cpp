@@ -1,0 +1,54 @@
+#include "support/TestSession.h"
+
+#include "core/DataFolder.h"
+#include "core/SchemaInstaller.h"
+#include "core/Statement.h"
+
+#include <QStringList>
+
+TestSession::TestSession()
+{
+    m_session = std::make_unique<Session>(m_db, m_prompter, m_clock);
+    m_session->dataDir = m_dir.path();
+    m_ok = m_db.open(DataFolder::databasePath(m_dir.path()), DataFolder::defaultDatabasePassword(),
+                     Database::OpenMode::CreateIfMissing) &&
+           SchemaInstaller::install(m_db);
+}
+
+QString TestSession::addSlip(const QVariantMap& values)
+{
+    static int counter = 0;
+    QVariantMap row{{QStringLiteral("KOD_BANK"), QStringLiteral("008")},
+                    {QStringLiteral("LOK_BANK"), QStringLiteral("0101")},
+                    {QStringLiteral("REF_BANK"), QStringLiteral("%1").arg(++counter, 6, 10, QLatin1Char('0'))},
+                    {QStringLiteral("TAN_RB"), QStringLiteral("2026-03-01")},
+                    {QStringLiteral("TRA"), QStringLiteral("READY")},
+                    {QStringLiteral("KOD_KPBC"), QStringLiteral("040300")},
+                    {QStringLiteral("NAM_IM"), QStringLiteral("PT CONTOH MAKMUR")},
+                    {QStringLiteral("NPWP_IM"), QStringLiteral("012345678901000")},
+                    {QStringLiteral("KOD_P"), 1},
+                    {QStringLiteral("JENPENNEG"), QStringLiteral("01")}};
+    for (auto it = values.begin(); it != values.end(); ++it)
+        row[it.key()] = it.value();
+    QStringList marks;
+    for (int i = 0; i < row.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString sql = QStringLiteral("INSERT INTO SSPCP (%1) VALUES (%2)").arg(row.keys().join(u','), marks.join(u','));
+    if (!m_db.exec(sql, row.values()))
+        return {};
+    return m_db.lookup(QStringLiteral("SELECT CAR FROM SSPCP WHERE rowid=?"), {m_db.lastInsertRowId()});
+}
+
+void TestSession::setSetting(const QString& id, const QString& value)
+{
+    m_db.exec(QStringLiteral("INSERT OR REPLACE INTO SETTING (setting_id, setting_value) VALUES (?, ?)"), {id, value});
+}
+
+QString TestSession::addUser(const QString& userName, const QString& password, const QString& division,
+                             const QString& fullName, bool active)
+{
+    m_db.exec(QStringLiteral("INSERT INTO USER_LIST (UserName, Password, Full_name, Division, Created_date, is_active) "
+                             "VALUES (?, ?, ?, ?, ?, ?)"),
+              {userName, password, fullName.isEmpty() ? userName : fullName, division, m_clock.now(), active});
+    return QString::number(m_db.lastInsertRowId());
+}

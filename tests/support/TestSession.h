@@ -1,0 +1,41 @@
+#pragma once
+#include "core/Database.h"
+#include "core/Session.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A complete session on a fresh database in a temporary data folder: schema and shipped rows
+// installed, a scripted prompter and a fixed clock. Everything is removed when it goes away.
+class TestSession
+{
+public:
+    TestSession();
+
+    Session& session() { return *m_session; }
+    Database& db() { return m_db; }
+    ScriptedPrompter& prompter() { return m_prompter; }
+    FixedClock& clock() { return m_clock; }
+    QString dataDir() const { return m_dir.path(); }
+    bool ok() const { return m_ok; }
+
+    // Inserts a slip with the given column values over a plain default one; returns its CAR.
+    QString addSlip(const QVariantMap& values = {});
+    // Sets a setting, creating its row when missing.
+    void setSetting(const QString& id, const QString& value);
+    // Adds an active user and returns its id.
+    QString addUser(const QString& userName, const QString& password, const QString& division,
+                    const QString& fullName = QString(), bool active = true);
+
+    static QString fixture(const QString& name) { return QStringLiteral(PABEKA_FIXTURES "/") + name; }
+
+private:
+    QTemporaryDir m_dir;
+    Database m_db;
+    ScriptedPrompter m_prompter;
+    FixedClock m_clock;
+    std::unique_ptr<Session> m_session;
+    bool m_ok = false;
+};
