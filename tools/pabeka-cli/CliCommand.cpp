@@ -1,0 +1,70 @@
+#include "CliCommand.h"
+
+QList<CliCommand>& CliCommandRegistry::commands()
+{
+    static QList<CliCommand> list;
+    return list;
+}
+
+const CliCommand* CliCommandRegistry::find(const QString& name)
+{
+    for (const CliCommand& c : commands()) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+namespace Cli {
+QTextStream& out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream& err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+QString option(const QStringList& args, const QString& name)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == name && i + 1 < args.size())
+            return args[i + 1];
+        if (args[i].startsWith(name + QLatin1Char('=')))
+            return args[i].mid(name.size() + 1);
+    }
+    return {};
+}
+
+bool flag(const QStringList& args, const QString& name)
+{
+    return args.contains(name);
+}
+
+QStringList positional(const QStringList& args, const QStringList& valued)
+{
+    QStringList result;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a.startsWith(QLatin1String("--"))) {
+            if (valued.contains(a))
+                ++i;
+            continue;
+        }
+        result << a;
+    }
+    return result;
+}
+
+int usageError(const QString& command, const QString& message)
+{
+    err() << message << Qt::endl;
+    if (const CliCommand* c = CliCommandRegistry::find(command))
+        err() << "Pemakaian: pabeka-cli " << c->name << ' ' << c->usage << Qt::endl;
+    err().flush();
+    return 2;
+}
+} // namespace Cli

@@ -1,0 +1,29 @@
+#include "CliSession.h"
+
+#include "CliCommand.h"
+#include "core/DataFolder.h"
+#include "core/FileHelpers.h"
+#include "core/Settings.h"
+
+#include <QDir>
+
+CliSession::CliSession(const QStringList& args) : m_prompter(Cli::flag(args, QStringLiteral("--yes")))
+{
+    m_session = std::make_unique<Session>(m_db, m_prompter, m_clock);
+    m_session->dataDir = DataFolder::resolve(args, QDir::currentPath());
+}
+
+bool CliSession::open()
+{
+    const QString path = DataFolder::databasePath(m_session->dataDir);
+    if (!FileHelpers::fileExists(path)) {
+        Cli::err() << "Database tidak ditemukan: " << path << Qt::endl;
+        return false;
+    }
+    if (!m_db.open(path, DataFolder::databasePassword(m_session->dataDir))) {
+        Cli::err() << "Database tidak dapat dibuka: " << m_db.lastError() << Qt::endl;
+        return false;
+    }
+    m_session->translatorDir = Settings(m_db).value(QStringLiteral("Direktori ENVOX"));
+    return true;
+}

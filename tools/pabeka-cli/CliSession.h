@@ -1,0 +1,27 @@
+#pragma once
+#include "ConsolePrompter.h"
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/Session.h"
+
+#include <memory>
+
+// Opens the database of a data folder for a command, the way the program does at start:
+// the folder from --data-dir (or PABEKA_DATA_DIR, or the current folder), the key from its
+// pabeka.ini, the translator folder from the settings.
+class CliSession
+{
+public:
+    explicit CliSession(const QStringList& args);
+
+    // False, with the message already printed, when the database is missing or cannot be opened.
+    bool open();
+    Session& session() { return *m_session; }
+    Database& db() { return m_db; }
+
+private:
+    Database m_db;
+    ConsolePrompter m_prompter;
+    SystemClock m_clock;
+    std::unique_ptr<Session> m_session;
+};
