@@ -1,0 +1,185 @@
+#include "core/Migration.h"
+
+#include "core/DataFolder.h"
+#include "core/Database.h"
+#include "core/FileHelpers.h"
+#include "core/Log.h"
+#include "core/Prompter.h"
+#include "core/Session.h"
+#include "core/Statement.h"
+#include "core/Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString kPrevious = QStringLiteral("prev");
+
+QString quoted(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QStringList attachedColumns(Database& db, const QString& table)
+{
+    QStringList names;
+    Statement st(db, QStringLiteral("PRAGMA %1.table_info(%2)").arg(kPrevious, quoted(table)));
+    while (st.next())
+        names << st.value(1).toString();
+    return names;
+}
+
+bool attachedHasTable(Database& db, const QString& table)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM prev.sqlite_master WHERE type='table' AND lower(name)=lower(?)"),
+                     {table})
+               .toInt() > 0;
+}
+} // namespace
+
+bool Migration::isPending() const
+{
+    return m_session.db.lookup(QStringLiteral("select KET as value_1 from tbltab where kdrec='002' and kdtab='00'")) ==
+           QLatin1String("N");
+}
+
+bool Migration::isPreviousInstallation(const QString& folder)
+{
+    return !folder.isEmpty() && FileHelpers::fileExists(DataFolder::databasePath(folder));
+}
+
+QStringList Migration::copiedTables()
+{
+    return {QStringLiteral("IDI"),  QStringLiteral("RESPON"),    QStringLiteral("SETTING"),
+            QStringLiteral("SSPCP"), QStringLiteral("USER_LIST"), QStringLiteral("KODK")};
+}
+
+QStringList Migration::copiedFiles()
+{
+    return {QStringLiteral("about.txt"),   QStringLiteral("PKCXTC.ESP"), QStringLiteral("PKCCOM.ESP"),
+            QStringLiteral("PKGWUNQ.ESP"), QStringLiteral("PKGWQ.ESP"),  QStringLiteral("NEWGEN.DIA")};
+}
+
+bool Migration::run(const QString& previousFolder)
+{
+    Session& s = m_session;
+    Database& db = s.db;
+    const QString previousDb = DataFolder::databasePath(previousFolder);
+    if (QFileInfo(previousDb).canonicalFilePath() == QFileInfo(db.path()).canonicalFilePath()) {
+        s.prompter.error(s.messageTitle, QStringLiteral("Folder Pabeka lama sama dengan folder data saat ini: ") +
+                                             previousFolder);
+        return false;
+    }
+    // The older file is opened with its own folder's key when it has one.
+    const QString key = DataFolder::databasePassword(previousFolder);
+    if (!db.exec(QStringLiteral("ATTACH DATABASE ? AS prev KEY ?"), {previousDb, key}) ||
+        !db.scalar(QStringLiteral("SELECT count(*) FROM prev.sqlite_master")).isValid()) {
+        const QString why = db.lastError();
+        db.exec(QStringLiteral("DETACH DATABASE prev"));
+        s.prompter.error(s.messageTitle,
+                         QStringLiteral("Database Pabeka lama tidak dapat dibuka: %1\n%2").arg(previousDb, why));
+        return false;
+    }
+
+    bool ok = true;
+    for (const QString& table : copiedTables()) {
+        if (!attachedHasTable(db, table)) {
+            s.prompter.error(s.messageTitle, QStringLiteral("Tabel %1 tidak ada dalam database Pabeka lama.\n"
+                                                            "Data lama tidak dipindahkan.")
+                                                 .arg(table));
+            ok = false;
+            break;
+        }
+    }
+    if (ok) {
+        Transaction tx(db);
+        for (const QString& table : copiedTables()) {
+            if (!copyTable(table)) {
+                s.prompter.error(s.messageTitle, QStringLiteral("Tabel %1 gagal dipindahkan: %2\n"
+                                                                "Data lama tidak dipindahkan.")
+                                                     .arg(table, db.lastError()));
+                ok = false;
+                break;
+            }
+        }
+        ok = ok &&
+             db.exec(QStringLiteral("update tbltab set KET='Y' where kdrec='002' and kdtab='00'")) && tx.commit();
+    }
+    db.exec(QStringLiteral("DETACH DATABASE prev"));
+    if (!ok)
+        return false;
+
+    copyFiles(previousFolder);
+    cleanUpSeries(s);
+    return true;
+}
+
+bool Migration::copyTable(const QString& table)
+{
+    Database& db = m_session.db;
+    const QStringList source = attachedColumns(db, table);
+    QStringList common;
+    for (const QString& column : db.columns(table)) {
+        // The user counter is assigned anew: ids of the older file would collide with the
+        // Administrator created at installation.
+        if (table == QLatin1String("USER_LIST") && column.compare(QLatin1String("User_id"), Qt::CaseInsensitive) == 0)
+            continue;
+        for (const QString& s : source) {
+            if (s.compare(column, Qt::CaseInsensitive) == 0) {
+                common << quoted(column);
+                break;
+            }
+        }
+    }
+    if (common.isEmpty())
+        return true;
+    const QString columns = common.join(QLatin1Char(','));
+    // Older settings replace the shipped ones of the same key; a slip that would break the
+    // uniqueness rule is passed over, as it could not have been entered twice before either.
+    const QString verb = table == QLatin1String("SETTING") ? QStringLiteral("INSERT OR REPLACE")
+                         : table == QLatin1String("SSPCP") ? QStringLiteral("INSERT OR IGNORE")
+                                                           : QStringLiteral("INSERT");
+    if (!db.exec(QStringLiteral("%1 INTO main.%2 (%3) SELECT %3 FROM prev.%2").arg(verb, quoted(table), columns)))
+        return false;
+    if (table == QLatin1String("SETTING") &&
+        db.lookup(QStringLiteral("select count(*) as value_1 from setting where setting_id='No_sspcp'")) ==
+            QLatin1String("0")) {
+        return db.exec(QStringLiteral("INSERT INTO SETTING (setting_id, setting_value) VALUES ('No_sspcp', '1')"));
+    }
+    return true;
+}
+
+void Migration::copyFiles(const QString& previousFolder)
+{
+    const QDir from(previousFolder);
+    const QStringList present = from.entryList(QDir::Files);
+    for (const QString& wanted : copiedFiles()) {
+        QString actual;
+        for (const QString& name : present) {
+            if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
+                actual = name;
+                break;
+            }
+        }
+        if (actual.isEmpty())
+            continue;
+        const QString target = m_session.dataPath(wanted);
+        QFile::remove(target);
+        if (!QFile::copy(from.filePath(actual), target))
+            qCWarning(lcCore).noquote() << "cannot copy" << from.filePath(actual) << "to" << target;
+    }
+}
+
+void Migration::cleanUpSeries(Session& session)
+{
+    session.db.exec(QStringLiteral(
+        "DELETE FROM SSPCP WHERE rowid IN ("
+        " SELECT s.rowid FROM SSPCP s JOIN ("
+        "  SELECT KOD_BANK || LOK_BANK || REF_BANK AS k, max(SERI_SSPCP) AS top FROM SSPCP"
+        "   GROUP BY KOD_BANK || LOK_BANK || REF_BANK HAVING count(*) > 1 AND max(SERI_SSPCP) IS NOT NULL"
+        " ) g ON s.KOD_BANK || s.LOK_BANK || s.REF_BANK = g.k"
+        " WHERE s.SERI_SSPCP IS NULL OR s.SERI_SSPCP <> g.top)"));
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+struct Session;
+
+// The program's start sequence, without windows: checks that the data folder holds the database,
+// opens the one connection with the key from pabeka.ini, carries an older installation's data
+// over on the very first start, and loads the session values the rest of the program reads.
+//
+// Messages go through the session's prompter. The previous installation's folder is asked for
+// through `choosePreviousFolder`, which returns "" when the user cancels.
+class Startup
+{
+public:
+    explicit Startup(Session& session) : m_session(session) {}
+
+    // True when the program may go on to its main window; false when it must end (the reason
+    // has been shown). The session's dataDir must be set.
+    bool run(const std::function<QString()>& choosePreviousFolder);
+
+    static QString missingDatabaseMessage();
+
+private:
+    Session& m_session;
+};
