@@ -1,0 +1,161 @@
+#include "core/LoginService.h"
+#include "core/PasswordHash.h"
+#include "core/RoleRules.h"
+#include "support/TestSession.h"
+
+#include <QtTest>
+
+class TestLogin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hashIsSaltedAndVerifies()
+    {
+        const QString a = PasswordHash::hash(QStringLiteral("rahasia"));
+        const QString b = PasswordHash::hash(QStringLiteral("rahasia"));
+        QVERIFY(a.startsWith(QLatin1String("$argon2id$")));
+        QVERIFY(a != b);
+        QVERIFY(!a.contains(QLatin1String("rahasia")));
+        QVERIFY(PasswordHash::verify(a, QStringLiteral("rahasia")));
+        QVERIFY(PasswordHash::verify(b, QStringLiteral("rahasia")));
+        QVERIFY(!PasswordHash::verify(a, QStringLiteral("Rahasia")));
+        QVERIFY(!PasswordHash::verify(QStringLiteral("$argon2id$rusak"), QStringLiteral("rahasia")));
+        QVERIFY(!PasswordHash::verify(QStringLiteral("rahasia"), QStringLiteral("rahasia")));
+    }
+
+    void refusedLogins_data()
+    {
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("wrong password") << "budi" << "salah";
+        QTest::newRow("password differs in case") << "budi" << "RAHASIA";
+        QTest::newRow("unknown user") << "siapa" << "rahasia";
+        QTest::newRow("inactive user") << "lama" << "rahasia";
+        QTest::newRow("inactive user with typed password") << "lamaketik" << "rahasia";
+        QTest::newRow("quote in user name") << "budi' or '1'='1" << "rahasia";
+        QTest::newRow("quote in password") << "budi" << "' or '1'='1";
+        QTest::newRow("empty password on hashed row") << "budi" << "";
+        QTest::newRow("empty user") << "" << "";
+    }
+
+    void refusedLogins()
+    {
+        QFETCH(QString, userName);
+        QFETCH(QString, password);
+        TestSession t;
+        t.addUser(QStringLiteral("budi"), PasswordHash::hash(QStringLiteral("rahasia")), QStringLiteral("Maker"));
+        t.addUser(QStringLiteral("lama"), PasswordHash::hash(QStringLiteral("rahasia")), QStringLiteral("Maker"),
+                  {}, false);
+        t.addUser(QStringLiteral("lamaketik"), QStringLiteral("rahasia"), QStringLiteral("Maker"), {}, false);
+        t.session().userId = QStringLiteral("99");
+
+        const LoginService::Result r = LoginService(t.session()).login(userName, password);
+
+        QVERIFY(!r.ok);
+        QVERIFY(r.userId.isEmpty());
+        QVERIFY(t.session().userId.isEmpty());
+        QCOMPARE(t.prompter().messages().size(), 1);
+        QCOMPARE(t.prompter().last().text, LoginService::failureMessage());
+        QCOMPARE(t.prompter().last().title, QStringLiteral("Peringatan salah username & password"));
+        QCOMPARE(t.prompter().last().buttons, Prompter::Buttons::Ok);
+        // A refused inactive row keeps its typed password: nothing is rewritten on a failure.
+        QCOMPARE(t.db().lookup(QStringLiteral("select Password as value_1 from USER_LIST where UserName='lamaketik'")),
+                 QStringLiteral("rahasia"));
+    }
+
+    void acceptedLoginReturnsTheUser_data()
+    {
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("fullName");
+        QTest::newRow("exact") << "budi" << "rahasia" << "Budi Santoso";
+        QTest::newRow("user name in other case") << "BUDI" << "rahasia" << "Budi Santoso";
+        QTest::newRow("second user of the same name") << "budi" << "lain" << "Budi Kedua";
+        QTest::newRow("quote in password") << "ani" << "o'neil" << "Ani";
+    }
+
+    void acceptedLoginReturnsTheUser()
+    {
+        QFETCH(QString, userName);
+        QFETCH(QString, password);
+        QFETCH(QString, fullName);
+        TestSession t;
+        t.addUser(QStringLiteral("budi"), PasswordHash::hash(QStringLiteral("rahasia")), QStringLiteral("Checker"),
+                  QStringLiteral("Budi Santoso"));
+        t.addUser(QStringLiteral("budi"), PasswordHash::hash(QStringLiteral("lain")), QStringLiteral("Checker"),
+                  QStringLiteral("Budi Kedua"));
+        t.addUser(QStringLiteral("ani"), PasswordHash::hash(QStringLiteral("o'neil")), QStringLiteral("Checker"),
+                  QStringLiteral("Ani"));
+
+        const LoginService::Result r = LoginService(t.session()).login(userName, password);
+
+        QVERIFY(r.ok);
+        QCOMPARE(r.fullName, fullName);
+        QCOMPARE(r.division, QStringLiteral("Checker"));
+        QCOMPARE(t.session().userId, r.userId);
+        QCOMPARE(t.db().lookup(QStringLiteral("select Full_name as value_1 from USER_LIST where User_id=?"),
+                               {r.userId.toLongLong()}),
+                 fullName);
+        QVERIFY(t.prompter().messages().isEmpty());
+    }
+
+    void typedPasswordIsAcceptedOnceAndReplacedByItsHash()
+    {
+        TestSession t;
+        const QString id = t.addUser(QStringLiteral("admin"), QStringLiteral("admin123"),
+                                     QStringLiteral("Administrator"));
+        const QString other = t.addUser(QStringLiteral("siti"), QStringLiteral("siti123"), QStringLiteral("Maker"));
+        const auto storedOf = [&](const QString& userId) {
+            return t.db().lookup(QStringLiteral("select Password as value_1 from USER_LIST where User_id=?"),
+                                 {userId.toLongLong()});
+        };
+
+        QVERIFY(!LoginService(t.session()).login(QStringLiteral("admin"), QStringLiteral("ADMIN123")).ok);
+        QCOMPARE(storedOf(id), QStringLiteral("admin123"));
+
+        const LoginService::Result first = LoginService(t.session()).login(QStringLiteral("admin"),
+                                                                          QStringLiteral("admin123"));
+        QVERIFY(first.ok);
+        QCOMPARE(first.userId, id);
+        const QString stored = storedOf(id);
+        QVERIFY(stored.startsWith(QLatin1String("$argon2id$")));
+        QVERIFY(!stored.contains(QLatin1String("admin123")));
+        QCOMPARE(storedOf(other), QStringLiteral("siti123"));
+
+        // The hash now does the checking: the same password still works, the stored text no longer does.
+        QVERIFY(LoginService(t.session()).login(QStringLiteral("admin"), QStringLiteral("admin123")).ok);
+        QCOMPARE(storedOf(id), stored);
+        QVERIFY(!LoginService(t.session()).login(QStringLiteral("admin"), stored).ok);
+    }
+
+    void roleRules_data()
+    {
+        QTest::addColumn<QString>("division");
+        QTest::addColumn<QStringList>("mainKeys");
+        QTest::addColumn<QStringList>("entryKeys");
+        const QStringList checkerMain{"data_importir", "user", "preference"};
+        const QStringList checkerEntry{"new", "undo", "preprint"};
+        const QStringList makerMain{"edifact", "connection", "data_importir", "user", "maintenance", "preference"};
+        const QStringList makerEntry{"Copy", "preprint", "respon", "import_file"};
+        QTest::newRow("Administrator") << "Administrator" << QStringList() << QStringList();
+        QTest::newRow("Checker") << "Checker" << checkerMain << checkerEntry;
+        QTest::newRow("Maker") << "Maker" << makerMain << makerEntry;
+        QTest::newRow("maker typed in lower case") << " maker " << makerMain << makerEntry;
+        QTest::newRow("CHECKER") << "CHECKER" << checkerMain << checkerEntry;
+        QTest::newRow("empty") << "" << QStringList() << QStringList();
+        QTest::newRow("unknown") << "Supervisor" << QStringList() << QStringList();
+    }
+
+    void roleRules()
+    {
+        QFETCH(QString, division);
+        QFETCH(QStringList, mainKeys);
+        QFETCH(QStringList, entryKeys);
+        QCOMPARE(RoleRules::disabledMainKeys(division), mainKeys);
+        QCOMPARE(RoleRules::disabledEntryKeys(division), entryKeys);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogin)
+#include "tst_login.moc"
