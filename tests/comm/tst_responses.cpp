@@ -1,0 +1,285 @@
+#include "comm/ResponseFile.h"
+#include "comm/ResponseProcessor.h"
+#include "core/Statement.h"
+#include "support/TestSession.h"
+
+#include <QTest>
+
+namespace {
+// nom_ref of the slips the fixtures answer: bank 008, location 0101, receipt date 1 March 2026.
+const QString kRef1 = QStringLiteral("008010100000120260301");
+const QString kRef2 = QStringLiteral("008010100000220260301");
+
+QVariantMap responseRow(Database& db, const QString& nomRef, int nth = 0)
+{
+    Statement q(db, QStringLiteral("SELECT * FROM RESPON WHERE NOM_REF=? ORDER BY rowid LIMIT 1 OFFSET ?"));
+    q.bindAll({nomRef, nth});
+    QVariantMap row;
+    if (q.next()) {
+        for (int i = 0; i < q.columnCount(); ++i)
+            row.insert(q.columnName(i).toUpper(), q.value(i));
+    }
+    return row;
+}
+
+Response response(const QString& nomRef, const QString& kind)
+{
+    Response r;
+    r.nomRef = nomRef;
+    r.jenRes = kind;
+    r.dateTime = QStringLiteral("20260301143005");
+    return r;
+}
+} // namespace
+
+class TestResponses : public QObject
+{
+    Q_OBJECT
+
+private:
+    void addAnsweredSlips(TestSession& t)
+    {
+        t.addSlip({{"REF_BANK", "000001"}, {"TRA", "COMPLETED"}});
+        t.addSlip({{"REF_BANK", "000002"}, {"TRA", "COMPLETED"}});
+        // Same bank reference, other receipt date: never touched.
+        t.addSlip({{"REF_BANK", "000001"}, {"TAN_RB", "2026-03-02"}, {"TRA", "COMPLETED"}});
+    }
+    QString slip(TestSession& t, const QString& column, const QString& ref, const QString& date = "2026-03-01")
+    {
+        return t.db().lookup(QStringLiteral("SELECT %1 FROM SSPCP WHERE REF_BANK=? AND TAN_RB=?").arg(column), {ref, date});
+    }
+    int count(TestSession& t, const QString& table)
+    {
+        return t.db().lookup(QStringLiteral("SELECT count(*) FROM ") + table).toInt();
+    }
+
+private slots:
+    void storesEachResponseWithItsSlipUpdates()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        addAnsweredSlips(t);
+        t.clock().set(QDateTime(QDate(2026, 3, 3), QTime(16, 7, 8)));
+        ResponseProcessor p(t.session());
+        const auto result = p.ProcessResponseFile(TestSession::fixture(QStringLiteral("comm/responses.FLT")));
+        QVERIFY(result.ok());
+        QCOMPARE(result.stored, 2);
+        QCOMPARE(count(t, "RESPON"), 2);
+
+        const QVariantMap r = responseRow(t.db(), kRef1);
+        const QVariantMap expected{{"CREATED_DATE", "2026-03-03 16:07:08"},
+                                   {"NOM_REF", kRef1},
+                                   {"KOD_IM", "040300"},
+                                   {"REG_IM", "000123"},
+                                   {"TAN_AP", "20260227"},
+                                   {"NOM_AP", "000456"},
+                                   {"TAN_C", "2026-03-01"},
+                                   {"WAK_C", "14:30:05"},
+                                   {"TAN_T", "2026-03-03"},
+                                   {"WAK_T", "16:07:08"},
+                                   {"KOD_KPBC", "040300"},
+                                   {"JEN_RES", "120"},
+                                   {"NIP_PEJ", "1980010120050110"}, // the field is sixteen characters wide
+                                   {"NAM_PEJ", "BUDI SANTOSO"},
+                                   {"JABATAN", "KEPALA SEKSI"},
+                                   {"SER_UR1", "URAIAN"},
+                                   {"UR_RES1", "Pembayaran ditolak"},
+                                   {"SER_UR3", "CATATAN"},
+                                   {"UR_RES3", "Harap perbaiki"},
+                                   {"SER_UR4", ""},
+                                   {"UR_RES20", ""}};
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(r.value(it.key()).toString() + " <" + it.key(), it.value().toString() + " <" + it.key());
+
+        QCOMPARE(slip(t, "JEN_RES", "000001"), QStringLiteral("120"));
+        QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("REJECT"));
+        QCOMPARE(slip(t, "JEN_RES", "000002"), QStringLiteral("100"));
+        QCOMPARE(slip(t, "TRA", "000002"), QStringLiteral("COMPLETED"));
+        // The next response starts again at text line 1.
+        QCOMPARE(responseRow(t.db(), kRef2).value("UR_RES1").toString(), QStringLiteral("Diterima"));
+        QCOMPARE(responseRow(t.db(), kRef2).value("SER_UR2").toString(), QString());
+        QCOMPARE(slip(t, "TRA", "000001", "2026-03-02"), QStringLiteral("COMPLETED"));
+        QCOMPARE(slip(t, "JEN_RES", "000001", "2026-03-02"), QString());
+    }
+
+    void kindDecidesTheSlipStatus_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tra");
+        QTest::newRow("100") << "100" << "COMPLETED";
+        QTest::newRow("110") << "110" << "REJECT";
+        QTest::newRow("120") << "120" << "REJECT";
+        QTest::newRow("130") << "130" << "REJECT";
+        QTest::newRow("140") << "140" << "REJECT";
+        QTest::newRow("150") << "150" << "COMPLETED";
+        QTest::newRow("no kind record") << "" << "COMPLETED";
+    }
+    void kindDecidesTheSlipStatus()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tra);
+        TestSession t;
+        addAnsweredSlips(t);
+        t.db().exec("UPDATE SSPCP SET JEN_RES='000'");
+        ResponseProcessor p(t.session());
+        QVERIFY(p.storeResponse(response(kRef1, kind)));
+        QCOMPARE(slip(t, "TRA", "000001"), tra);
+        QCOMPARE(slip(t, "JEN_RES", "000001"), kind);
+        QCOMPARE(slip(t, "JEN_RES", "000002"), QStringLiteral("000"));
+    }
+
+    void rejectedSlipStaysRejected()
+    {
+        TestSession t;
+        t.addSlip({{"REF_BANK", "000001"}, {"TRA", "REJECT"}});
+        ResponseProcessor p(t.session());
+        QVERIFY(p.storeResponse(response(kRef1, "100")));
+        QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("REJECT"));
+    }
+
+    void responseWithoutSlipIsStillStored()
+    {
+        TestSession t;
+        ResponseProcessor p(t.session());
+        QVERIFY(p.storeResponse(response(kRef1, "120")));
+        QCOMPARE(count(t, "RESPON"), 1);
+    }
+
+    void brokenFilesAreHandledSoundly_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("withoutDate");
+        QTest::addColumn<int>("droppedLines");
+        QTest::newRow("only envelopes") << "only_envelopes.FLT" << 0 << 0 << 0;
+        QTest::newRow("malformed lines") << "broken_malformed.FLT" << 1 << 0 << 0;
+        QTest::newRow("missing date record") << "broken_no_date.FLT" << 1 << 1 << 0;
+        QTest::newRow("22 text lines") << "broken_21_lines.FLT" << 2 << 1 << 2;
+        QTest::newRow("apostrophes") << "broken_apostrophe.FLT" << 1 << 0 << 0;
+    }
+    void brokenFilesAreHandledSoundly()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, stored);
+        QFETCH(int, withoutDate);
+        QFETCH(int, droppedLines);
+        TestSession t;
+        addAnsweredSlips(t);
+        ResponseProcessor p(t.session());
+        const auto result = p.ProcessResponseFile(TestSession::fixture("comm/" + file));
+        QVERIFY(result.ok());
+        QCOMPARE(result.stored, stored);
+        QCOMPARE(result.withoutDate, withoutDate);
+        QCOMPARE(result.droppedLines, droppedLines);
+        QCOMPARE(count(t, "RESPON"), stored);
+    }
+
+    void malformedLinesGiveWhatTheyHold()
+    {
+        TestSession t;
+        addAnsweredSlips(t);
+        ResponseProcessor p(t.session());
+        QVERIFY(p.ProcessResponseFile(TestSession::fixture("comm/broken_malformed.FLT")).ok());
+        const QVariantMap r = responseRow(t.db(), kRef1);
+        QCOMPARE(r.value("KOD_IM").toString(), QStringLiteral("040300"));
+        QCOMPARE(r.value("REG_IM").toString(), QStringLiteral("000123"));
+        QCOMPARE(r.value("TAN_AP").toString(), QString()); // the record was cut before it
+        QCOMPARE(r.value("TAN_C").toString(), QStringLiteral("2026-03-01")); // its line ended with a bare LF
+        QCOMPARE(r.value("SER_UR1").toString(), QStringLiteral("JUDUL"));
+        QCOMPARE(r.value("UR_RES1").toString(), QString());
+        QCOMPARE(r.value("NAM_PEJ").toString(), QString());
+        QCOMPARE(slip(t, "JEN_RES", "000001"), QStringLiteral("150"));
+        // The rejection after the last end record belongs to no response.
+        QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("COMPLETED"));
+        QCOMPARE(t.db().lookup("SELECT count(*) FROM SSPCP WHERE TRA='REJECT'"), QStringLiteral("0"));
+    }
+
+    void responseWithoutDateKeepsItsAnswer()
+    {
+        TestSession t;
+        addAnsweredSlips(t);
+        ResponseProcessor p(t.session());
+        QVERIFY(p.ProcessResponseFile(TestSession::fixture("comm/broken_no_date.FLT")).ok());
+        const QVariantMap r = responseRow(t.db(), kRef1);
+        QVERIFY(r.value("TAN_C").isNull());
+        QVERIFY(r.value("WAK_C").isNull());
+        QCOMPARE(r.value("UR_RES1").toString(), QStringLiteral("Tanpa tanggal"));
+        QCOMPARE(slip(t, "JEN_RES", "000001"), QStringLiteral("130"));
+        QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("REJECT"));
+    }
+
+    void textLinesPastTheTwentiethAreLeftOut()
+    {
+        TestSession t;
+        addAnsweredSlips(t);
+        ResponseProcessor p(t.session());
+        QVERIFY(p.ProcessResponseFile(TestSession::fixture("comm/broken_21_lines.FLT")).ok());
+        const QVariantMap r = responseRow(t.db(), kRef1);
+        QCOMPARE(r.value("SER_UR20").toString(), QStringLiteral("BARIS 20"));
+        QCOMPARE(r.value("UR_RES20").toString(), QStringLiteral("Teks baris 20"));
+        const QVariantMap next = responseRow(t.db(), kRef2);
+        QCOMPARE(next.value("SER_UR1").toString(), QStringLiteral("BARU"));
+        QCOMPARE(next.value("SER_UR2").toString(), QString());
+    }
+
+    void apostrophesAreStoredIntact()
+    {
+        TestSession t;
+        addAnsweredSlips(t);
+        ResponseProcessor p(t.session());
+        QVERIFY(p.ProcessResponseFile(TestSession::fixture("comm/broken_apostrophe.FLT")).ok());
+        const QVariantMap r = responseRow(t.db(), kRef1);
+        QCOMPARE(r.value("SER_UR1").toString(), QStringLiteral("KET'ERANGAN"));
+        QCOMPARE(r.value("UR_RES1").toString(), QStringLiteral("Jum'at: dokumen 'asli' belum diterima"));
+        QCOMPARE(r.value("NAM_PEJ").toString(), QStringLiteral("MA'RUF AMIN"));
+        QCOMPARE(r.value("JABATAN").toString(), QStringLiteral("KEPALA KANTOR'"));
+        QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("REJECT"));
+    }
+
+    void failedResponseIsRolledBackWholeAndTheNextGoesOn()
+    {
+        TestSession t;
+        addAnsweredSlips(t);
+        // A slip update that the database refuses, after the RESPON row went in.
+        QVERIFY(t.db().exec("CREATE TRIGGER refuse_kind BEFORE UPDATE OF JEN_RES ON SSPCP WHEN NEW.JEN_RES='120' "
+                            "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+        ResponseProcessor p(t.session());
+        const auto result = p.ProcessResponseFile(TestSession::fixture("comm/responses.FLT"));
+        QCOMPARE(result.stored, 1);
+        QCOMPARE(result.failed, 1);
+        QVERIFY(!result.ok());
+        QVERIFY(responseRow(t.db(), kRef1).isEmpty());
+        QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("COMPLETED"));
+        QCOMPARE(responseRow(t.db(), kRef2).value("JEN_RES").toString(), QStringLiteral("100"));
+        QCOMPARE(slip(t, "JEN_RES", "000002"), QStringLiteral("100"));
+    }
+
+    void unreadableFileStoresNothing()
+    {
+        TestSession t;
+        ResponseProcessor p(t.session());
+        const auto result = p.ProcessResponseFile(t.dataDir() + "/RSSPCP.FLT");
+        QVERIFY(!result.readable);
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(count(t, "RESPON"), 0);
+    }
+
+    void responseKindDescription_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("known") << "120" << "Reject Validasi Konfirmasi Bayar";
+        QTest::newRow("unknown") << "999" << "";
+        QTest::newRow("quote") << "1'0" << "";
+    }
+    void responseKindDescription()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        TestSession t;
+        QCOMPARE(ResponseProcessor::responseDescription(t.db(), kind), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResponses)
+#include "tst_responses.moc"
