@@ -143,8 +143,10 @@ CREATE INDEX sspcp_tan_rb ON SSPCP (TAN_RB);
 
 -- CAR is the slip's document key: bank code, location, reference, then the receipt date as
 -- DDMMYYYY. These triggers keep it right on every write, so no save or start ever has to
--- recompute it over the whole table.
+-- recompute it over the whole table. A writer that already supplies the right CAR costs no
+-- second write of the row.
 CREATE TRIGGER sspcp_car_after_insert AFTER INSERT ON SSPCP
+WHEN NEW.CAR IS NOT (NEW.KOD_BANK || NEW.LOK_BANK || NEW.REF_BANK || strftime('%d%m%Y', NEW.TAN_RB)) OR NEW.MARK IS NOT 'X'
 BEGIN
     UPDATE SSPCP SET CAR = KOD_BANK || LOK_BANK || REF_BANK || strftime('%d%m%Y', TAN_RB),
                      MARK = 'X'
@@ -152,6 +154,7 @@ BEGIN
 END;
 
 CREATE TRIGGER sspcp_car_after_update AFTER UPDATE OF KOD_BANK, LOK_BANK, REF_BANK, TAN_RB ON SSPCP
+WHEN NEW.CAR IS NOT (NEW.KOD_BANK || NEW.LOK_BANK || NEW.REF_BANK || strftime('%d%m%Y', NEW.TAN_RB))
 BEGIN
     UPDATE SSPCP SET CAR = KOD_BANK || LOK_BANK || REF_BANK || strftime('%d%m%Y', TAN_RB)
      WHERE rowid = NEW.rowid;

@@ -40,6 +40,11 @@ bool Database::open(const QString& path, const QString& key, OpenMode mode)
     sqlite3_key(db, keyBytes.constData(), keyBytes.size());
     m_db = db;
     m_path = path;
+    // A slip row nearly fills a 1 KiB page, so every insert paid for encrypting a page of its own;
+    // 4 KiB pages hold several rows. SQLCipher does not record the page size in the file, so it is
+    // set on every open, and as the default for databases attached to this connection.
+    exec(QStringLiteral("PRAGMA cipher_page_size = 4096"));
+    exec(QStringLiteral("PRAGMA cipher_default_page_size = 4096"));
 
     if (lookup(QStringLiteral("PRAGMA cipher_version")).isEmpty()) {
         m_lastError = QStringLiteral("Mesin database tidak mendukung enkripsi (SQLCipher)");
@@ -55,6 +60,10 @@ bool Database::open(const QString& path, const QString& key, OpenMode mode)
         return false;
     }
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // A larger page cache keeps bulk work (imports, restores, batch files) from re-reading and
+    // re-decrypting the same index pages over and over.
+    exec(QStringLiteral("PRAGMA cache_size = -32768"));
+    exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
     return true;
 }
 

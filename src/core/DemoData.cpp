@@ -1,0 +1,313 @@
+#include "core/DemoData.h"
+
+#include "core/Database.h"
+#include "core/PaymentCodes.h"
+#include "core/Settings.h"
+#include "core/Statement.h"
+#include "core/TextHelpers.h"
+#include "core/Transaction.h"
+
+#include <QDate>
+#include <QRandomGenerator>
+#include <QTime>
+#include <array>
+
+namespace {
+struct Office
+{
+    const char* code;
+    const char* local;
+    const char* edi;
+    const char* name;
+};
+const std::array<Office, 8> kOffices{{
+    {"040300", "TG PRIOK", "KPU040300", "KPU BEA DAN CUKAI TIPE A TANJUNG PRIOK"},
+    {"050100", "SOETTA", "KPU050100", "KPU BEA DAN CUKAI TIPE C SOEKARNO HATTA"},
+    {"070100", "TG PERAK", "KPP070100", "KPPBC TMP TANJUNG PERAK"},
+    {"060100", "TG EMAS", "KPP060100", "KPPBC TMP TANJUNG EMAS"},
+    {"020400", "BELAWAN", "KPP020400", "KPPBC TMP BELAWAN"},
+    {"130100", "MAKASSAR", "KPP130100", "KPPBC TMP MAKASSAR"},
+    {"040500", "BEKASI", "KPP040500", "KPPBC TMP BEKASI"},
+    {"070500", "KEDIRI", "KPP070500", "KPPBC TMC KEDIRI"},
+}};
+
+struct Payer
+{
+    const char* name;
+    const char* npwp;
+    const char* street;
+    const char* city;
+    const char* postcode;
+};
+const std::array<Payer, 10> kPayers{{
+    {"PT SINAR BAHARI LOGISTIK", "013456789012000", "JL. ENGGANO NO. 12", "JAKARTA UTARA", "14310"},
+    {"PT MITRA SENTOSA ABADI", "021987654321000", "JL. GAJAH MADA NO. 88", "JAKARTA PUSAT", "10130"},
+    {"CV KARYA TANI MAKMUR", "031234567890000", "JL. RAYA DARMO NO. 5", "SURABAYA", "60264"},
+    {"PT NUSA INDAH TEKSTIL", "014567890123000", "KAWASAN INDUSTRI MM2100 BLOK C", "BEKASI", "17520"},
+    {"PT GUDANG GARAM SEJAHTERA", "015678901234000", "JL. SEMAMPIR NO. 1", "KEDIRI", "64121"},
+    {"PT ANGKASA PURA KARGO", "016789012345000", "AREA KARGO BANDARA", "TANGERANG", "19120"},
+    {"PT SAMUDERA HASIL LAUT", "017890123456000", "JL. PELABUHAN NO. 3", "MEDAN", "20411"},
+    {"PT MINUMAN SEGAR NUSANTARA", "018901234567000", "JL. INDUSTRI RAYA NO. 21", "SEMARANG", "50111"},
+    {"PT KOPI O'NEIL INDONESIA", "019012345678000", "JL. AHMAD YANI NO. 7", "MAKASSAR", "90111"},
+    {"CV ELEKTRONIK JAYA", "020123456789000", "JL. MANGGA DUA RAYA NO. 9", "JAKARTA BARAT", "11110"},
+}};
+
+const QStringList kStatuses{QStringLiteral("EDIT"),      QStringLiteral("READY"),     QStringLiteral("QUEUED"),
+                            QStringLiteral("DELIVERED"), QStringLiteral("COMPLETED"), QStringLiteral("REJECT"),
+                            QStringLiteral("ERRORS")};
+const QStringList kMonthFlags{QStringLiteral("JAN"), QStringLiteral("PEB"), QStringLiteral("MAR"),
+                              QStringLiteral("APR"), QStringLiteral("MEI"), QStringLiteral("JUN"),
+                              QStringLiteral("JUL"), QStringLiteral("AGS"), QStringLiteral("SEP"),
+                              QStringLiteral("OKT"), QStringLiteral("NOP"), QStringLiteral("DES")};
+
+struct PaymentCode
+{
+    int code;
+    QString kind; // "01".."04"
+};
+
+QString digits(QRandomGenerator& rng, int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QChar(u'0' + rng.bounded(10));
+    return s;
+}
+
+double roundedAmount(QRandomGenerator& rng, int low, int high)
+{
+    return static_cast<double>(rng.bounded(low, high)) * 1000.0;
+}
+} // namespace
+
+bool DemoData::addReferenceData()
+{
+    Settings settings(m_db);
+    const QList<QPair<QString, QString>> values{
+        {QStringLiteral("nama_bank"), QStringLiteral("BANK CONTOH NUSANTARA")},
+        {QStringLiteral("cabang"), QStringLiteral("KCU JAKARTA KOTA")},
+        {QStringLiteral("alamat_bank"), QStringLiteral("JL. LAPANGAN STASIUN NO. 2, JAKARTA")},
+        {QStringLiteral("kode_bank"), QStringLiteral("008")},
+        {QStringLiteral("lokasi_bank"), QStringLiteral("0101")},
+        {QStringLiteral("edinumber"), QStringLiteral("BNK0080101")},
+        {QStringLiteral("npwp"), QStringLiteral("013000000091000")},
+        {QStringLiteral("kpkn_kode"), QStringLiteral("140")},
+        {QStringLiteral("kpkn_name"), QStringLiteral("KPPN JAKARTA II")},
+        {QStringLiteral("nm_pejabat"), QStringLiteral("RINA KUSUMAWATI")},
+        {QStringLiteral("Nama Network"), QStringLiteral("EDINET")},
+    };
+    for (const auto& [id, value] : values) {
+        if (settings.value(id).isEmpty())
+            settings.setValue(id, value);
+    }
+    bool ok = true;
+    if (m_db.lookup(QStringLiteral("select count(*) as value_1 from KODK")) == QLatin1String("0")) {
+        for (const Office& o : kOffices)
+            ok = ok && m_db.exec(QStringLiteral("INSERT INTO KODK VALUES (datetime('now','localtime'), 1, ?, ?, ?, ?)"),
+                                 {QString::fromLatin1(o.code), QString::fromLatin1(o.local), QString::fromLatin1(o.edi),
+                                  QString::fromLatin1(o.name)});
+    }
+    if (m_db.lookup(QStringLiteral("select count(*) as value_1 from IDI")) == QLatin1String("0")) {
+        for (const Payer& p : kPayers)
+            ok = ok && m_db.exec(QStringLiteral("INSERT INTO IDI VALUES (datetime('now','localtime'), 1, ?, '', '', "
+                                                "'', 5, ?, ?, ?, ?)"),
+                                 {QString::fromLatin1(p.name), QString::fromLatin1(p.npwp),
+                                  QString::fromLatin1(p.street), QString::fromLatin1(p.city),
+                                  QString::fromLatin1(p.postcode)});
+    }
+    return ok;
+}
+
+bool DemoData::addSlips(int count, const QDate& today, QString* error)
+{
+    auto fail = [&] {
+        if (error)
+            *error = m_db.lastError();
+        return false;
+    };
+    Transaction tx(m_db);
+    if (!addReferenceData())
+        return fail();
+
+    Settings settings(m_db);
+    const QString bank = settings.value(QStringLiteral("kode_bank"));
+    const QString location = settings.value(QStringLiteral("lokasi_bank"));
+    qint64 nextRef = qMax<qint64>(1, settings.value(QStringLiteral("No_sspcp")).toLongLong());
+
+    QList<PaymentCode> codes;
+    {
+        Statement st(m_db, QStringLiteral("select KDDOK, IMPOR, EKSPOR, CUKAI, TERTENTU from kode_pembayaran "
+                                          "where PDE='E' order by KDDOK"));
+        while (st.next()) {
+            QString kind = QStringLiteral("01");
+            for (int k = 1; k <= 4; ++k) {
+                if (st.value(k).toInt() == 1) {
+                    kind = QStringLiteral("0%1").arg(k);
+                    break;
+                }
+            }
+            codes.append({st.value(0).toInt(), kind});
+        }
+    }
+    if (codes.isEmpty())
+        return fail();
+
+    QStringList columns{QStringLiteral("CAR"), QStringLiteral("KOD_BANK"), QStringLiteral("LOK_BANK"), QStringLiteral("REF_BANK"),
+                        QStringLiteral("TAN_RB"), QStringLiteral("WAK_RB"), QStringLiteral("SERI_SSPCP"),
+                        QStringLiteral("TRA"), QStringLiteral("SNRF"), QStringLiteral("JEN_RES"),
+                        QStringLiteral("TGL_EDIFACT"), QStringLiteral("TGL_KIRIM"), QStringLiteral("TAN_C"),
+                        QStringLiteral("WAK_C"), QStringLiteral("KOD_KPBC"), QStringLiteral("NAM_KPBC"),
+                        QStringLiteral("KET_KPBC"), QStringLiteral("NOM_KPBC"), QStringLiteral("JENPENNEG"),
+                        QStringLiteral("KOD_ID"), QStringLiteral("NPWP_IM"), QStringLiteral("NAM_IM"),
+                        QStringLiteral("ALA1_IM"), QStringLiteral("ALA2_IM"), QStringLiteral("KOD_POS"),
+                        QStringLiteral("KOD_P"), QStringLiteral("N_SPKBM"), QStringLiteral("T_SPKBM"),
+                        QStringLiteral("KOD_IM"), QStringLiteral("REG_IM"), QStringLiteral("TAN_AP"),
+                        QStringLiteral("NOM_AP"), QStringLiteral("UR_CICIL"), QStringLiteral("PNBP_Terutang")};
+    for (int line = 1; line <= 23; ++line)
+        columns << QStringLiteral("JUM_P%1").arg(line);
+    columns << QStringLiteral("DET_P5") << QStringLiteral("DET_P13") << QStringLiteral("DET_P15")
+            << QStringLiteral("NPWP16") << QStringLiteral("NPWP18") << QStringLiteral("NPWP19") << QStringLiteral("TOT")
+            << QStringLiteral("TERBILANG") << QStringLiteral("TMAS_PAJ") << kMonthFlags << QStringLiteral("NTPN")
+            << QStringLiteral("NTB");
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    Statement insert(m_db, QStringLiteral("INSERT INTO SSPCP (%1) VALUES (%2)")
+                               .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+    Statement respond(m_db, QStringLiteral("INSERT INTO RESPON (created_date, NOM_REF, KOD_KPBC, JEN_RES, NIP_PEJ, "
+                                           "NAM_PEJ, JABATAN, TAN_C, WAK_C, TAN_T, WAK_T, SER_UR1, UR_RES1) "
+                                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    if (!insert.ok() || !respond.ok())
+        return fail();
+
+    QRandomGenerator rng(m_seed);
+    const QDate first(today.year() - 4, 1, 1);
+    const int span = static_cast<int>(first.daysTo(today)) + 1;
+    for (int i = 0; i < count; ++i) {
+        const QDate received = first.addDays(rng.bounded(span));
+        const QTime at(8 + rng.bounded(8), rng.bounded(60));
+        const qint64 age = received.daysTo(today);
+        const Office& office = kOffices[rng.bounded(int(kOffices.size()))];
+        const Payer& payer = kPayers[rng.bounded(int(kPayers.size()))];
+        const PaymentCode& pc = codes[rng.bounded(codes.size())];
+        const QString code = QString::number(pc.code);
+        const QString ref = TextHelpers::zeroPad(QString::number(nextRef++), 6);
+        const QString car = bank + location + ref + received.toString(QStringLiteral("ddMMyyyy"));
+
+        // Recent slips are still on their way; older ones have mostly been answered.
+        QString status;
+        const int draw = rng.bounded(100);
+        if (age > 14)
+            status = draw < 75   ? kStatuses[4]
+                     : draw < 85 ? kStatuses[5]
+                     : draw < 89 ? kStatuses[6]
+                     : draw < 93 ? kStatuses[1]
+                     : draw < 97 ? kStatuses[0]
+                                 : kStatuses[3];
+        else
+            status = kStatuses[qMin(draw / 15, 6)];
+
+        QVariantList v{car, bank, location, ref, received, at.toString(QStringLiteral("hh:mm")), 1, status};
+        const bool sent = status != QLatin1String("EDIT") && status != QLatin1String("READY");
+        const QTime built = at.addSecs(60 * (5 + rng.bounded(50)));
+        v << (sent ? QVariant(car.right(10).rightJustified(10, u' ') + built.toString(QStringLiteral("hhmm")))
+                   : QVariant());
+        QString response = QStringLiteral("000");
+        if (status == QLatin1String("COMPLETED"))
+            response = QStringLiteral("100");
+        else if (status == QLatin1String("REJECT"))
+            response = QStringLiteral("1%10").arg(1 + rng.bounded(4));
+        v << response << (sent ? QVariant(QDateTime(received, built)) : QVariant())
+          << (sent && status != QLatin1String("QUEUED") ? QVariant(received) : QVariant()) << received
+          << at.toString(QStringLiteral("hh:mm")) << QString::fromLatin1(office.code)
+          << QString::fromLatin1(office.local) << QString::fromLatin1(office.name) << QString::fromLatin1(office.edi)
+          << pc.kind << 5 << QString::fromLatin1(payer.npwp) << QString::fromLatin1(payer.name)
+          << QString::fromLatin1(payer.street) << QString::fromLatin1(payer.city) << QString::fromLatin1(payer.postcode)
+          << pc.code;
+
+        if (PaymentCodes::isDocumentNumberCode(code)) {
+            const bool shortNumber = QStringLiteral(" 6, 9, 11, 12, 22, 23, 24, 25, 35, 36, 37, 38, 54, 55,")
+                                         .contains(QLatin1Char(' ') + code + QLatin1Char(','));
+            v << (shortNumber ? digits(rng, 6) : QStringLiteral("S-%1/KPU.01/%2").arg(digits(rng, 5)).arg(received.year()))
+              << received.addDays(-rng.bounded(1, 30)) << QVariant() << QVariant() << QVariant() << QVariant();
+        } else {
+            v << QVariant() << QVariant() << QString::fromLatin1(office.code) << digits(rng, 6)
+              << received.addDays(-rng.bounded(1, 10)).toString(QStringLiteral("yyyyMMdd")) << digits(rng, 6);
+        }
+        v << (PaymentCodes::isInstalmentCode(code) ? QVariant(QStringLiteral("%1").arg(1 + rng.bounded(12), 2, 10, QLatin1Char('0')))
+                                                     : QVariant());
+        v << (pc.code == 99 && rng.bounded(2) ? received.toString(QStringLiteral("MMyyyy")) : QString());
+
+        std::array<double, 24> levy{};
+        QString det5, det13, det15, npwp16, npwp18, npwp19;
+        if (pc.code >= 61) {
+            levy[15] = roundedAmount(rng, 50, 5000);
+            det15 = QStringLiteral("A");
+        } else if (pc.kind == QLatin1String("01")) {
+            levy[1] = roundedAmount(rng, 500, 250000);
+            levy[16] = roundedAmount(rng, 500, 300000);
+            levy[19] = roundedAmount(rng, 100, 80000);
+            if (rng.bounded(5) == 0)
+                levy[18] = roundedAmount(rng, 100, 50000);
+            if (rng.bounded(20) == 0)
+                levy[21] = roundedAmount(rng, 1000, 900000);
+            if (rng.bounded(10) == 0) {
+                levy[5] = roundedAmount(rng, 10, 5000);
+                det5 = QStringLiteral("B");
+            }
+        } else if (pc.kind == QLatin1String("02")) {
+            levy[6] = roundedAmount(rng, 500, 150000);
+            if (rng.bounded(8) == 0)
+                levy[7] = roundedAmount(rng, 10, 9000);
+        } else if (pc.kind == QLatin1String("03")) {
+            levy[10 + rng.bounded(3)] = roundedAmount(rng, 1000, 2000000);
+            if (rng.bounded(6) == 0) {
+                levy[13] = roundedAmount(rng, 10, 9000);
+                det13 = QStringLiteral("C");
+            }
+            levy[17] = roundedAmount(rng, 100, 90000);
+        } else {
+            levy[9] = roundedAmount(rng, 100, 20000);
+        }
+        double total = 0;
+        for (int line = 1; line <= 23; ++line) {
+            v << levy[line];
+            total += levy[line];
+        }
+        if (levy[16] > 0)
+            npwp16 = QString::fromLatin1(payer.npwp);
+        if (levy[18] > 0)
+            npwp18 = QString::fromLatin1(payer.npwp);
+        if (levy[19] > 0)
+            npwp19 = QString::fromLatin1(payer.npwp);
+        v << det5 << det13 << det15 << npwp16 << npwp18 << npwp19 << total
+          << TextHelpers::amountInWords(QString::number(static_cast<qint64>(total)))
+          << QDate(received.year(), received.month(), 1);
+        for (int m = 1; m <= 12; ++m)
+            v << (m == received.month());
+        v << (status == QLatin1String("COMPLETED") ? QVariant(digits(rng, 16)) : QVariant())
+          << (status == QLatin1String("EDIT") && rng.bounded(3) == 0 ? QVariant() : QVariant(digits(rng, 12)));
+
+        insert.reset();
+        insert.bindAll(v);
+        if (!insert.exec())
+            return fail();
+
+        if (response != QLatin1String("000")) {
+            const QString nomRef = bank + location + ref + received.toString(QStringLiteral("yyyyMMdd"));
+            const QDate answered = received.addDays(rng.bounded(0, 3));
+            respond.reset();
+            respond.bindAll({QDateTime(answered, QTime(17, 0)), nomRef, QString::fromLatin1(office.code), response,
+                             QStringLiteral("1975%1").arg(digits(rng, 14)), QStringLiteral("BUDI SANTOSO"),
+                             QStringLiteral("PEMERIKSA BEA DAN CUKAI"), received, at.toString(QStringLiteral("hh:mm:ss")),
+                             answered, QStringLiteral("16:30:00"), QStringLiteral("1"),
+                             response == QLatin1String("100") ? QStringLiteral("PEMBAYARAN DITERIMA")
+                                                              : QStringLiteral("DATA PEMBAYARAN TIDAK SESUAI")});
+            if (!respond.exec())
+                return fail();
+        }
+    }
+    if (!settings.setValue(QStringLiteral("No_sspcp"), QString::number(nextRef)) || !tx.commit())
+        return fail();
+    return true;
+}

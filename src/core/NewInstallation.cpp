@@ -1,0 +1,120 @@
+#include "core/NewInstallation.h"
+
+#include "core/DataFolder.h"
+#include "core/Database.h"
+#include "core/FileHelpers.h"
+#include "core/IniFile.h"
+#include "core/PasswordHash.h"
+#include "core/SchemaInstaller.h"
+#include "core/Transaction.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+const char* kAbout =
+    "Pabeka - Pencatatan dan pengiriman SSPCP\r\n"
+    "\r\n"
+    "Program ini mencatat Surat Setoran Pabean, Cukai dan Pajak (SSPCP) yang diterima bank,\r\n"
+    "memvalidasinya, membentuk pesan EDIFACT melalui translator EDI, dan menerima status serta\r\n"
+    "respon dari kantor pabean.\r\n"
+    "\r\n"
+    "Data tersimpan terenkripsi di pabeka.db pada folder data.\r\n";
+
+const char* kVersionHistory =
+    "Riwayat Versi Pabeka\r\n"
+    "\r\n"
+    "6.7  - Baris pungutan 21 sampai 23 (BMAD, BMI, BMTP).\r\n"
+    "     - Database terenkripsi; password pengguna disimpan sebagai hash.\r\n"
+    "6.6  - Pembayaran PNBP berkala; detil akun pungutan 5, 13 dan 15.\r\n"
+    "6.0  - Backup dan restore SSPCP beserta respon; impor flat file versi 5.5 dan 6.0.\r\n";
+
+bool writeNewFile(const QString& path, const QByteArray& content)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(content);
+    return f.commit();
+}
+} // namespace
+
+bool NewInstallation::create(const QString& dataDir, const Options& options, QString* error)
+{
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString dbPath = DataFolder::databasePath(dataDir);
+    if (QFile::exists(dbPath))
+        return fail(QStringLiteral("Database sudah ada: %1. Tidak ada yang diubah.").arg(dbPath));
+    if (options.adminUser.trimmed().isEmpty())
+        return fail(QStringLiteral("Nama user Administrator tidak boleh kosong."));
+    if (options.adminPassword.isEmpty())
+        return fail(QStringLiteral("Password Administrator tidak boleh kosong."));
+    if (!QDir().mkpath(dataDir))
+        return fail(QStringLiteral("Folder data tidak dapat dibuat: %1").arg(dataDir));
+
+    const QString iniPath = DataFolder::configPath(dataDir);
+    const bool iniExisted = QFile::exists(iniPath);
+    const QString key =
+        options.databasePassword.isEmpty() ? DataFolder::databasePassword(dataDir) : options.databasePassword;
+    const QString hash = PasswordHash::hash(options.adminPassword);
+    if (hash.isEmpty())
+        return fail(QStringLiteral("Password Administrator tidak dapat diproses."));
+
+    // The database is built under a temporary name and renamed only when complete, so an
+    // interrupted setup never leaves a half-made pabeka.db for the program to find.
+    const QString building = dbPath + QStringLiteral(".baru");
+    QFile::remove(building);
+    QString why;
+    {
+        Database db;
+        if (!db.open(building, key, Database::OpenMode::CreateIfMissing) || !SchemaInstaller::install(db, &why)) {
+            why = why.isEmpty() ? db.lastError() : why;
+        } else {
+            Transaction tx(db);
+            const bool ok =
+                db.exec(QStringLiteral("INSERT INTO USER_LIST (UserName, Password, Full_name, Division, Created_date, "
+                                       "is_active) VALUES (?, ?, ?, 'Administrator', ?, -1)"),
+                        {options.adminUser.trimmed(), hash, options.adminFullName, QDateTime::currentDateTime()}) &&
+                db.exec(QStringLiteral("update tbltab set KET=? where kdrec='002' and kdtab='00'"),
+                        {options.carryOverOlderInstallation ? QStringLiteral("N") : QStringLiteral("Y")}) &&
+                tx.commit();
+            if (!ok)
+                why = db.lastError();
+        }
+    }
+    if (!why.isEmpty()) {
+        QFile::remove(building);
+        return fail(QStringLiteral("Database tidak dapat dibuat: %1").arg(why));
+    }
+
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if ((!iniExisted || !options.databasePassword.isEmpty()) &&
+        !(IniFile::writeValue(iniPath, QStringLiteral("database"), QStringLiteral("password"), key) &&
+          QFile::setPermissions(iniPath, ownerOnly))) {
+        QFile::remove(building);
+        return fail(QStringLiteral("File %1 tidak dapat ditulis.").arg(iniPath));
+    }
+    const QString verIni = DataFolder::versionIniPath(dataDir);
+    if (!QFile::exists(verIni))
+        IniFile::writeValue(verIni, QStringLiteral("Aplikasi"), QStringLiteral("version"), version());
+    const QString about = dataDir + QStringLiteral("/about.txt");
+    if (!QFile::exists(about))
+        writeNewFile(about, kAbout);
+    const QString history = dataDir + QStringLiteral("/version.txt");
+    if (!QFile::exists(history))
+        writeNewFile(history, kVersionHistory);
+    DataFolder::makeSubfolders(dataDir);
+
+    QFile::setPermissions(building, ownerOnly);
+    if (!QFile::rename(building, dbPath)) {
+        QFile::remove(building);
+        return fail(QStringLiteral("Database tidak dapat disimpan sebagai %1").arg(dbPath));
+    }
+    return true;
+}

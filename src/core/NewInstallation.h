@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+// Makes a new data folder ready for the program: the encrypted database with the schema, the
+// shipped reference rows and the first Administrator, plus pabeka.ini (the database password),
+// ver.ini, about.txt and version.txt. Either all of it is made or nothing is: a folder that
+// already holds a database is refused untouched.
+class NewInstallation
+{
+public:
+    struct Options
+    {
+        QString adminUser = QStringLiteral("admin");
+        QString adminPassword;
+        QString adminFullName = QStringLiteral("Administrator");
+        // Empty: keep the password an existing pabeka.ini names, else the default one.
+        QString databasePassword;
+        // True when this installation replaces an older one: the first start then asks for the
+        // older folder and carries its data over.
+        bool carryOverOlderInstallation = false;
+    };
+
+    // False with an Indonesian explanation in *error.
+    static bool create(const QString& dataDir, const Options& options, QString* error);
+
+    static QString version() { return QStringLiteral("6.7"); }
+};

@@ -1,0 +1,131 @@
+#include "ToolRunner.h"
+#include "core/DataFolder.h"
+#include "core/Database.h"
+#include "core/PasswordHash.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QStringList initArgs(const QString& dir, const QStringList& more = {})
+{
+    return QStringList{QStringLiteral("init"), QStringLiteral("--data-dir"), dir} + more;
+}
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initMakesAReadyDataFolder()
+    {
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath(QStringLiteral("data"));
+        const ToolRun run = runTool(QStringLiteral("pabeka-cli"),
+                                    initArgs(dir, {QStringLiteral("--admin-user"), QStringLiteral("kepala")}),
+                                    "S4ndi-Kuat\n");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.contains(QStringLiteral("Login Administrator: kepala")));
+        for (const char* f : {"pabeka.db", "pabeka.ini", "ver.ini", "about.txt", "version.txt", "History/Inbox", "Temp"})
+            QVERIFY2(QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(f)), f);
+        QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/pabeka.db.baru")));
+        QCOMPARE(QFileInfo(dir + QStringLiteral("/pabeka.ini")).permissions() &
+                     (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
+
+        Database db;
+        QVERIFY(db.open(DataFolder::databasePath(dir), DataFolder::databasePassword(dir)));
+        const QString stored =
+            db.lookup(QStringLiteral("select Password as value_1 from user_list where UserName='kepala' and "
+                                     "Division='Administrator' and is_active=-1"));
+        QVERIFY(PasswordHash::isHash(stored));
+        QVERIFY(PasswordHash::verify(stored, QStringLiteral("S4ndi-Kuat")));
+        QCOMPARE(db.lookup(QStringLiteral("select KET as value_1 from tbltab where kdrec='002'")), QStringLiteral("Y"));
+    }
+
+    void initRefusesAndLeavesNothingHalfMade_data()
+    {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no password") << QStringList{} << QByteArray("\n") << 1
+                                     << QStringLiteral("Password Administrator tidak boleh kosong.");
+        QTest::newRow("empty user") << QStringList{QStringLiteral("--admin-user"), QStringLiteral(" "),
+                                                   QStringLiteral("--admin-password"), QStringLiteral("x")}
+                                    << QByteArray() << 1 << QStringLiteral("Nama user Administrator tidak boleh kosong.");
+    }
+
+    void initRefusesAndLeavesNothingHalfMade()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QTemporaryDir tmp;
+        const ToolRun run = runTool(QStringLiteral("pabeka-cli"), initArgs(tmp.path(), extra), input);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    void initNeverTouchesAnExistingDatabase()
+    {
+        QTemporaryDir tmp;
+        QCOMPARE(runTool(QStringLiteral("pabeka-cli"), initArgs(tmp.path(), {QStringLiteral("--admin-password"),
+                                                                             QStringLiteral("satu")}))
+                     .exitCode,
+                 0);
+        const QFileInfo before(DataFolder::databasePath(tmp.path()));
+        const ToolRun again = runTool(QStringLiteral("pabeka-cli"),
+                                      initArgs(tmp.path(), {QStringLiteral("--admin-password"), QStringLiteral("dua"),
+                                                            QStringLiteral("--db-password"), QStringLiteral("lain")}));
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY(again.err.contains(QStringLiteral("Database sudah ada")));
+        const QFileInfo after(DataFolder::databasePath(tmp.path()));
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.lastModified(), before.lastModified());
+        QCOMPARE(DataFolder::databasePassword(tmp.path()), DataFolder::defaultDatabasePassword());
+    }
+
+    void demoDataAddsVariedSlips()
+    {
+        QTemporaryDir tmp;
+        QCOMPARE(runTool(QStringLiteral("pabeka-cli"), initArgs(tmp.path(), {QStringLiteral("--admin-password"),
+                                                                             QStringLiteral("x")}))
+                     .exitCode,
+                 0);
+        const ToolRun bad = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("demo-data"), QStringLiteral("--slips"),
+                                                                   QStringLiteral("banyak"), QStringLiteral("--data-dir"),
+                                                                   tmp.path()});
+        QCOMPARE(bad.exitCode, 2);
+        const ToolRun run = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("demo-data"), QStringLiteral("--slips"),
+                                                                   QStringLiteral("400"), QStringLiteral("--data-dir"),
+                                                                   tmp.path()});
+        QCOMPARE(run.exitCode, 0);
+
+        Database db;
+        QVERIFY(db.open(DataFolder::databasePath(tmp.path()), DataFolder::databasePassword(tmp.path())));
+        auto count = [&](const char* sql) { return db.lookup(QString::fromLatin1(sql)).toInt(); };
+        QCOMPARE(count("select count(*) as value_1 from sspcp"), 400);
+        QVERIFY(count("select count(distinct TRA) as value_1 from sspcp") >= 6);
+        QVERIFY(count("select count(distinct KOD_P) as value_1 from sspcp") >= 20);
+        QVERIFY(count("select count(distinct JENPENNEG) as value_1 from sspcp") == 4);
+        QVERIFY(count("select count(distinct substr(TAN_RB,1,4)) as value_1 from sspcp") >= 4);
+        QCOMPARE(count("select count(*) as value_1 from sspcp where CAR is not KOD_BANK||LOK_BANK||REF_BANK||"
+                       "strftime('%d%m%Y',TAN_RB)"),
+                 0);
+        QCOMPARE(count("select count(*) as value_1 from sspcp where abs(TOT - (JUM_P1+JUM_P2+JUM_P3+JUM_P4+JUM_P5+"
+                       "JUM_P6+JUM_P7+JUM_P8+JUM_P9+JUM_P10+JUM_P11+JUM_P12+JUM_P13+JUM_P14+JUM_P15+JUM_P16+JUM_P17+"
+                       "JUM_P18+JUM_P19+JUM_P20+JUM_P21+JUM_P22+JUM_P23)) > 0.5 or TOT <= 0"),
+                 0);
+        QCOMPARE(count("select setting_value as value_1 from setting where setting_id='No_sspcp'"), 401);
+        QVERIFY(count("select count(*) as value_1 from respon") > 100);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,49 @@
+#include "CliCommand.h"
+#include "PasswordInput.h"
+#include "core/DataFolder.h"
+#include "core/NewInstallation.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+int runInit(const QStringList& args)
+{
+    const QString dir = Cli::option(args, QStringLiteral("--data-dir"));
+    if (dir.isEmpty())
+        return Cli::usageError(QStringLiteral("init"), QStringLiteral("Folder data harus disebut dengan --data-dir."));
+    const QString dataDir = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+
+    NewInstallation::Options options;
+    if (const QString user = Cli::option(args, QStringLiteral("--admin-user")); !user.isEmpty())
+        options.adminUser = user;
+    if (const QString name = Cli::option(args, QStringLiteral("--admin-name")); !name.isEmpty())
+        options.adminFullName = name;
+    options.databasePassword = Cli::option(args, QStringLiteral("--db-password"));
+    options.carryOverOlderInstallation = Cli::flag(args, QStringLiteral("--upgrade"));
+    if (QFileInfo::exists(DataFolder::databasePath(dataDir))) {
+        Cli::err() << "Database sudah ada: " << DataFolder::databasePath(dataDir) << ". Tidak ada yang diubah."
+                   << Qt::endl;
+        return 1;
+    }
+    options.adminPassword = Cli::option(args, QStringLiteral("--admin-password"));
+    if (options.adminPassword.isEmpty())
+        options.adminPassword = readPasswordFromInput(QStringLiteral("Password Administrator"));
+
+    QString error;
+    if (!NewInstallation::create(dataDir, options, &error)) {
+        Cli::err() << error << Qt::endl;
+        return 1;
+    }
+    Cli::out() << "Folder data siap: " << dataDir << Qt::endl
+               << "Login Administrator: " << options.adminUser << Qt::endl;
+    return 0;
+}
+
+CliCommandRegistrar reg({QStringLiteral("init"),
+                         QStringLiteral("--data-dir DIR [--admin-user NAMA] [--admin-password PASSWORD] "
+                                        "[--admin-name NAMA] [--db-password PASSWORD] [--upgrade]"),
+                         QStringLiteral("Membuat database baru beserta Administrator pertama (password ditanyakan "
+                                        "bila tidak disebut). --upgrade: start pertama memindahkan data Pabeka lama."),
+                         runInit});
+} // namespace

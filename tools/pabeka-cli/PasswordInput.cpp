@@ -1,0 +1,48 @@
+#include "PasswordInput.h"
+
+#include "CliCommand.h"
+
+#include <cstdio>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+QString readLine(bool hidden)
+{
+    termios saved{};
+    const bool tty = hidden && isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (tty) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    std::string line;
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n')
+        line.push_back(static_cast<char>(c));
+    if (tty) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        Cli::err() << Qt::endl;
+    }
+    QString text = QString::fromStdString(line);
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
+} // namespace
+
+QString readPasswordFromInput(const QString& prompt)
+{
+    if (!isatty(STDIN_FILENO))
+        return readLine(false);
+    Cli::err() << prompt << ": " << Qt::flush;
+    const QString first = readLine(true);
+    Cli::err() << "Ulangi " << prompt.left(1).toLower() << prompt.mid(1) << ": " << Qt::flush;
+    const QString second = readLine(true);
+    if (first != second) {
+        Cli::err() << "Password tidak sama." << Qt::endl;
+        return {};
+    }
+    return first;
+}
