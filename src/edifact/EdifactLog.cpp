@@ -1,0 +1,3 @@
+#include "edifact/EdifactLog.h"
+
+Q_LOGGING_CATEGORY(lcEdifact, "pabeka.edifact")

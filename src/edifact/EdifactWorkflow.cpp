@@ -1,0 +1,104 @@
+#include "edifact/EdifactWorkflow.h"
+
+#include "core/Database.h"
+#include "core/Prompter.h"
+#include "core/Session.h"
+#include "core/Settings.h"
+#include "core/Statement.h"
+#include "edifact/EdifactLog.h"
+#include "edifact/FlatFileWriter.h"
+#include "edifact/TranslatorFiles.h"
+#include "edifact/TranslatorRunner.h"
+
+#include <QDir>
+
+namespace {
+const QString kTitle = QStringLiteral("Pabeka");
+
+QString scriptMissing(const QString& dataDir, const QString& name)
+{
+    return QStringLiteral("File ") + QDir::toNativeSeparators(dataDir + QLatin1Char('/') + name) +
+           QStringLiteral(" tidak ada !");
+}
+} // namespace
+
+bool EdifactWorkflow::checkBuildReady()
+{
+    Prompter& p = m_session.prompter;
+    const Settings settings(m_session.db);
+    if (settings.value(QStringLiteral("Direktori ENVOX")).trimmed().isEmpty()) {
+        p.message(kTitle, QStringLiteral("Direktory ENVOX tidak ada !"));
+        return false;
+    }
+    if (settings.value(QStringLiteral("Nama Network")).trimmed().isEmpty()) {
+        p.message(kTitle, QStringLiteral("Nama network tidak ada !"));
+        return false;
+    }
+    if (TranslatorFiles::find(m_session.dataDir, QStringLiteral("PKGWQ.ESP")).isEmpty()) {
+        p.message(kTitle, scriptMissing(m_session.dataDir, QStringLiteral("PKGWQ.esp")));
+        return false;
+    }
+    m_session.translatorDir = TranslatorFiles::folderSetting(m_session.db);
+    if (TranslatorFiles::findExecutable(m_session.translatorDir, QStringLiteral("ENVOX")).isEmpty()) {
+        p.message(kTitle, QStringLiteral("Harap check folder ENVOX terlebih dahulu"));
+        return false;
+    }
+    return true;
+}
+
+bool EdifactWorkflow::checkCancelReady()
+{
+    Prompter& p = m_session.prompter;
+    m_session.translatorDir = TranslatorFiles::folderSetting(m_session.db);
+    if (Settings(m_session.db).value(QStringLiteral("Nama Network")).trimmed().isEmpty()) {
+        p.message(kTitle, QStringLiteral("Nama network tidak ada !"));
+        return false;
+    }
+    if (TranslatorFiles::find(m_session.dataDir, QStringLiteral("PKGWUNQ.ESP")).isEmpty()) {
+        p.message(kTitle, scriptMissing(m_session.dataDir, QStringLiteral("PKGWUNQ.esp")));
+        return false;
+    }
+    if (TranslatorFiles::findExecutable(m_session.translatorDir, QStringLiteral("ENVOX")).isEmpty()) {
+        p.error(m_session.messageTitle, QStringLiteral("EDI Enabler Tidak Ditemukan\nHubungin Administrator Anda !"));
+        return false;
+    }
+    return true;
+}
+
+EdifactWorkflow::Result EdifactWorkflow::buildSlip(const QString& car)
+{
+    const QString status =
+        m_session.db.lookup(QStringLiteral("select TRA as value_1 from SSPCP where CAR = ?"), {car});
+    static const QStringList notBuildable{QStringLiteral("EDIT"), QStringLiteral("QUEUED"),
+                                          QStringLiteral("DELIVERED"), QStringLiteral("COMPLETED")};
+    if (notBuildable.contains(status))
+        return {false, QStringLiteral("Status dokumen ") + status + QStringLiteral(" tidak bisa dibentuk EDIFACT")};
+    QString message;
+    if (m_writer.WriteSingleFlat(car, true, message))
+        return {true, QStringLiteral("Berhasil")};
+    return {false, message.isEmpty() ? m_writer.lastError() : message};
+}
+
+EdifactWorkflow::Result EdifactWorkflow::cancelSlip(const QString& car)
+{
+    Database& db = m_session.db;
+    Statement slip(db, QStringLiteral("select SNRF, TRA from SSPCP where CAR = ?"));
+    slip.bind(1, car);
+    if (!slip.next())
+        return {false, QStringLiteral("Data SSPCP %1 tidak ditemukan").arg(car)};
+    const QString snrf = slip.text(0);
+    const QString status = slip.text(1);
+    if (status != QLatin1String("QUEUED"))
+        return {false, QStringLiteral("Status dokumen ") + status + QStringLiteral(" tidak bisa dibatalkan EDIFACT")};
+
+    m_session.translatorDir = TranslatorFiles::folderSetting(db);
+    const int code = m_runner.CancelEdifact(snrf);
+    const QString newStatus = code == 0 ? QStringLiteral("READY") : QStringLiteral("QUEUED");
+    if (!db.exec(QStringLiteral("update SSPCP set TRA=? where SNRF=? and CAR=?"), {newStatus, snrf, car}))
+        return {false, QStringLiteral("Status SSPCP %1 tidak dapat disimpan: %2").arg(car, db.lastError())};
+    if (code != 0) {
+        qCWarning(lcEdifact).noquote() << "translator kept" << snrf << "queued, code" << code;
+        return {false, QStringLiteral("Batal EDIFACT gagal, kode %1").arg(code)};
+    }
+    return {true, QStringLiteral("Berhasil")};
+}

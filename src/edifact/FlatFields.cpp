@@ -1,0 +1,111 @@
+#include "edifact/FlatFields.h"
+
+#include "core/TextHelpers.h"
+
+#include <cmath>
+
+QString FlatFields::L(const QString& x, int w)
+{
+    return TextHelpers::leftJustify(x, w);
+}
+
+QString FlatFields::R(const QString& x, int w)
+{
+    return TextHelpers::rightJustify(x, w);
+}
+
+QString FlatFields::Z(const QString& x, int w)
+{
+    return TextHelpers::zeroFill(x, w);
+}
+
+QString FlatFields::D8(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : B(8);
+}
+
+QString FlatFields::D6(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("yyyyMM")) : B(6);
+}
+
+QDate FlatFields::storedDate(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    const QString s = value.toString();
+    if (s.size() < 10)
+        return {};
+    return QDate::fromString(s.left(10), Qt::ISODate);
+}
+
+QString FlatFields::amountText(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        if (!std::isfinite(d))
+            return {};
+        if (d == std::trunc(d)) {
+            if (std::fabs(d) < 9.0e18)
+                return QString::number(static_cast<qint64>(d));
+            return QString::number(d, 'f', 0);
+        }
+        QString s = QString::number(d, 'f', 6);
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+        return s;
+    }
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return QString::number(value.toLongLong());
+    default:
+        return value.toString().trimmed();
+    }
+}
+
+namespace {
+// Windows-1252 bytes 0x80-0x9F and the characters they stand for (0 = unassigned).
+constexpr char16_t kHighRow[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+QChar toCodePage(char32_t c)
+{
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
+        return QLatin1Char(' ');
+    if (c < 0x100)
+        return QChar(static_cast<char16_t>(c));
+    for (int i = 0; i < 32; ++i) {
+        if (kHighRow[i] != 0 && kHighRow[i] == c)
+            return QChar(static_cast<char16_t>(0x80 + i));
+    }
+    return QLatin1Char('?');
+}
+} // namespace
+
+QString FlatFields::singleByte(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool plain = true;
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || u >= 0x7F) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return text;
+    // Whole code points, so a character outside the basic plane is one "?" and not two.
+    const QList<uint> points = text.toUcs4();
+    for (uint c : points)
+        out.append(toCodePage(c));
+    return out;
+}

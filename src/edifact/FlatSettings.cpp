@@ -1,0 +1,26 @@
+#include "edifact/FlatSettings.h"
+
+#include "core/Settings.h"
+#include "edifact/FlatFields.h"
+
+FlatSettings FlatSettings::load(Database& db)
+{
+    const Settings settings(db);
+    FlatSettings s;
+    s.bankKindText = settings.value(QStringLiteral("jnbank"));
+    bool ok = false;
+    const int kind = s.bankKindText.trimmed().toInt(&ok);
+    s.bankKind = ok ? kind : 0;
+    s.npwp = FlatFields::singleByte(settings.value(QStringLiteral("npwp")));
+    s.bankName = FlatFields::singleByte(settings.value(QStringLiteral("nama_bank")).toUpper());
+    s.branch = FlatFields::singleByte(settings.value(QStringLiteral("cabang")).toUpper());
+    s.kppnCode = FlatFields::singleByte(settings.value(QStringLiteral("kpkn_kode")));
+    s.kppnName = FlatFields::singleByte(settings.value(QStringLiteral("kpkn_name")));
+    return s;
+}
+
+QString FlatSettings::bankKindRefusal() const
+{
+    return QStringLiteral("Jenis bank pada setting (jnbank) tidak valid: \"%1\". Isi dengan angka 1 sampai 5.")
+        .arg(bankKindText);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+class Database;
+
+// The settings that every slip group of a file shares, read once per file.
+struct FlatSettings
+{
+    int bankKind = 0;       // setting 'jnbank'; 0 when it is not a whole number
+    QString bankKindText;   // as stored, for the refusal message
+    QString npwp;           // the bank's NPWP
+    QString bankName;       // upper case
+    QString branch;         // setting 'cabang', upper case
+    QString kppnCode, kppnName;
+
+    static FlatSettings load(Database& db);
+
+    // The flat file defines bank kinds 1 to 5 only; anything else must stop the write, since
+    // the payer and bank records would carry a kind the receiving side cannot read.
+    bool bankKindValid() const { return bankKind >= 1 && bankKind <= 5; }
+    QString bankKindRefusal() const;
+
+    // "1" for kinds 1 and 2, "2" for 3 to 5.
+    QString bankKindFlag() const { return bankKind <= 2 ? QStringLiteral("1") : QStringLiteral("2"); }
+};

@@ -1,0 +1,62 @@
+#include "edifact/TranslatorFiles.h"
+
+#include "core/Settings.h"
+#include "edifact/EdifactLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString TranslatorFiles::find(const QString& dir, const QString& name)
+{
+    if (dir.isEmpty() || name.isEmpty())
+        return {};
+    const QDir d(dir);
+    const QString exact = d.filePath(name);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList entries = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return d.filePath(entry);
+    }
+    return {};
+}
+
+QString TranslatorFiles::findExecutable(const QString& dir, const QString& baseName)
+{
+    const QString plain = find(dir, baseName);
+    if (!plain.isEmpty())
+        return plain;
+    return find(dir, baseName + QStringLiteral(".EXE"));
+}
+
+bool TranslatorFiles::removeAll(const QString& dir, const QString& name)
+{
+    if (dir.isEmpty())
+        return true;
+    bool ok = true;
+    const QDir d(dir);
+    const QStringList entries = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!QFile::remove(d.filePath(entry))) {
+            qCWarning(lcEdifact).noquote() << "cannot delete" << d.filePath(entry);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+QString TranslatorFiles::folderSetting(Database& db)
+{
+    return withTrailingSeparator(Settings(db).value(QStringLiteral("Direktori ENVOX")).trimmed());
+}
+
+QString TranslatorFiles::withTrailingSeparator(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
+        return folder;
+    return folder + QLatin1Char('/');
+}
