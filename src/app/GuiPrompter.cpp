@@ -1,0 +1,77 @@
+#include "app/GuiPrompter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QMessageBox::Icon boxIcon(Prompter::Icon icon)
+{
+    switch (icon) {
+    case Prompter::Icon::Information:
+        return QMessageBox::Information;
+    case Prompter::Icon::Warning:
+        return QMessageBox::Warning;
+    case Prompter::Icon::Critical:
+        return QMessageBox::Critical;
+    case Prompter::Icon::Question:
+        return QMessageBox::Question;
+    case Prompter::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+void GuiPrompter::prepare(QMessageBox& box, const QString& title, const QString& text, Icon icon, Buttons buttons)
+{
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(boxIcon(icon));
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    }
+    const QList<QPair<QMessageBox::StandardButton, QString>> texts{{QMessageBox::Ok, QStringLiteral("OK")},
+                                                                   {QMessageBox::Cancel, QStringLiteral("Batal")},
+                                                                   {QMessageBox::Yes, QStringLiteral("Ya")},
+                                                                   {QMessageBox::No, QStringLiteral("Tidak")}};
+    for (const auto& [which, label] : texts)
+        if (QAbstractButton* b = box.button(which))
+            b->setText(label);
+}
+
+Prompter::Answer GuiPrompter::ask(const QString& title, const QString& text, Icon icon, Buttons buttons)
+{
+    QWidget* parent = m_parent ? m_parent.data() : QApplication::activeWindow();
+    QMessageBox box(parent);
+    prepare(box, title, text, icon, buttons);
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        // Closing an OK/Cancel box by its title bar counts as Cancel, a Yes/No box as No.
+        if (buttons == Buttons::OkCancel && box.clickedButton() != box.button(QMessageBox::Ok))
+            return Answer::Cancel;
+        if (buttons == Buttons::YesNo)
+            return Answer::No;
+        return Answer::Ok;
+    }
+}

@@ -1,0 +1,541 @@
+#include "app/MainWindow.h"
+
+#include "app/AboutTextWindow.h"
+#include "app/AboutWindow.h"
+#include "app/AppLog.h"
+#include "app/KeyedToolBar.h"
+#include "app/LoginWindow.h"
+#include "app/MainMenus.h"
+#include "app/MainToolbars.h"
+#include "app/RecordBrowser.h"
+#include "app/StatusPanel.h"
+#include "core/DataFolder.h"
+#include "core/Database.h"
+#include "core/IniFile.h"
+#include "core/Prompter.h"
+#include "core/RoleRules.h"
+#include "core/Session.h"
+#include "core/Settings.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+
+namespace {
+// Menu commands that need a main-toolbar button, by the button's key.
+const QHash<QString, QString>& mainGuards()
+{
+    static const QHash<QString, QString> guards{
+        {QStringLiteral("medifact"), QStringLiteral("edifact")},
+        {QStringLiteral("mconnection"), QStringLiteral("connection")},
+        {QStringLiteral("mdata_kpbc"), QStringLiteral("data_importir")},
+        {QStringLiteral("mdata_importir"), QStringLiteral("data_importir")},
+        {QStringLiteral("user_list"), QStringLiteral("user")},
+        {QStringLiteral("mbackup"), QStringLiteral("maintenance")},
+        {QStringLiteral("mrestore"), QStringLiteral("maintenance")},
+        {QStringLiteral("mdelete"), QStringLiteral("maintenance")},
+        {QStringLiteral("mimpor"), QStringLiteral("maintenance")},
+        {QStringLiteral("mekspor"), QStringLiteral("maintenance")},
+        {QStringLiteral("mcompact"), QStringLiteral("maintenance")},
+        {QStringLiteral("mpreference"), QStringLiteral("preference")}};
+    return guards;
+}
+
+// DOC commands that need their own record-toolbar button. The function keys reach these commands
+// while the buttons are off, so each checks the button a division may have lost.
+const QHash<QString, QString>& recordGuards()
+{
+    static const QHash<QString, QString> guards{{QStringLiteral("xBaru"), QStringLiteral("new")},
+                                                {QStringLiteral("xdaftar"), QStringLiteral("list")},
+                                                {QStringLiteral("xRekap"), QStringLiteral("rekap")},
+                                                {QStringLiteral("xRespon"), QStringLiteral("respon")}};
+    return guards;
+}
+
+const QHash<QString, int>& maintenanceTabs()
+{
+    static const QHash<QString, int> tabs{{QStringLiteral("mrestore"), 0},
+                                          {QStringLiteral("mbackup"), 1},
+                                          {QStringLiteral("mdelete"), 2},
+                                          {QStringLiteral("mimpor"), 3},
+                                          {QStringLiteral("mekspor"), 4}};
+    return tabs;
+}
+
+void showMenu(QMenu* menu, bool visible)
+{
+    menu->menuAction()->setVisible(visible);
+}
+
+void enableMenu(QMenu* menu, bool enabled)
+{
+    menu->setEnabled(enabled);
+    menu->menuAction()->setEnabled(enabled);
+}
+} // namespace
+
+QString MainWindow::accessDeniedMessage()
+{
+    return QStringLiteral("Maaf Anda Tidak Memiliki Hak Akses ");
+}
+
+QString MainWindow::entryHint()
+{
+    return QStringLiteral("Tekan F3 Untuk Menyimpan Data | Tekan F1 Untuk Menampilkan Data Pendukung");
+}
+
+MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("PABEKA"));
+    m_mdi = new QMdiArea;
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_mdi->setBackground(QColor(128, 128, 128));
+    setCentralWidget(m_mdi);
+
+    m_menus = std::make_unique<MainMenus>(menuBar());
+    m_toolbars = std::make_unique<MainToolbars>(this);
+
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusText = new QLabel;
+    m_statusText->setObjectName(QStringLiteral("Panel1"));
+    statusBar()->addWidget(m_statusText, 1);
+
+    connectCommands();
+}
+
+MainWindow::~MainWindow()
+{
+    // Child frames die with the window; their last gasp must not reach a half-destroyed frame.
+    const QList<QMdiSubWindow*> frames = m_mdi->subWindowList();
+    for (QMdiSubWindow* frame : frames)
+        disconnect(frame, nullptr, this, nullptr);
+}
+
+void MainWindow::connectCommands()
+{
+    for (const QString& name : m_menus->itemNames()) {
+        QAction* item = m_menus->item(name);
+        connect(item, &QAction::triggered, this, [this, name] { runMenuCommand(name); });
+    }
+    connect(mainToolBar(), &KeyedToolBar::keyTriggered, this, &MainWindow::runMainKey);
+    for (QMenu* dropDown : {m_toolbars->dataMenu(), m_toolbars->preferenceMenu()})
+        for (QAction* entry : dropDown->actions()) {
+            const QString key = entry->objectName();
+            connect(entry, &QAction::triggered, this, [this, key] { runMainKey(key); });
+        }
+    connect(recordToolBar(), &KeyedToolBar::keyTriggered, this, &MainWindow::runRecordKey);
+    connect(navigationBar(), &KeyedToolBar::keyTriggered, this, &MainWindow::Navigate);
+    connect(docMenu(), &QMenu::aboutToShow, this, &MainWindow::refreshWindowList);
+}
+
+KeyedToolBar* MainWindow::mainToolBar() const
+{
+    return m_toolbars->main();
+}
+
+KeyedToolBar* MainWindow::recordToolBar() const
+{
+    return m_toolbars->record();
+}
+
+KeyedToolBar* MainWindow::navigationBar() const
+{
+    return m_toolbars->navigation();
+}
+
+QMenu* MainWindow::docMenu() const
+{
+    return m_menus->doc();
+}
+
+const QList<QMenu*>& MainWindow::mainMenus() const
+{
+    return m_menus->mainMenus();
+}
+
+QAction* MainWindow::menuItem(const QString& name) const
+{
+    return m_menus->item(name);
+}
+
+void MainWindow::setStatusText(const QString& text)
+{
+    m_statusText->setText(text);
+}
+
+QString MainWindow::statusText() const
+{
+    return m_statusText->text();
+}
+
+void MainWindow::load()
+{
+    showMenu(docMenu(), false);
+    for (QMenu* menu : mainMenus())
+        showMenu(menu, false);
+    mainToolBar()->hide();
+    recordToolBar()->hide();
+    navigationBar()->hide();
+
+    m_version = IniFile::readValue(DataFolder::versionIniPath(m_session.dataDir), QStringLiteral("Aplikasi"),
+                                   QStringLiteral("version"), QStringLiteral("?"));
+    const Settings settings(m_session.db);
+    setWindowTitle(QStringLiteral("PABEKA - ") + m_version + QStringLiteral(" ( ") +
+                   settings.value(QStringLiteral("nama_bank")) + QStringLiteral(" - ") +
+                   settings.value(QStringLiteral("edinumber")) + QStringLiteral(" ) "));
+
+    DataFolder::makeSubfolders(m_session.dataDir);
+
+    m_login = new LoginWindow(m_session);
+    connect(m_login, &LoginWindow::loggedIn, this, &MainWindow::onLoggedIn);
+    connect(m_login, &LoginWindow::closeRequested, this, &QWidget::close);
+    m_loginFrame = m_mdi->addSubWindow(m_login, Qt::FramelessWindowHint);
+    m_loginFrame->adjustSize();
+    CenterChild(m_loginFrame);
+    m_loginFrame->show();
+    m_login->setFocus();
+
+    setStatusText({});
+}
+
+bool MainWindow::unload()
+{
+    if (!m_session.prompter.confirm(QStringLiteral("Konfirmasi keluar program"),
+                                    QStringLiteral("Apakah anda yakin untuk keluar dari program")))
+        return false;
+    if (!m_session.userId.isEmpty()) {
+        mainToolBar()->show();
+        recordToolBar()->hide();
+        for (QMenu* menu : mainMenus())
+            enableMenu(menu, true);
+        showMenu(docMenu(), false);
+    }
+    m_session.db.close();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (unload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::disable_menu()
+{
+    for (QMenu* menu : mainMenus())
+        enableMenu(menu, false);
+    mainToolBar()->hide();
+}
+
+void MainWindow::enable_menu()
+{
+    for (QMenu* menu : mainMenus())
+        enableMenu(menu, true);
+    mainToolBar()->show();
+}
+
+void MainWindow::CenterChild(QMdiSubWindow* child)
+{
+    const QSize area = m_mdi->viewport()->size();
+    const int left = qRound((area.width() - child->width()) / 2.0);
+    const int top = qRound((area.height() - child->height()) / 3.0);
+    // A child larger than the frame keeps its title bar reachable.
+    child->move(qMax(0, left), qMax(0, top));
+    disable_menu();
+}
+
+QMdiSubWindow* MainWindow::openCentred(QWidget* content, bool enableMenusOnClose)
+{
+    QMdiSubWindow* frame = m_mdi->addSubWindow(
+        content, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->adjustSize();
+    CenterChild(frame);
+    frame->show();
+    m_mdi->setActiveSubWindow(frame);
+    if (enableMenusOnClose)
+        connect(frame, &QObject::destroyed, this, &MainWindow::enable_menu);
+    return frame;
+}
+
+void MainWindow::onLoggedIn(const LoginService::Result& user)
+{
+    m_loginFrame->hide();
+    applyRoles(user.division);
+    setMainMode(true);
+
+    if (!m_status) {
+        m_status = new StatusPanel(m_session);
+        m_statusFrame = m_mdi->addSubWindow(m_status, Qt::FramelessWindowHint);
+    }
+    m_status->fill(user.fullName, user.division);
+    m_statusFrame->adjustSize();
+    placeStatusPanel();
+    m_statusFrame->show();
+}
+
+void MainWindow::placeStatusPanel()
+{
+    if (!m_statusFrame)
+        return;
+    const QSize area = m_mdi->viewport()->size();
+    m_statusFrame->move(qMax(0, qRound((area.width() - m_statusFrame->width()) / 2.0)), area.height() / 3);
+}
+
+void MainWindow::applyRoles(const QString& division)
+{
+    for (const QString& key : RoleRules::disabledMainKeys(division))
+        if (QAction* button = mainToolBar()->action(key))
+            button->setEnabled(false);
+    const QStringList recordKeys = RoleRules::disabledEntryKeys(division);
+    m_roleDisabledRecordKeys = QSet<QString>(recordKeys.begin(), recordKeys.end());
+    for (const QString& key : recordKeys)
+        if (QAction* button = recordToolBar()->action(key))
+            button->setEnabled(false);
+}
+
+void MainWindow::SetToolbar(bool editing)
+{
+    for (const auto& [name, onWhileEditing] : MainMenus::editStateItems())
+        if (QAction* item = menuItem(name))
+            item->setEnabled(editing == onWhileEditing);
+    KeyedToolBar* bar = recordToolBar();
+    for (int position = 1; position <= bar->count(); ++position) {
+        QAction* button = bar->at(position);
+        const bool onWhileEditing = position == 3 || position == 4;
+        const bool on = editing == onWhileEditing && !m_roleDisabledRecordKeys.contains(button->objectName());
+        button->setEnabled(on);
+    }
+}
+
+void MainWindow::setEditing(bool editing)
+{
+    m_editing = editing;
+    SetToolbar(editing);
+    navigationBar()->setEnabled(!editing);
+}
+
+bool MainWindow::checkAccess(KeyedToolBar* bar, const QString& key, bool quiet)
+{
+    if (bar->isEnabled(key))
+        return true;
+    if (!quiet)
+        m_session.prompter.message(QStringLiteral("Pabeka"), accessDeniedMessage());
+    return false;
+}
+
+void MainWindow::setMainMode(bool main)
+{
+    for (QMenu* menu : mainMenus()) {
+        showMenu(menu, main);
+        enableMenu(menu, main);
+    }
+    showMenu(docMenu(), !main);
+    mainToolBar()->setVisible(main);
+    recordToolBar()->setVisible(!main);
+    if (main)
+        navigationBar()->hide();
+}
+
+void MainWindow::openEntryForm()
+{
+    // While a slip is being edited the form is already up and must not be reset; the toolbars
+    // alone switch.
+    const bool showForm = !m_editing;
+    setMainMode(false);
+    if (showForm) {
+        navigationBar()->show();
+        setStatusText(entryHint());
+        showEntryForm();
+    }
+    SetToolbar(m_editing);
+}
+
+void MainWindow::leaveSlipMode(bool fromToolbar)
+{
+    setMainMode(true);
+    runEntryFormCommand(QStringLiteral("close"));
+    setStatusText({});
+    if (fromToolbar && m_statusFrame) {
+        m_statusFrame->setEnabled(true);
+        placeStatusPanel();
+    }
+}
+
+void MainWindow::runMenuCommand(const QString& name)
+{
+    KeyedToolBar* main = mainToolBar();
+    if (const auto guard = mainGuards().constFind(name); guard != mainGuards().constEnd() &&
+                                                         !checkAccess(main, guard.value()))
+        return;
+    if (const auto guard = recordGuards().constFind(name); guard != recordGuards().constEnd() &&
+                                                           !checkAccess(recordToolBar(), guard.value()))
+        return;
+
+    if (name == QLatin1String("msspcp")) {
+        openEntryForm();
+    } else if (name == QLatin1String("mcarisspcp")) {
+        openEntryForm();
+        runMenuCommand(QStringLiteral("xdaftar"));
+    } else if (name == QLatin1String("mexit")) {
+        close();
+    } else if (name == QLatin1String("medifact")) {
+        showEdifactWindow();
+    } else if (name == QLatin1String("mconnection")) {
+        showCommunicationWindow();
+    } else if (name == QLatin1String("menvox")) {
+        startTranslator();
+    } else if (name == QLatin1String("mpreference")) {
+        showSettingsWindow();
+    } else if (name == QLatin1String("Dok_dasar")) {
+        showGroupsWindow();
+    } else if (name == QLatin1String("mdata_kpbc")) {
+        showKpbcWindow();
+    } else if (name == QLatin1String("mdata_importir")) {
+        showImporterWindow();
+    } else if (maintenanceTabs().contains(name)) {
+        showMaintenanceWindow(maintenanceTabs().value(name));
+    } else if (name == QLatin1String("mcompact")) {
+        compactDatabase();
+    } else if (name == QLatin1String("user_list")) {
+        showUsersWindow();
+    } else if (name == QLatin1String("mabout")) {
+        showAbout();
+    } else if (name == QLatin1String("xBaru")) {
+        runEntryFormCommand(QStringLiteral("new"));
+    } else if (name == QLatin1String("xSimpan")) {
+        runEntryFormCommand(QStringLiteral("save"));
+    } else if (name == QLatin1String("xEdifact")) {
+        // A refused build or cancel says nothing: the key is simply off while editing.
+        if (checkAccess(recordToolBar(), QStringLiteral("edifact"), true))
+            runEntryFormCommand(QStringLiteral("edifact"));
+    } else if (name == QLatin1String("xdaftar")) {
+        showSearchWindow();
+    } else if (name == QLatin1String("xPrint")) {
+        runEntryFormCommand(QStringLiteral("print"));
+    } else if (name == QLatin1String("xRekap")) {
+        runEntryFormCommand(QStringLiteral("rekap"));
+    } else if (name == QLatin1String("xRespon")) {
+        runEntryFormCommand(QStringLiteral("respon"));
+    } else if (name == QLatin1String("xKeluar")) {
+        leaveSlipMode(false);
+    }
+    // xEdit, xUndo and xtoolCopy only mirror their toolbar buttons; they do nothing themselves.
+}
+
+void MainWindow::runMainKey(const QString& key)
+{
+    static const QHash<QString, QString> asMenu{{QStringLiteral("connection"), QStringLiteral("mconnection")},
+                                                {QStringLiteral("data_importir"), QStringLiteral("mdata_importir")},
+                                                {QStringLiteral("mdata_kpbc"), QStringLiteral("mdata_kpbc")},
+                                                {QStringLiteral("mdata_importir"), QStringLiteral("mdata_importir")},
+                                                {QStringLiteral("user"), QStringLiteral("user_list")},
+                                                {QStringLiteral("maintenance"), QStringLiteral("mrestore")},
+                                                {QStringLiteral("preference"), QStringLiteral("mpreference")},
+                                                {QStringLiteral("group"), QStringLiteral("Dok_dasar")},
+                                                {QStringLiteral("about"), QStringLiteral("mabout")}};
+    if (key == QLatin1String("sspcp"))
+        openEntryForm();
+    else if (key == QLatin1String("edifact"))
+        showEdifactWindow();
+    else if (key == QLatin1String("exit"))
+        close();
+    else if (asMenu.contains(key))
+        runMenuCommand(asMenu.value(key));
+}
+
+void MainWindow::runRecordKey(const QString& key)
+{
+    if (key == QLatin1String("exit")) {
+        runEntryFormCommand(QStringLiteral("end"));
+        leaveSlipMode(true);
+        return;
+    }
+    if (key == QLatin1String("import_file") || key == QLatin1String("export_file"))
+        return;
+    if (key == QLatin1String("list"))
+        showSearchWindow();
+    else
+        runEntryFormCommand(key);
+    SetToolbar(m_editing);
+}
+
+void MainWindow::Navigate(const QString& key)
+{
+    if (RecordBrowser* browser = activeRecordBrowser())
+        browser->navigate(key, m_session.prompter);
+    else
+        qCDebug(lcApp).noquote() << "navigation key" << key << "without a record window";
+}
+
+RecordBrowser* MainWindow::activeRecordBrowser() const
+{
+    if (QMdiSubWindow* active = m_mdi->currentSubWindow())
+        if (auto* browser = dynamic_cast<RecordBrowser*>(active->widget()))
+            return browser;
+    const QList<QMdiSubWindow*> frames = m_mdi->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = frames.crbegin(); it != frames.crend(); ++it)
+        if (auto* browser = dynamic_cast<RecordBrowser*>((*it)->widget()); browser && (*it)->isVisible())
+            return browser;
+    return nullptr;
+}
+
+void MainWindow::showAbout()
+{
+    for (QMdiSubWindow* frame : m_mdi->subWindowList())
+        if (frame->widget() && frame->widget()->objectName() == QLatin1String("fabout")) {
+            m_mdi->setActiveSubWindow(frame);
+            return;
+        }
+    auto* about = new AboutWindow;
+    const Settings settings(m_session.db);
+    about->setBankValues(settings.value(QStringLiteral("nama_bank")), settings.value(QStringLiteral("cabang")),
+                         settings.value(QStringLiteral("kode_bank")), settings.value(QStringLiteral("lokasi_bank")));
+    connect(about, &AboutWindow::aboutRequested, this,
+            [this] { openCentred(AboutTextWindow::aboutText(m_session.dataDir), false); });
+    connect(about, &AboutWindow::versionRequested, this,
+            [this] { openCentred(AboutTextWindow::versionHistory(m_session.dataDir), false); });
+    openCentred(about);
+}
+
+void MainWindow::refreshWindowList()
+{
+    QMenu* doc = docMenu();
+    for (QAction* old : doc->actions())
+        if (old->property("windowList").toBool()) {
+            doc->removeAction(old);
+            old->deleteLater();
+        }
+    const QList<QMdiSubWindow*> frames = m_mdi->subWindowList();
+    bool first = true;
+    for (QMdiSubWindow* frame : frames) {
+        if (!frame->isVisible() || frame->windowTitle().isEmpty() || !frame->widget())
+            continue;
+        if (first) {
+            doc->addSeparator()->setProperty("windowList", true);
+            first = false;
+        }
+        QAction* entry = doc->addAction(frame->windowTitle());
+        entry->setProperty("windowList", true);
+        entry->setCheckable(true);
+        entry->setChecked(frame == m_mdi->activeSubWindow());
+        const QPointer<QMdiSubWindow> target(frame);
+        connect(entry, &QAction::triggered, this, [this, target] {
+            if (target)
+                m_mdi->setActiveSubWindow(target);
+        });
+    }
+}
+
+void MainWindow::notBuiltYet(const char* what, const QString& detail)
+{
+    qCWarning(lcApp).noquote() << "not available in this build:" << what << detail;
+}

@@ -1,0 +1,125 @@
+#pragma once
+#include "core/LoginService.h"
+
+#include <QMainWindow>
+#include <QSet>
+#include <memory>
+
+class KeyedToolBar;
+class LoginWindow;
+class MainMenus;
+class MainToolbars;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class RecordBrowser;
+class StatusPanel;
+struct Session;
+
+// The frame `MDIForm1` in which every window of the program opens as a child. Main mode shows
+// &File, &Edi, &Option, &Help and the main toolbar; slip mode (the entry form) shows DOC, the
+// record toolbar and the navigation bar. The window opens child windows and connects commands;
+// the work itself belongs to the windows it opens and to the logic libraries.
+//
+// Access: after login the division's rules disable toolbar buttons for the rest of the login.
+// A guarded command looks at its button and refuses with accessDeniedMessage() when it is off.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Session& session, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Prepares the window after the start sequence: caption, data sub-folders, login window.
+    void load();
+    // The exit question; true (connection closed) when the program may end.
+    bool unload();
+
+    void disable_menu();
+    void enable_menu();
+    // Places a child horizontally centred at one third of the free height, then disable_menu().
+    void CenterChild(QMdiSubWindow* child);
+    // Shows `content` as a centred child. With `enableMenusOnClose` closing it calls enable_menu().
+    QMdiSubWindow* openCentred(QWidget* content, bool enableMenusOnClose = true);
+    // Enables the slip-mode commands for the editing flag; role-disabled buttons stay off.
+    void SetToolbar(bool editing);
+    // Runs a navigation-bar key on the active child window's rows (when it has any).
+    void Navigate(const QString& key);
+
+    bool isEditing() const { return m_editing; }
+    // Sets the editing flag, the slip-mode commands that follow it, and the navigation bar
+    // (usable only while nothing is being edited).
+    void setEditing(bool editing);
+    void setStatusText(const QString& text);
+    QString statusText() const;
+    QString versionText() const { return m_version; }
+
+    KeyedToolBar* mainToolBar() const;
+    KeyedToolBar* recordToolBar() const;
+    KeyedToolBar* navigationBar() const;
+    QMenu* docMenu() const;
+    const QList<QMenu*>& mainMenus() const;
+    QAction* menuItem(const QString& name) const;
+    QMdiArea* mdiArea() const { return m_mdi; }
+    LoginWindow* loginWindow() const { return m_login; }
+    StatusPanel* statusPanel() const { return m_status; }
+
+    static QString accessDeniedMessage();
+    static QString entryHint();
+
+public slots:
+    // A menu item by its name ("medifact", "xRekap", ...).
+    void runMenuCommand(const QString& name);
+    // A key of the main toolbar or of its drop-downs.
+    void runMainKey(const QString& key);
+    // A key of the record toolbar.
+    void runRecordKey(const QString& key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectCommands();
+    void onLoggedIn(const LoginService::Result& user);
+    void applyRoles(const QString& division);
+    bool checkAccess(KeyedToolBar* bar, const QString& key, bool quiet = false);
+    void setMainMode(bool main);
+    void openEntryForm();
+    void leaveSlipMode(bool fromToolbar);
+    void placeStatusPanel();
+    void showAbout();
+    void refreshWindowList();
+    RecordBrowser* activeRecordBrowser() const;
+
+    // Windows still to be built. Each keeps its command, shortcut and access check working and,
+    // until its window exists, only records that it was asked for.
+    void notBuiltYet(const char* what, const QString& detail = {});
+    void showEntryForm() { notBuiltYet("entry form"); }
+    void runEntryFormCommand(const QString& command) { notBuiltYet("entry form command", command); }
+    void showEdifactWindow() { notBuiltYet("EDIFACT window"); }
+    void showCommunicationWindow() { notBuiltYet("communication window"); }
+    void startTranslator() { notBuiltYet("translator start"); }
+    void showSearchWindow() { notBuiltYet("search window"); }
+    void showSettingsWindow() { notBuiltYet("settings window"); }
+    void showGroupsWindow() { notBuiltYet("document-code groups window"); }
+    void showKpbcWindow() { notBuiltYet("KPBC window"); }
+    void showImporterWindow() { notBuiltYet("importer window"); }
+    void showMaintenanceWindow(int tab) { notBuiltYet("maintenance window, tab", QString::number(tab)); }
+    void compactDatabase() { notBuiltYet("compact and repair"); }
+    void showUsersWindow() { notBuiltYet("users window"); }
+
+    Session& m_session;
+    QMdiArea* m_mdi = nullptr;
+    std::unique_ptr<MainMenus> m_menus;
+    std::unique_ptr<MainToolbars> m_toolbars;
+    QLabel* m_statusText = nullptr;
+    LoginWindow* m_login = nullptr;
+    QMdiSubWindow* m_loginFrame = nullptr;
+    StatusPanel* m_status = nullptr;
+    QMdiSubWindow* m_statusFrame = nullptr;
+    QString m_version;
+    bool m_editing = false;
+    QSet<QString> m_roleDisabledRecordKeys;
+};

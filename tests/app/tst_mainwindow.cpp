@@ -1,0 +1,381 @@
+#include "FakeRecordBrowser.h"
+#include "app/KeyedToolBar.h"
+#include "app/LoginWindow.h"
+#include "app/MainWindow.h"
+#include "app/StatusPanel.h"
+#include "core/DataFolder.h"
+#include "support/TestSession.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+const QStringList mainKeys{"sspcp", "edifact", "connection", "data_importir", "user",
+                           "maintenance", "preference", "about", "exit"};
+// The hidden "preprint" button is left out: an invisible action always reports itself disabled.
+const QStringList recordKeys{"new",   "edit",  "undo",   "save",        "Copy",        "edifact", "list",
+                             "print", "rekap", "respon", "import_file", "export_file", "exit"};
+
+// A loaded main window over a fresh database, shown and active so shortcuts and focus behave.
+struct Fixture
+{
+    TestSession t;
+    MainWindow w{t.session()};
+
+    Fixture()
+    {
+        w.resize(1100, 800);
+        w.load();
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+
+    QLineEdit* box(const char* name) { return w.loginWindow()->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+    bool login(const QString& user, const QString& password)
+    {
+        box("txtUserName")->setText(user);
+        box("txtPassword")->setText(password);
+        QTest::mouseClick(w.loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdMasuk")), Qt::LeftButton);
+        return !t.session().userId.isEmpty();
+    }
+
+    bool loginAs(const QString& division)
+    {
+        t.addUser(QStringLiteral("u"), QStringLiteral("p"), division, QStringLiteral("Pengguna ") + division);
+        return login(QStringLiteral("u"), QStringLiteral("p"));
+    }
+
+    bool menusUsable() const
+    {
+        for (QMenu* m : w.mainMenus())
+            if (!m->menuAction()->isVisible() || !m->menuAction()->isEnabled())
+                return false;
+        return w.mainToolBar()->isVisible();
+    }
+
+    QStringList disabled(KeyedToolBar* bar, const QStringList& keys) const
+    {
+        QStringList off;
+        for (const QString& key : keys)
+            if (!bar->action(key)->isEnabled())
+                off << key;
+        return off;
+    }
+};
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadSetsCaptionFoldersAndShowsOnlyTheLogin_data()
+    {
+        QTest::addColumn<QByteArray>("verIni");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("with ver.ini") << QByteArray("[Aplikasi]\r\nversion=6.6.2\r\n")
+                                      << "PABEKA - 6.6.2 ( BANK CONTOH - 0400 ) ";
+        QTest::newRow("ver.ini missing") << QByteArray() << "PABEKA - ? ( BANK CONTOH - 0400 ) ";
+        QTest::newRow("key missing") << QByteArray("[Aplikasi]\r\nnama=x\r\n") << "PABEKA - ? ( BANK CONTOH - 0400 ) ";
+    }
+
+    void loadSetsCaptionFoldersAndShowsOnlyTheLogin()
+    {
+        QFETCH(QByteArray, verIni);
+        QFETCH(QString, caption);
+        TestSession t;
+        t.setSetting(QStringLiteral("nama_bank"), QStringLiteral("BANK CONTOH"));
+        t.setSetting(QStringLiteral("edinumber"), QStringLiteral("0400"));
+        if (!verIni.isEmpty()) {
+            QFile ini(DataFolder::versionIniPath(t.dataDir()));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(verIni);
+        }
+        MainWindow w(t.session());
+        w.resize(1000, 700);
+        w.load();
+        w.show();
+
+        QCOMPARE(w.windowTitle(), caption);
+        for (const char* sub : {"History", "History/Inbox", "History/Outbox", "History/Status", "Backup", "Temp"})
+            QVERIFY2(QDir(t.dataDir() + QLatin1Char('/') + QLatin1String(sub)).exists(), sub);
+        QVERIFY(!w.docMenu()->menuAction()->isVisible());
+        for (QMenu* m : w.mainMenus())
+            QVERIFY(!m->menuAction()->isVisible());
+        QVERIFY(!w.mainToolBar()->isVisible());
+        QVERIFY(!w.recordToolBar()->isVisible());
+        QVERIFY(!w.navigationBar()->isVisible());
+        QVERIFY(w.loginWindow()->isVisible());
+        QVERIFY(t.prompter().messages().isEmpty());
+    }
+
+    void refusedLoginEmptiesBothBoxes_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("wrong password") << true << "salah";
+        QTest::newRow("inactive user") << false << "rahasia";
+    }
+
+    void refusedLoginEmptiesBothBoxes()
+    {
+        QFETCH(bool, active);
+        QFETCH(QString, password);
+        Fixture f;
+        f.t.addUser(QStringLiteral("budi"), QStringLiteral("rahasia"), QStringLiteral("Administrator"), {}, active);
+
+        QVERIFY(!f.login(QStringLiteral("budi"), password));
+
+        QCOMPARE(f.t.prompter().texts(),
+                 QStringList{"Username atau password yang anda masukkan salah, hubungi administrator anda !"});
+        QCOMPARE(f.t.prompter().last().title, QStringLiteral("Peringatan salah username & password"));
+        QVERIFY(f.box("txtUserName")->text().isEmpty());
+        QVERIFY(f.box("txtPassword")->text().isEmpty());
+        QVERIFY(f.box("txtUserName")->hasFocus());
+        QVERIFY(f.w.loginWindow()->isVisible());
+        QVERIFY(!f.menusUsable());
+    }
+
+    void loginBoxesAreMaskedAndColouredOnLeaving()
+    {
+        Fixture f;
+        QCOMPARE(f.box("txtPassword")->echoMode(), QLineEdit::Password);
+        f.box("txtPassword")->setFocus();
+        QCOMPARE(f.box("txtUserName")->palette().color(QPalette::Base), QColor(230, 232, 242));
+    }
+
+    void loginShowsMenusAndTheStatusPanel()
+    {
+        Fixture f;
+        f.t.addUser(QStringLiteral("budi"), QStringLiteral("rahasia"), QStringLiteral("Administrator"),
+                    QStringLiteral("Budi Santoso"));
+
+        QVERIFY(f.login(QStringLiteral("budi"), QStringLiteral("rahasia")));
+
+        QVERIFY(!f.w.loginWindow()->isVisible());
+        QVERIFY(f.menusUsable());
+        QVERIFY(!f.w.recordToolBar()->isVisible());
+        StatusPanel* panel = f.w.statusPanel();
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("lblNamaUser"))->text(),
+                 QStringLiteral("Nama User  : Budi Santoso"));
+        QCOMPARE(panel->findChild<QLabel*>(QStringLiteral("lblNamaDivisi"))->text(),
+                 QStringLiteral("Nama Divisi : Administrator"));
+        QVERIFY(panel->warningShown()); // no translator folder set in a fresh database
+        const QWidget* frame = panel->parentWidget();
+        QCOMPARE(frame->y(), f.w.mdiArea()->viewport()->height() / 3);
+        QVERIFY(qAbs(frame->x() * 2 + frame->width() - f.w.mdiArea()->viewport()->width()) <= 1);
+    }
+
+    void divisionDisablesItsButtons_data()
+    {
+        QTest::addColumn<QString>("division");
+        QTest::addColumn<QStringList>("mainOff");
+        QTest::addColumn<QStringList>("recordOff");
+        QTest::newRow("Administrator") << "Administrator" << QStringList() << QStringList();
+        QTest::newRow("Checker") << "Checker" << QStringList{"data_importir", "user", "preference"}
+                                 << QStringList{"new", "undo"};
+        QTest::newRow("Maker") << "Maker"
+                               << QStringList{"edifact", "connection", "data_importir", "user", "maintenance",
+                                              "preference"}
+                               << QStringList{"Copy", "respon", "import_file"};
+        QTest::newRow("no division") << "" << QStringList() << QStringList();
+    }
+
+    void divisionDisablesItsButtons()
+    {
+        QFETCH(QString, division);
+        QFETCH(QStringList, mainOff);
+        QFETCH(QStringList, recordOff);
+        Fixture f;
+        QVERIFY(f.loginAs(division));
+
+        QCOMPARE(f.disabled(f.w.mainToolBar(), mainKeys), mainOff);
+        QCOMPARE(f.disabled(f.w.recordToolBar(), recordKeys), recordOff);
+
+        // Every division can still open the entry form.
+        f.w.menuItem(QStringLiteral("msspcp"))->trigger();
+        QVERIFY(f.w.recordToolBar()->isVisible());
+        QVERIFY(f.w.navigationBar()->isVisible());
+        QVERIFY(f.w.docMenu()->menuAction()->isVisible());
+        QVERIFY(!f.w.mainToolBar()->isVisible());
+        QCOMPARE(f.w.statusText(), MainWindow::entryHint());
+    }
+
+    void roleDisabledRecordButtonsStayOffThroughEditing()
+    {
+        Fixture f;
+        QVERIFY(f.loginAs(QStringLiteral("Maker")));
+        KeyedToolBar* bar = f.w.recordToolBar();
+        const QStringList roleOff{"Copy", "respon", "import_file"};
+        for (int round = 0; round < 3; ++round) {
+            f.w.menuItem(QStringLiteral("msspcp"))->trigger();
+            for (bool editing : {true, false, true, false}) {
+                f.w.SetToolbar(editing);
+                for (const QString& key : roleOff)
+                    QVERIFY2(!bar->action(key)->isEnabled(), qPrintable(key));
+                QCOMPARE(bar->action(QStringLiteral("save"))->isEnabled(), editing);
+                QCOMPARE(bar->action(QStringLiteral("new"))->isEnabled(), !editing);
+                QCOMPARE(bar->action(QStringLiteral("print"))->isEnabled(), !editing);
+                QCOMPARE(f.w.menuItem(QStringLiteral("xSimpan"))->isEnabled(), editing);
+                QCOMPARE(f.w.menuItem(QStringLiteral("xEdifact"))->isEnabled(), !editing);
+            }
+            f.w.menuItem(QStringLiteral("xKeluar"))->trigger();
+            QVERIFY(f.menusUsable());
+            QVERIFY(!bar->isVisible());
+        }
+    }
+
+    void guardedCommandsRefuseWithoutTheirButton_data()
+    {
+        QTest::addColumn<QString>("division");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<bool>("slipMode");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Maker, Edifact") << "Maker" << QKeySequence("Ctrl+E") << false << true;
+        QTest::newRow("Maker, Komunikasi") << "Maker" << QKeySequence("Ctrl+K") << false << true;
+        QTest::newRow("Maker, Backup") << "Maker" << QKeySequence("Ctrl+B") << false << true;
+        QTest::newRow("Maker, Compact") << "Maker" << QKeySequence("Ctrl+M") << false << true;
+        QTest::newRow("Maker, Respon") << "Maker" << QKeySequence("F8") << true << true;
+        QTest::newRow("Checker, Data KPBC") << "Checker" << QKeySequence("Ctrl+P") << false << true;
+        QTest::newRow("Checker, Pengguna") << "Checker" << QKeySequence("Ctrl+G") << false << true;
+        QTest::newRow("Checker, Setting") << "Checker" << QKeySequence("Ctrl+T") << false << true;
+        QTest::newRow("Checker, Baru") << "Checker" << QKeySequence("F2") << true << true;
+        QTest::newRow("Checker, Edifact") << "Checker" << QKeySequence("Ctrl+E") << false << false;
+        QTest::newRow("Checker, Rekap") << "Checker" << QKeySequence("F7") << true << false;
+        QTest::newRow("Administrator, Pengguna") << "Administrator" << QKeySequence("Ctrl+G") << false << false;
+        QTest::newRow("Administrator, Respon") << "Administrator" << QKeySequence("F8") << true << false;
+    }
+
+    void guardedCommandsRefuseWithoutTheirButton()
+    {
+        QFETCH(QString, division);
+        QFETCH(QKeySequence, keys);
+        QFETCH(bool, slipMode);
+        QFETCH(bool, refused);
+        Fixture f;
+        QVERIFY(f.loginAs(division));
+        if (slipMode)
+            f.w.menuItem(QStringLiteral("msspcp"))->trigger();
+
+        QTest::keySequence(&f.w, keys);
+
+        if (refused) {
+            QCOMPARE(f.t.prompter().texts(), QStringList{"Maaf Anda Tidak Memiliki Hak Akses "});
+            QCOMPARE(f.t.prompter().last().title, QStringLiteral("Pabeka"));
+            QCOMPARE(f.t.prompter().last().buttons, Prompter::Buttons::Ok);
+        } else {
+            QVERIFY(f.t.prompter().messages().isEmpty());
+        }
+    }
+
+    void hiddenMenusTakeNoShortcuts()
+    {
+        Fixture f;
+        QVERIFY(f.loginAs(QStringLiteral("Maker")));
+        // Main mode: the slip menu is hidden, so F8 does not reach its guarded command.
+        QTest::keySequence(&f.w, QKeySequence("F8"));
+        // Slip mode: the main menus are hidden, so Ctrl+E does not either.
+        f.w.menuItem(QStringLiteral("msspcp"))->trigger();
+        QTest::keySequence(&f.w, QKeySequence("Ctrl+E"));
+        QVERIFY(f.t.prompter().messages().isEmpty());
+    }
+
+    void closingACentredChildReenablesTheMenus()
+    {
+        Fixture f;
+        f.t.setSetting(QStringLiteral("cabang"), QStringLiteral("Jakarta Kota"));
+        f.t.setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
+        QVERIFY(f.loginAs(QStringLiteral("Administrator")));
+
+        f.w.menuItem(QStringLiteral("mabout"))->trigger();
+        auto* about = f.w.findChild<QWidget*>(QStringLiteral("fabout"));
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lcabang"))->text(), QStringLiteral("Jakarta Kota"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("lkode_bank"))->text(), QStringLiteral("008"));
+        QVERIFY(!f.menusUsable());
+        const QWidget* frame = about->parentWidget();
+        const QSize area = f.w.mdiArea()->viewport()->size();
+        QVERIFY(qAbs(frame->x() - (area.width() - frame->width()) / 2) <= 1);
+        QVERIFY(qAbs(frame->y() - (area.height() - frame->height()) / 3) <= 1);
+
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdVersion")), Qt::LeftButton);
+        auto* version = f.w.findChild<QWidget*>(QStringLiteral("fversion"));
+        QVERIFY(version && version->isVisible());
+        QTest::mouseClick(version->findChild<QPushButton*>(QStringLiteral("cmdTutup")), Qt::LeftButton);
+        QTRY_VERIFY(!f.w.findChild<QWidget*>(QStringLiteral("fversion")));
+        QVERIFY(about->isVisible());
+        QVERIFY(!f.menusUsable());
+
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdTutup")), Qt::LeftButton);
+        QTRY_VERIFY(f.menusUsable());
+        QVERIFY(!f.w.findChild<QWidget*>(QStringLiteral("fabout")));
+
+        // A child closed by its frame's own close button counts the same.
+        QMdiSubWindow* other = f.w.openCentred(new QWidget);
+        QVERIFY(!f.menusUsable());
+        other->close();
+        QTRY_VERIFY(f.menusUsable());
+    }
+
+    void exitQuestion_data()
+    {
+        QTest::addColumn<bool>("viaLoginWindow");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Cancel") << false << int(Prompter::Answer::Cancel) << false;
+        QTest::newRow("OK") << false << int(Prompter::Answer::Ok) << true;
+        QTest::newRow("Tutup, Cancel") << true << int(Prompter::Answer::Cancel) << false;
+        QTest::newRow("Tutup, OK") << true << int(Prompter::Answer::Ok) << true;
+    }
+
+    void exitQuestion()
+    {
+        QFETCH(bool, viaLoginWindow);
+        QFETCH(int, answer);
+        QFETCH(bool, ends);
+        Fixture f;
+        f.t.prompter().answer(Prompter::Answer(answer));
+
+        if (viaLoginWindow)
+            QTest::mouseClick(f.w.loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdTutup")), Qt::LeftButton);
+        else
+            f.w.close();
+
+        QCOMPARE(f.t.prompter().texts(), QStringList{"Apakah anda yakin untuk keluar dari program"});
+        QCOMPARE(f.t.prompter().last().title, QStringLiteral("Konfirmasi keluar program"));
+        QCOMPARE(f.t.prompter().last().buttons, Prompter::Buttons::OkCancel);
+        QCOMPARE(f.w.isVisible(), !ends);
+        QCOMPARE(f.t.db().isOpen(), !ends);
+    }
+
+    void navigationBarDrivesTheActiveRecordWindow()
+    {
+        Fixture f;
+        QVERIFY(f.loginAs(QStringLiteral("Administrator")));
+        auto* rows = new FakeRecordBrowser(3, 0);
+        f.w.mdiArea()->addSubWindow(rows)->show();
+        f.w.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(rows->parentWidget()));
+
+        for (const char* key : {"Next", "Next", "Next"})
+            f.w.navigationBar()->action(QString::fromLatin1(key))->trigger();
+        QCOMPARE(rows->position(), 2);
+        f.w.navigationBar()->action(QStringLiteral("Top"))->trigger();
+        QCOMPARE(rows->position(), 0);
+        QCOMPARE(rows->shown(), 4);
+        QVERIFY(f.t.prompter().messages().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
