@@ -1,0 +1,281 @@
+// The SSPCP flat file as the two writers leave it on disk, compared byte for byte with golden
+// files, and the writers' failure roads.
+#include "EdifactFixture.h"
+#include "core/Statement.h"
+#include "edifact/FlatFileWriter.h"
+#include "edifact/TranslatorRunner.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+const QString kDocument = QStringLiteral("SPKBM-0042/WBC.09/2026");
+} // namespace
+
+class TestFlatFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Writer
+    {
+        explicit Writer(TestSession& t) : runner(t.session()), writer(t.session(), runner) {}
+        TranslatorRunner runner;
+        FlatFileWriter writer;
+    };
+
+    static QString flatOf(const TestSession& t) { return t.dataDir() + QStringLiteral("/SSPCP.FLT"); }
+
+private slots:
+    void goldenGroups_data()
+    {
+        QTest::addColumn<bool>("batch");
+        QTest::addColumn<int>("bankKind");
+        QTest::addColumn<QVariantMap>("slip");
+        QTest::addColumn<QString>("message"); // of a single write; "" when it queues the slip
+
+        using M = QVariantMap;
+        const QString ok;
+        QTest::newRow("importer_document") << false << 1
+            << M{{"REF_BANK", "000101"}, {"TAN_C", "2026-03-01"}, {"WAK_C", "08:30"}, {"KOD_IM", "040300"},
+                 {"REG_IM", "123456"}, {"TAN_AP", "20260215"}, {"NOM_AP", "000777"}, {"NTB", "NTB20260301A"},
+                 {"NTPN", "0A1B2C3D4E5F6G7H"}, {"JUM_P1", 1500000.0}, {"JUM_P5", 20000.0}, {"DET_P5", "B"},
+                 {"JUM_P16", 150000.0}, {"NPWP16", "012345678901000"}, {"ALA1_IM", "JL. MERDEKA NO. 1"},
+                 {"ALA2_IM", "JAKARTA"}}
+            << ok;
+        QTest::newRow("document_number") << false << 3
+            << M{{"REF_BANK", "000102"}, {"KOD_P", 7}, {"N_SPKBM", kDocument}, {"T_SPKBM", "2026-02-20"},
+                 {"TAN_C", "2026-03-01"}, {"WAK_C", "13:45"}, {"NTB", "NTB0002"}, {"JUM_P6", 75000.0},
+                 {"Kod_KPPN", ""}, {"Unt_KPPN", ""}, {"Cabang_bank", "   "}}
+            << ok;
+        QTest::newRow("instalment") << false << 2
+            << M{{"REF_BANK", "000103"}, {"KOD_P", 9}, {"N_SPKBM", "SPKBM-9"}, {"T_SPKBM", "2026-01-31"},
+                 {"UR_CICIL", " 2"}, {"TAN_C", "2026-03-01"}, {"WAK_C", "10:00"}, {"JUM_P17", 250000.0},
+                 {"JUM_P3", 0.0}, {"Kod_KPPN", "020"}, {"Unt_KPPN", "KPPN Bogor"}, {"Cabang_bank", "cabang bogor"}}
+            << ok;
+        QTest::newRow("code99_pnbp") << true << 1
+            << M{{"REF_BANK", "000104"}, {"KOD_P", 99}, {"PNBP_Terutang", "0320261"}, {"N_SPKBM", "PNBP-1"},
+                 {"T_SPKBM", "2026-03-01"}, {"JUM_P15", 50000.0}, {"DET_P15", "C"}, {"TAN_C", "2026-03-01"},
+                 {"WAK_C", "07:15"}}
+            << ok;
+        QTest::newRow("code99_no_pnbp") << true << 4
+            << M{{"REF_BANK", "000105"}, {"KOD_P", 99}, {"PNBP_Terutang", ""}, {"N_SPKBM", "PNBP-2"},
+                 {"JUM_P20", 1000.0}, {"WAK_C", "16:20"}}
+            << ok;
+        QTest::newRow("large_amount_code_page") << false << 5
+            << M{{"REF_BANK", "000106"}, {"JUM_P1", 1234567890123456.0}, {"JUM_P4", QVariant()},
+                 {"NAM_IM", QStringLiteral("PT \u00C7AHAYA \u20ACURO \u4E2D\u56FD")},
+                 {"ALA1_IM", "JL. SUDIRMAN\r\nLANTAI 2"}, {"TAN_C", "2026-03-01"}, {"WAK_C", "09:05"},
+                 {"NTB", "NTB6"}}
+            << ok;
+        QTest::newRow("kpbc_not_registered") << false << 1
+            << M{{"REF_BANK", "000107"}, {"KOD_KPBC", "999999"}, {"TAN_C", "2026-03-01"}, {"WAK_C", "11:11"},
+                 {"JUM_P2", 5000.0}}
+            << QStringLiteral("Kantor KPBC Belum Terdaftar di Pabeka");
+        QTest::newRow("short_car") << true << 1
+            << M{{"KOD_BANK", "7"}, {"LOK_BANK", ""}, {"REF_BANK", ""}, {"JUM_P1", 100.0}, {"TAN_C", "2026-03-01"},
+                 {"WAK_C", "12:00"}}
+            << ok;
+    }
+
+    void goldenGroups()
+    {
+        QFETCH(bool, batch);
+        QFETCH(int, bankKind);
+        QFETCH(QVariantMap, slip);
+        QFETCH(QString, message);
+        TestSession t;
+        EdifactFixture fx(t, bankKind);
+        QVERIFY(t.ok() && fx.ok());
+        const QString car = t.addSlip(slip);
+        QVERIFY(!car.isEmpty());
+        const QByteArray golden = fx.read(TestSession::fixture(QStringLiteral("edifact/%1.FLT").arg(QTest::currentDataTag())));
+        QVERIFY(!golden.isEmpty());
+        Writer w(t);
+
+        if (batch) {
+            QTemporaryDir out;
+            t.clock().queueDraws({0.25});
+            QString file;
+            QVERIFY(w.writer.WriteBatchFlat({car}, out.path(), &file));
+            QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("2603012500.FLT"));
+            QCOMPARE(fx.read(file), golden);
+            QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
+            return;
+        }
+
+        QString returned;
+        QCOMPARE(w.writer.WriteSingleFlat(car, true, returned), message.isEmpty());
+        QCOMPARE(returned, message);
+        const QByteArray written = fx.read(flatOf(t));
+        QCOMPARE(written, golden);
+        if (message.isEmpty()) {
+            QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
+            // The stored reference is the one the translator queued the message under.
+            QCOMPARE(fx.slipValue(car, QStringLiteral("SNRF")), QString::fromLatin1(written.mid(38, 14)));
+            QCOMPARE(fx.slipValue(car, QStringLiteral("TGL_EDIFACT")), QStringLiteral("2026-03-01"));
+        } else {
+            QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
+            QCOMPARE(fx.slipValue(car, QStringLiteral("SNRF")), QString());
+        }
+    }
+
+    void batchWritesOnlyExistingSlips()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString a = t.addSlip({{"REF_BANK", "000201"}, {"JUM_P1", 10.0}});
+        const QString b = t.addSlip({{"REF_BANK", "000202"}, {"JUM_P1", 20.0}});
+        Writer w(t);
+        QTemporaryDir out;
+        QString file;
+        QVERIFY(w.writer.WriteBatchFlat({a, QStringLiteral("TIDAKADA"), b, a}, out.path(), &file));
+        const QByteArray bytes = fx.read(file);
+        QCOMPARE(bytes.count("UNZ00101\r\n"), 2);
+        QVERIFY(bytes.endsWith("UNZ00101\r\n"));
+
+        QTemporaryDir empty;
+        QVERIFY(!w.writer.WriteBatchFlat({QStringLiteral("TIDAKADA")}, empty.path()));
+        QVERIFY(QDir(empty.path()).isEmpty());
+        QVERIFY(t.prompter().messages().isEmpty());
+    }
+
+    void batchNeverReplacesAFile()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString car = t.addSlip({{"JUM_P1", 10.0}});
+        QTemporaryDir out;
+        QFile taken(out.path() + QStringLiteral("/2603011234.FLT"));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.write("milik orang lain\r\n");
+        taken.close();
+        t.clock().queueDraws({0.12345, 0.12345, 0.5678});
+        Writer w(t);
+        QString file;
+        QVERIFY(w.writer.WriteBatchFlat({car}, out.path(), &file));
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("2603015678.FLT"));
+        QCOMPARE(fx.read(taken.fileName()), QByteArray("milik orang lain\r\n"));
+    }
+
+    void bankKindOutsideOneToFiveIsRefused_data()
+    {
+        QTest::addColumn<QString>("jnbank");
+        QTest::newRow("zero") << QStringLiteral("0");
+        QTest::newRow("six") << QStringLiteral("6");
+        QTest::newRow("text") << QStringLiteral("B");
+        QTest::newRow("empty") << QString();
+    }
+
+    void bankKindOutsideOneToFiveIsRefused()
+    {
+        QFETCH(QString, jnbank);
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        t.setSetting(QStringLiteral("jnbank"), jnbank);
+        const QString car = t.addSlip({{"JUM_P1", 10.0}});
+        const QString refusal =
+            QStringLiteral("Jenis bank pada setting (jnbank) tidak valid: \"%1\". Isi dengan angka 1 sampai 5.").arg(jnbank);
+        Writer w(t);
+
+        QString message;
+        QVERIFY(!w.writer.WriteSingleFlat(car, true, message));
+        QCOMPARE(message, refusal);
+        QVERIFY(!QFileInfo::exists(flatOf(t)));
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
+
+        QTemporaryDir out;
+        QVERIFY(!w.writer.WriteBatchFlat({car}, out.path()));
+        QVERIFY(QDir(out.path()).isEmpty());
+        QCOMPARE(t.prompter().last().text, refusal);
+        QCOMPARE(t.prompter().last().icon, Prompter::Icon::Critical);
+    }
+
+    // Missing pieces stop the single write before anything is written or changed.
+    void singleWriteNeedsScriptAndTranslator_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<bool>("inDataFolder");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("build script") << QStringLiteral("PKGWQ.ESP") << true << QStringLiteral("File %1/PKGWQ.esp tidak ada !");
+        QTest::newRow("translator") << QStringLiteral("ENVOX.EXE") << false << QStringLiteral("ENVOX tidak ditemukan");
+    }
+
+    void singleWriteNeedsScriptAndTranslator()
+    {
+        QFETCH(QString, missing);
+        QFETCH(bool, inDataFolder);
+        QFETCH(QString, text);
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        QVERIFY(QFile::remove((inDataFolder ? t.dataDir() + QLatin1Char('/') : fx.dir()) + missing));
+        const QString car = t.addSlip({{"JUM_P1", 10.0}});
+        Writer w(t);
+        QString message;
+        QVERIFY(!w.writer.WriteSingleFlat(car, false, message));
+        QCOMPARE(message, QString());
+        QCOMPARE(t.prompter().texts(), QStringList{text.contains(QLatin1String("%1")) ? text.arg(t.dataDir()) : text});
+        QVERIFY(!QFileInfo::exists(flatOf(t)));
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
+    }
+
+    // A refused build: the slip keeps everything it had, the flat file keeps the group written.
+    void refusedBuildLeavesTheSlipAsItWas_data()
+    {
+        QTest::addColumn<bool>("quiet");
+        QTest::newRow("quiet") << true;
+        QTest::newRow("with messages") << false;
+    }
+
+    void refusedBuildLeavesTheSlipAsItWas()
+    {
+        QFETCH(bool, quiet);
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        fx.put(QStringLiteral("FAIL_BUILD"), "Nomor EDI penerima tidak dikenal\r\n");
+        const QString car = t.addSlip({{"JUM_P1", 10.0}, {"SNRF", "LAMA"}, {"TGL_EDIFACT", "2026-02-01"}});
+        Writer w(t);
+        QString message;
+        QVERIFY(!w.writer.WriteSingleFlat(car, quiet, message));
+        const QString status = QStringLiteral("1\r\nFAILED\r\nNomor EDI penerima tidak dikenal\r\n\r\n");
+        if (quiet) {
+            QCOMPARE(message, status);
+            QVERIFY(t.prompter().messages().isEmpty());
+        } else {
+            QCOMPARE(message, QString());
+            QCOMPARE(t.prompter().last().text, QStringLiteral("Proses Construct Data gagal\n") + status);
+            QCOMPARE(t.prompter().last().icon, Prompter::Icon::Critical);
+        }
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
+        QCOMPARE(fx.slipValue(car, QStringLiteral("SNRF")), QStringLiteral("LAMA"));
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TGL_EDIFACT")), QStringLiteral("2026-02-01"));
+        QVERIFY(fx.read(flatOf(t)).startsWith("ENV00101EDI040300"));
+    }
+
+    // A translator that leaves no status file has not queued anything, whatever an older
+    // status file says.
+    void missingStatusFileIsAFailure()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        fx.put(QStringLiteral("PKGWQ.STA"), "0\r\nSUCCESS\r\n");
+        fx.put(QStringLiteral("NO_STATUS"), "PKGWQ\r\n");
+        const QString car = t.addSlip({{"JUM_P1", 10.0}});
+        Writer w(t);
+        QString message;
+        QVERIFY(!w.writer.WriteSingleFlat(car, true, message));
+        QCOMPARE(message, QStringLiteral("File ") + fx.dir() +
+                              QStringLiteral("PKGWQ.STA tidak terbentuk. Proses pembentukan format EDIFACT gagal"));
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFlatFile)
+#include "tst_flatfile.moc"
