@@ -1,0 +1,39 @@
+#include "CliCommand.h"
+#include "CliSession.h"
+#include "comm/CommunicationRun.h"
+
+namespace {
+int runCommunicate(const QStringList& args)
+{
+    if (!Cli::positional(args, {QStringLiteral("--data-dir")}).isEmpty())
+        return Cli::usageError(QStringLiteral("communicate"), QStringLiteral("Perintah ini tidak menerima argumen."));
+    CliSession cli(args);
+    if (!cli.open())
+        return 1;
+    CommunicationRun run(cli.session());
+    run.setStatusLineHandler([](const QString& line) { Cli::out() << line << Qt::endl; });
+    const CommunicationRun::Result result = run.start();
+    if (!result.started) {
+        Cli::err() << "Komunikasi tidak dijalankan." << Qt::endl;
+        return 1;
+    }
+    QString report = result.report;
+    report.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Cli::out() << Qt::endl << report;
+    if (!report.endsWith(QLatin1Char('\n')))
+        Cli::out() << Qt::endl;
+    if (result.responseFileFound) {
+        Cli::out() << "Respon tersimpan: " << result.responses.stored << Qt::endl;
+        if (!result.archivePath.isEmpty())
+            Cli::out() << "Arsip respon: " << result.archivePath << Qt::endl;
+    }
+    if (!result.logRecorded)
+        Cli::err() << "Log koneksi tidak tersimpan." << Qt::endl;
+    return result.ok() ? 0 : 1;
+}
+
+CliCommandRegistrar reg({QStringLiteral("communicate"), QStringLiteral("[--yes] [--data-dir DIR]"),
+                         QStringLiteral("Mengirim antrian EDIFACT dan menerima respon lewat translator "
+                                        "(--yes menjawab Ya pada pertanyaan). Keluar bukan 0 bila ada yang gagal."),
+                         runCommunicate});
+} // namespace
