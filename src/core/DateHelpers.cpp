@@ -108,9 +108,9 @@ QString DateHelpers::monthName(const QDate& date)
 const QStringList& DateHelpers::taxPeriodMonthEntries()
 {
     static const QStringList entries = {
-        QStringLiteral("1-JANUARI"), QStringLiteral("2-FEBRUARI"),  QStringLiteral("3-MARET"),
-        QStringLiteral("4-APRIL"),   QStringLiteral("5-MEI"),       QStringLiteral("6-JUNI"),
-        QStringLiteral("7-JULI"),    QStringLiteral("8-AGUSTUS"),   QStringLiteral("9-SEPTEMBER"),
+        QStringLiteral("1-JANUARI"),  QStringLiteral("2-FEBRUARI"),  QStringLiteral("3-MARET"),
+        QStringLiteral("4-APRIL"),    QStringLiteral("5-MEI"),       QStringLiteral("6-JUNI"),
+        QStringLiteral("7-JULI"),     QStringLiteral("8-AGUSTUS"),   QStringLiteral("9-SEPTEMBER"),
         QStringLiteral("10-OKTOBER"), QStringLiteral("11-NOPEMBER"), QStringLiteral("12-DESEMBER")};
     return entries;
 }

@@ -12,9 +12,9 @@ struct DateHelpers
     // What the date box does with a typed date when it is left.
     struct DateCheck
     {
-        bool ok = false;  // false: the box keeps its text, shows `message`, and takes the focus back
-        QString text;     // the box's new text: the rebuilt "dd-mm-yyyy", or the typed text unchanged
-        QString message;  // empty when ok
+        bool ok = false; // false: the box keeps its text, shows `message`, and takes the focus back
+        QString text;    // the box's new text: the rebuilt "dd-mm-yyyy", or the typed text unchanged
+        QString message; // empty when ok
     };
 
     // Checks a typed date such as "010203", "01-02-2003" or "01022003" and rebuilds it as

@@ -10,8 +10,8 @@ namespace {
 // Every word carries one leading blank; the caller drops the first character of the whole.
 QString digitWord(QChar digit)
 {
-    static const char* const words[] = {"",       " Satu",  " Dua",   " Tiga",    " Empat",
-                                        " Lima",  " Enam",  " Tujuh", " Delapan", " Sembilan"};
+    static const char* const words[] = {"",      " Satu", " Dua",   " Tiga",    " Empat",
+                                        " Lima", " Enam", " Tujuh", " Delapan", " Sembilan"};
     if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
         return QString();
     return QString::fromLatin1(words[digit.unicode() - '0']);
@@ -63,8 +63,7 @@ QString upToThree(QStringView d)
 
 // One scale step: the leading group (all but the last `tail` digits) named with `scale`, then the
 // tail in words. A group of zeros says nothing, so 1.000.500 is not "Satu Juta Ribu Lima Ratus".
-template <typename Tail>
-QString scaled(QStringView d, qsizetype tail, const char* scale, Tail tailWords)
+template <typename Tail> QString scaled(QStringView d, qsizetype tail, const char* scale, Tail tailWords)
 {
     const QStringView group = d.left(d.size() - tail);
     const QStringView rest = d.right(tail);
@@ -211,7 +210,8 @@ double TextHelpers::parseAmount(const QString& text, QChar decimalSeparator)
 
 TextHelpers::Edit TextHelpers::numericFilter(const QString& text, int caret, int maxLength)
 {
-    QString out = keepOnly(text, [](QChar c) { return isAsciiDigit(c) || c == QLatin1Char('.') || c == QLatin1Char(','); });
+    QString out =
+        keepOnly(text, [](QChar c) { return isAsciiDigit(c) || c == QLatin1Char('.') || c == QLatin1Char(','); });
     out.truncate(qMax(0, maxLength));
     return {out, qBound(0, caret, int(out.size()))};
 }

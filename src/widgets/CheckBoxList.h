@@ -1,0 +1,78 @@
+#pragma once
+#include "widgets/CheckBoxListModel.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTreeView;
+
+// A report-style list with a tick box on every row, "Select All" and "UnSelect All" buttons and a
+// label counting the ticked rows. Clicking a column heading sorts by that column (ascending, then
+// descending on a second click of the same heading) and the heading shows the direction.
+//
+// The children carry object names ("list", "selectAll", "unselectAll", "counter") that a window
+// replaces with its own control names through the accessors; a window that lays out its own
+// buttons hides these and calls selectAll()/unselectAll().
+class CheckBoxList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CheckBoxList(QWidget* parent = nullptr);
+
+    CheckBoxListModel* model() const { return m_model; }
+    QTreeView* view() const { return m_view; }
+    QPushButton* selectAllButton() const { return m_selectAll; }
+    QPushButton* unselectAllButton() const { return m_unselectAll; }
+    QLabel* counterLabel() const { return m_counter; }
+
+    // The counter shows this text followed by the number of ticked rows.
+    void setCounterPrefix(const QString& prefix);
+
+    void setColumns(const QStringList& captions) { m_model->setColumns(captions); }
+    void setColumnKind(int column, CheckBoxListModel::ColumnKind kind) { m_model->setColumnKind(column, kind); }
+    void setRows(QList<CheckBoxListModel::Row> rows) { m_model->setRows(std::move(rows)); }
+    int addRow(const QString& key, const QStringList& cells, bool checked = false)
+    {
+        return m_model->addRow(key, cells, checked);
+    }
+    void clear() { m_model->clear(); }
+
+    int rowCount() const { return m_model->rowCount(); }
+    int checkedCount() const { return m_model->checkedCount(); }
+    QStringList checkedKeys() const { return m_model->checkedKeys(); }
+    QString key(int row) const { return m_model->key(row); }
+    int rowOfKey(const QString& key) const { return m_model->rowOfKey(key); }
+    QString cellText(int row, int column) const { return m_model->cellText(row, column); }
+    void setCellText(int row, int column, const QString& text) { m_model->setCellText(row, column, text); }
+    bool isChecked(int row) const { return m_model->isChecked(row); }
+    void setChecked(int row, bool checked) { m_model->setChecked(row, checked); }
+
+    // The row under the list's cursor, -1 when there is none.
+    int currentRow() const;
+    QString currentKey() const { return key(currentRow()); }
+
+    // Does what a click on the column's heading does.
+    void sortByColumn(int column);
+
+public slots:
+    void selectAll() { m_model->checkAll(); }
+    void unselectAll() { m_model->uncheckAll(); }
+
+signals:
+    void checkedCountChanged(int count);
+    // Double click or Enter on a row.
+    void rowActivated(int row);
+
+private:
+    void showSortIndicator();
+    void updateCounter();
+
+    CheckBoxListModel* m_model;
+    QTreeView* m_view;
+    QPushButton* m_selectAll;
+    QPushButton* m_unselectAll;
+    QLabel* m_counter;
+    QString m_counterPrefix;
+};

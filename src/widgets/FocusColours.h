@@ -1,0 +1,37 @@
+#pragma once
+#include <QColor>
+#include <QHash>
+#include <QObject>
+
+class QWidget;
+
+// Gives the watched text and combo boxes the entry forms' focus look: pale yellow while the box
+// has the focus, with the caret at the start and the text selected; on leaving, white or the pale
+// lilac of the login and importer boxes, chosen per box.
+class FocusColours : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class LeaveColour { White, Lilac };
+
+    explicit FocusColours(QObject* parent = nullptr);
+
+    static QColor focusColour() { return QColor(255, 250, 151); }
+    static QColor leaveColour(LeaveColour leave);
+
+    // Watches a QLineEdit or QComboBox and gives it its leaving colour now.
+    void watch(QWidget* box, LeaveColour leave = LeaveColour::White);
+    // Watches every line edit and combo box inside the form (the line edits of editable combo
+    // boxes go with their combo box).
+    void watchChildren(QWidget* form, LeaveColour leave = LeaveColour::White);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static void paint(QWidget* box, const QColor& colour);
+    static void selectFromStart(QWidget* box);
+
+    QHash<QObject*, LeaveColour> m_boxes;
+};

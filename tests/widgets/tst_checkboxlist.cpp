@@ -1,0 +1,214 @@
+#include "widgets/CheckBoxList.h"
+
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeView>
+#include <QtTest>
+
+using Kind = CheckBoxListModel::ColumnKind;
+
+class TestCheckBoxList : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Four slips whose text, date and number orders all differ from each other and from the load order.
+    static void fill(CheckBoxList& list)
+    {
+        list.setColumns({QStringLiteral("Nama"), QStringLiteral("Tgl SSPCP"), QStringLiteral("Total")});
+        list.setColumnKind(1, Kind::Date);
+        list.setColumnKind(2, Kind::Number);
+        list.setRows({
+            {QStringLiteral("A"), {QStringLiteral("cv beta"), QStringLiteral("05-01-2024"), QStringLiteral("900")}},
+            {QStringLiteral("B"), {QStringLiteral("PT ALFA"), QStringLiteral("20-12-2023"), QStringLiteral("1.500")}},
+            {QStringLiteral("C"), {QStringLiteral("UD DELTA"), QStringLiteral("01-02-2024"), QStringLiteral("10.000")}},
+            {QStringLiteral("D"), {QStringLiteral("pt gamma"), QString(), QStringLiteral("25")}},
+        });
+    }
+
+    static QStringList keysInOrder(const CheckBoxList& list)
+    {
+        QStringList keys;
+        for (int i = 0; i < list.rowCount(); ++i)
+            keys << list.key(i);
+        return keys;
+    }
+
+    static void clickHeading(CheckBoxList& list, int column)
+    {
+        QHeaderView* header = list.view()->header();
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+private slots:
+    void selectAllUnselectAllAndCounter()
+    {
+        CheckBoxList list;
+        fill(list);
+        list.setCounterPrefix(QStringLiteral("Jumlah SSPCP yang akan Dibentuk : "));
+        QSignalSpy spy(&list, &CheckBoxList::checkedCountChanged);
+        QCOMPARE(list.selectAllButton()->text(), QStringLiteral("Select All"));
+        QCOMPARE(list.unselectAllButton()->text(), QStringLiteral("UnSelect All"));
+
+        QTest::mouseClick(list.selectAllButton(), Qt::LeftButton);
+        QCOMPARE(list.checkedCount(), 4);
+        QCOMPARE(list.counterLabel()->text(), QStringLiteral("Jumlah SSPCP yang akan Dibentuk : 4"));
+        QCOMPARE(spy.count(), 1);
+
+        // A tick taken off by hand goes through the model as the view's check box does it.
+        list.model()->setData(list.model()->index(2, 0), Qt::Unchecked, Qt::CheckStateRole);
+        QCOMPARE(list.counterLabel()->text(), QStringLiteral("Jumlah SSPCP yang akan Dibentuk : 3"));
+        QCOMPARE(list.checkedKeys(), QStringList({"A", "B", "D"}));
+
+        QTest::mouseClick(list.unselectAllButton(), Qt::LeftButton);
+        QCOMPARE(list.checkedCount(), 0);
+        QVERIFY(list.checkedKeys().isEmpty());
+        QCOMPARE(list.counterLabel()->text(), QStringLiteral("Jumlah SSPCP yang akan Dibentuk : 0"));
+        QCOMPARE(spy.last().first().toInt(), 0);
+    }
+
+    void headingClicks_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<int>("indicatorColumn");
+        QTest::addColumn<int>("indicatorOrder");
+        QTest::newRow("text ascending, case ignored")
+            << QList<int>{0} << QStringList{"A", "B", "D", "C"} << 0 << int(Qt::AscendingOrder);
+        QTest::newRow("second click descending")
+            << QList<int>{0, 0} << QStringList{"C", "D", "B", "A"} << 0 << int(Qt::DescendingOrder);
+        QTest::newRow("third click ascending again")
+            << QList<int>{0, 0, 0} << QStringList{"A", "B", "D", "C"} << 0 << int(Qt::AscendingOrder);
+        QTest::newRow("other column after descending starts ascending")
+            << QList<int>{0, 0, 2} << QStringList{"D", "A", "B", "C"} << 2 << int(Qt::AscendingOrder);
+        QTest::newRow("numbers by value, not text")
+            << QList<int>{2, 2} << QStringList{"C", "B", "A", "D"} << 2 << int(Qt::DescendingOrder);
+        QTest::newRow("dates day first, empty first")
+            << QList<int>{1} << QStringList{"D", "B", "A", "C"} << 1 << int(Qt::AscendingOrder);
+    }
+
+    void headingClicks()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QStringList, order);
+        QFETCH(int, indicatorColumn);
+        QFETCH(int, indicatorOrder);
+        CheckBoxList list;
+        fill(list);
+        list.resize(600, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.view()->header()->sortIndicatorSection(), -1);
+
+        for (int column : clicks)
+            clickHeading(list, column);
+        QCOMPARE(keysInOrder(list), order);
+        QCOMPARE(list.view()->header()->sortIndicatorSection(), indicatorColumn);
+        QCOMPARE(int(list.view()->header()->sortIndicatorOrder()), indicatorOrder);
+    }
+
+    void checkedKeysFollowDisplayOrder()
+    {
+        CheckBoxList list;
+        fill(list);
+        list.setChecked(list.rowOfKey(QStringLiteral("A")), true);
+        list.setChecked(list.rowOfKey(QStringLiteral("C")), true);
+        list.setChecked(list.rowOfKey(QStringLiteral("D")), true);
+        list.sortByColumn(2); // by total: D 25, A 900, B 1.500, C 10.000
+        QCOMPARE(list.checkedKeys(), QStringList({"D", "A", "C"}));
+        list.sortByColumn(2);
+        QCOMPARE(list.checkedKeys(), QStringList({"C", "A", "D"}));
+    }
+
+    void rowsAreFoundByKeyAfterSorting()
+    {
+        CheckBoxList list;
+        fill(list);
+        list.view()->setCurrentIndex(list.model()->index(list.rowOfKey(QStringLiteral("B")), 0));
+        list.sortByColumn(1);
+        list.sortByColumn(1);
+        // The cursor stays on its slip, and a result written by key lands on that slip's row.
+        QCOMPARE(list.currentKey(), QStringLiteral("B"));
+        const int row = list.rowOfKey(QStringLiteral("A"));
+        QCOMPARE(row, 1);
+        list.setCellText(row, 0, QStringLiteral("Berhasil"));
+        QCOMPARE(list.cellText(1, 0), QStringLiteral("Berhasil"));
+        QCOMPARE(list.rowOfKey(QStringLiteral("X")), -1);
+    }
+
+    void sortedListStaysSortedWhenRowsArrive()
+    {
+        CheckBoxList list;
+        fill(list);
+        list.sortByColumn(2);
+        list.sortByColumn(2);
+        // A refresh brings rows in the database's order; the list keeps showing its own.
+        list.setRows({{QStringLiteral("E"), {QStringLiteral("x"), QString(), QStringLiteral("5")}},
+                      {QStringLiteral("F"), {QStringLiteral("y"), QString(), QStringLiteral("50")}}});
+        QCOMPARE(keysInOrder(list), QStringList({"F", "E"}));
+        QCOMPARE(list.addRow(QStringLiteral("G"), {QStringLiteral("z"), QString(), QStringLiteral("7")}, true), 1);
+        QCOMPARE(keysInOrder(list), QStringList({"F", "G", "E"}));
+        QCOMPARE(list.checkedCount(), 1);
+        QCOMPARE(list.view()->header()->sortIndicatorSection(), 2);
+
+        // New columns are a new list: no sort, no heading icon.
+        fill(list);
+        QCOMPARE(list.model()->sortColumn(), -1);
+        QCOMPARE(list.view()->header()->sortIndicatorSection(), -1);
+        QCOMPARE(keysInOrder(list), QStringList({"A", "B", "C", "D"}));
+    }
+
+    void hundredThousandRows()
+    {
+        const int n = 100000;
+        QList<CheckBoxListModel::Row> rows;
+        rows.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const int v = (i * 7919) % n; // a shuffled order
+            rows.append({QStringLiteral("CAR%1").arg(v, 6, 10, QLatin1Char('0')),
+                         {QStringLiteral("PT IMPORTIR %1").arg(v),
+                          QDate(2020, 1, 1).addDays(v % 2000).toString(QStringLiteral("dd-MM-yyyy")),
+                          QString::number(v * 1000)}});
+        }
+
+        CheckBoxList list;
+        list.setColumns({QStringLiteral("Nama"), QStringLiteral("Tgl SSPCP"), QStringLiteral("Total")});
+        list.setColumnKind(1, Kind::Date);
+        list.setColumnKind(2, Kind::Number);
+        list.resize(800, 600);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+        QElapsedTimer timer;
+        timer.start();
+        list.setRows(std::move(rows));
+        list.selectAll();
+        QCoreApplication::processEvents();
+        const qint64 loadMs = timer.restart();
+        list.sortByColumn(2);
+        list.sortByColumn(2);
+        QCoreApplication::processEvents();
+        const qint64 sortMs = timer.restart();
+        list.sortByColumn(0);
+        QCoreApplication::processEvents();
+        const qint64 textSortMs = timer.restart();
+        const QStringList keys = list.checkedKeys();
+        const qint64 keysMs = timer.elapsed();
+        qDebug() << "100000 rows: load + select all" << loadMs << "ms, number sort" << sortMs << "ms, text sort"
+                 << textSortMs << "ms, checked keys" << keysMs << "ms";
+
+        QCOMPARE(keys.size(), n);
+        QCOMPARE(list.counterLabel()->text(), QString::number(n));
+        QVERIFY2(loadMs < 2000, "loading 100000 rows is too slow");
+        QVERIFY2(sortMs < 2000, "sorting 100000 rows by number is too slow");
+        QVERIFY2(textSortMs < 2000, "sorting 100000 rows by text is too slow");
+    }
+};
+
+QTEST_MAIN(TestCheckBoxList)
+#include "tst_checkboxlist.moc"
