@@ -35,7 +35,8 @@ int main(int argc, char** argv)
     {
         Transaction tx(t.db());
         for (int i = 1; i <= kCount; ++i)
-            t.addSlip({{QStringLiteral("REF_BANK"), reference(i)}, {QStringLiteral("TRA"), QStringLiteral("COMPLETED")}});
+            t.addSlip(
+                {{QStringLiteral("REF_BANK"), reference(i)}, {QStringLiteral("TRA"), QStringLiteral("COMPLETED")}});
         tx.commit();
     }
 
@@ -48,10 +49,15 @@ int main(int argc, char** argv)
         const QString kind = i % 10 == 0 ? QStringLiteral("120") : QStringLiteral("100");
         out << "ENV00101" << pad(QStringLiteral("EDI040300"), 20) << pad(QStringLiteral("RSSPCP"), 10) << "\r\n"
             << "RES00101" << pad(QStringLiteral("040300000123202602270004") + reference(i).right(2), 26) << "\r\n"
-            << "RES00201137" << "20260301143005" << "204\r\n"
-            << "RES00301AAO" << pad(QStringLiteral("NTB"), 22) << pad(QStringLiteral("NTB") + reference(i), 60) << "\r\n"
-            << "RES00301AAO" << pad(QStringLiteral("KETERANGAN"), 22) << pad(QStringLiteral("SSPCP DITERIMA"), 60) << "\r\n"
-            << "RES00401   " << "040300" << kind << "\r\n"
+            << "RES00201137"
+            << "20260301143005"
+            << "204\r\n"
+            << "RES00301AAO" << pad(QStringLiteral("NTB"), 22) << pad(QStringLiteral("NTB") + reference(i), 60)
+            << "\r\n"
+            << "RES00301AAO" << pad(QStringLiteral("KETERANGAN"), 22) << pad(QStringLiteral("SSPCP DITERIMA"), 60)
+            << "\r\n"
+            << "RES00401   "
+            << "040300" << kind << "\r\n"
             << "RES00501   " << pad(QStringLiteral("1965010119900310"), 16) << pad(QStringLiteral("PEJABAT"), 50)
             << pad(QStringLiteral("KEPALA SEKSI"), 70) << "\r\n"
             << "RES00801   " << QStringLiteral("0080101") + reference(i) + QStringLiteral("20260301") << "\r\n";

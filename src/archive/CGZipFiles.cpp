@@ -21,7 +21,9 @@ QString& lastMessage()
 
 void appendMessage(const QString& text)
 {
-    lastMessage() += text + QLatin1Char('\n');
+    if (!lastMessage().isEmpty())
+        lastMessage() += QLatin1Char('\n');
+    lastMessage() += text;
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
 }
@@ -72,7 +74,8 @@ CGZipFiles::CGZipFiles()
 ZipError CGZipFiles::AddFile(const QString& path)
 {
     if (m_keys.contains(key(path)))
-        return {ZipError::DuplicateFile, QStringLiteral("CGZip::AddFile"), QStringLiteral("File is already in Zip List")};
+        return {ZipError::DuplicateFile, QStringLiteral("CGZip::AddFile"),
+                QStringLiteral("File is already in Zip List")};
     m_names << path;
     m_keys << key(path);
     return {};

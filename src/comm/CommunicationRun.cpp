@@ -83,7 +83,8 @@ bool CommunicationRun::checkBeforeStart()
         return false;
     }
     if (TranslatorFiles::find(m_session.dataDir, QStringLiteral("PKCCOM.ESP")).isEmpty()) {
-        prompter.message(kTitle, QStringLiteral("File ") + nativeDataPath(m_session.dataDir, QStringLiteral("PKCCOM.esp")) +
+        prompter.message(kTitle, QStringLiteral("File ") +
+                                     nativeDataPath(m_session.dataDir, QStringLiteral("PKCCOM.esp")) +
                                      QStringLiteral(" tidak ada !"));
         return false;
     }

@@ -20,18 +20,18 @@ class CommunicationRun
 public:
     struct Result
     {
-        bool started = false;        // the checks passed and the question was answered Yes
-        QString logId;               // ddMMyyyyHHmmss of the start
-        QString report;              // the text stored in the connection log
-        bool statusWritten = false;  // PKCCOM.STA was there after the run
-        bool sendSucceeded = false;  // ... and said SUCCESS
+        bool started = false;       // the checks passed and the question was answered Yes
+        QString logId;              // ddMMyyyyHHmmss of the start
+        QString report;             // the text stored in the connection log
+        bool statusWritten = false; // PKCCOM.STA was there after the run
+        bool sendSucceeded = false; // ... and said SUCCESS
         bool extractStatusWritten = false;
-        bool logRecorded = false;    // the connection-log row is stored
+        bool logRecorded = false; // the connection-log row is stored
         bool responseFileFound = false;
         ResponseProcessor::Result responses;
-        int archiveResult = -1;      // MakeZipFile's result; 0 = written
-        QString archivePath;         // the copy in History/Inbox, "" when there is none
-        QString keptResponseFile;    // where the raw response file was kept when it could not be archived
+        int archiveResult = -1;   // MakeZipFile's result; 0 = written
+        QString archivePath;      // the copy in History/Inbox, "" when there is none
+        QString keptResponseFile; // where the raw response file was kept when it could not be archived
 
         // Nothing went wrong: the send succeeded, the run is recorded, and any responses are
         // stored and archived.

@@ -14,11 +14,11 @@
 namespace {
 QString insertSql()
 {
-    QStringList columns{QStringLiteral("created_date"), QStringLiteral("nom_ref"), QStringLiteral("kod_im"),
-                        QStringLiteral("reg_im"),       QStringLiteral("tan_ap"),  QStringLiteral("nom_ap"),
-                        QStringLiteral("tan_c"),        QStringLiteral("wak_c"),   QStringLiteral("tan_t"),
+    QStringList columns{QStringLiteral("created_date"), QStringLiteral("nom_ref"),  QStringLiteral("kod_im"),
+                        QStringLiteral("reg_im"),       QStringLiteral("tan_ap"),   QStringLiteral("nom_ap"),
+                        QStringLiteral("tan_c"),        QStringLiteral("wak_c"),    QStringLiteral("tan_t"),
                         QStringLiteral("wak_t"),        QStringLiteral("kod_kpbc"), QStringLiteral("jen_res"),
-                        QStringLiteral("nip_pej"),      QStringLiteral("nam_pej"), QStringLiteral("jabatan")};
+                        QStringLiteral("nip_pej"),      QStringLiteral("nam_pej"),  QStringLiteral("jabatan")};
     for (int i = 1; i <= Response::MaxLines; ++i)
         columns << QStringLiteral("SER_UR%1").arg(i) << QStringLiteral("UR_RES%1").arg(i);
     QStringList marks;
@@ -144,7 +144,8 @@ ResponseProcessor::Result ResponseProcessor::ProcessResponseFile(const QString& 
         return result;
     }
     if (result.droppedLines > 0)
-        qCWarning(lcComm).noquote() << result.droppedLines << "response text lines past the twentieth ignored in" << path;
+        qCWarning(lcComm).noquote() << result.droppedLines << "response text lines past the twentieth ignored in"
+                                    << path;
     if (!file.commit()) {
         result.error = m_session.db.lastError();
         result.failed += result.stored;

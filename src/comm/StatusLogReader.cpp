@@ -2,10 +2,10 @@
 
 #include "comm/CommLog.h"
 #include "comm/TextLines.h"
+#include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Session.h"
 #include "core/Statement.h"
-#include "core/Clock.h"
 #include "core/Transaction.h"
 
 #include <QFile>

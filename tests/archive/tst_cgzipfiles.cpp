@@ -98,7 +98,8 @@ private slots:
         QVERIFY(!zip.lastError());
 
         const auto entries = readArchive(zip.ZipFileName());
-        QCOMPARE(entries.keys(), (QStringList{QStringLiteral("RSSPCP.FLT"), QStringLiteral("catatan dengan spasi.txt")}));
+        QCOMPARE(entries.keys(),
+                 (QStringList{QStringLiteral("RSSPCP.FLT"), QStringLiteral("catatan dengan spasi.txt")}));
         QCOMPARE(entries.value(QStringLiteral("RSSPCP.FLT")), response);
         QCOMPARE(entries.value(QStringLiteral("catatan dengan spasi.txt")), QByteArray(5000, 'x'));
         QVERIFY(!entries.contains(QStringLiteral("querty")));

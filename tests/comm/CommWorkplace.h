@@ -47,7 +47,8 @@ public:
         t.setSetting("lokasi_bank", "0101");
         t.setSetting("ID_Operator", "A");
         t.setSetting("kode_bank", "008");
-        t.db().exec("INSERT INTO KODK (KOD_KPBC, NAM_KPBC, NOM_KPBC) VALUES ('040300', 'KPPBC TANJUNG PRIOK', 'EDI040300')");
+        t.db().exec(
+            "INSERT INTO KODK (KOD_KPBC, NAM_KPBC, NOM_KPBC) VALUES ('040300', 'KPPBC TANJUNG PRIOK', 'EDI040300')");
         t.session().userId = t.addUser("operator", "rahasia", "Maker");
     }
 
@@ -89,4 +90,3 @@ private:
     QString m_translator;
     bool m_ok = true;
 };
-

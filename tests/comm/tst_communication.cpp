@@ -24,10 +24,14 @@ private slots:
     {
         QTest::addColumn<QString>("missing");
         QTest::addColumn<QString>("message"); // %T translator folder, %D data folder
-        QTest::newRow("translator folder setting") << "setting:Direktori ENVOX" << "Direktory ENVOX tidak ada !";
-        QTest::newRow("network name setting") << "setting:Nama Network" << "Nama network tidak ada !";
-        QTest::newRow("script engine") << "translator:esp" << "File %TESP.EXE tidak ada !";
-        QTest::newRow("communication script") << "data:PKCCOM.ESP" << "File %D/PKCCOM.esp tidak ada !";
+        QTest::newRow("translator folder setting") << "setting:Direktori ENVOX"
+                                                   << "Direktory ENVOX tidak ada !";
+        QTest::newRow("network name setting") << "setting:Nama Network"
+                                              << "Nama network tidak ada !";
+        QTest::newRow("script engine") << "translator:esp"
+                                       << "File %TESP.EXE tidak ada !";
+        QTest::newRow("communication script") << "data:PKCCOM.ESP"
+                                              << "File %D/PKCCOM.esp tidak ada !";
     }
     void startChecksStopTheRun()
     {
@@ -106,9 +110,15 @@ private slots:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("operatorId");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "0101" << "A" << "RSSPCP0101A01032026090507";
-        QTest::newRow("absent settings") << "" << "" << "RSSPCP01032026090507";
-        QTest::newRow("separators") << "../.." << "A\\B" << "RSSPCP.._..A_B01032026090507";
+        QTest::newRow("plain") << "0101"
+                               << "A"
+                               << "RSSPCP0101A01032026090507";
+        QTest::newRow("absent settings") << ""
+                                         << ""
+                                         << "RSSPCP01032026090507";
+        QTest::newRow("separators") << "../.."
+                                    << "A\\B"
+                                    << "RSSPCP.._..A_B01032026090507";
     }
     void archiveNameStaysInItsFolder()
     {
@@ -153,14 +163,24 @@ private slots:
         QCOMPARE(row.text(2), w.t.session().userId);
         const QString snrf1 = w.slip(accepted, "SNRF");
         const QString snrf2 = w.slip(rejected, "SNRF");
-        QCOMPARE(row.text(3),
-                 "Hasil komunikasi : Minggu, 1 Maret 2026 jam 09:05:07\r\n"
-                 "SSPCP : 0080101000001 SNRF : " + snrf1 + " Status : DELIVERED\r\n"
-                 "SSPCP : 0080101000001 SNRF : " + snrf1 + " Status : COMPLETED\r\n"
-                 "SSPCP : 0080101000002 SNRF : " + snrf2 + " Status : DELIVERED\r\n"
-                 "SSPCP : 0080101000002 SNRF : " + snrf2 + " Status : COMPLETED\r\n"
-                 "SNRF : " + snrf1 + " respon : RECEIVED\r\n"
-                 "SNRF : " + snrf2 + " respon : RECEIVED\r\n");
+        QCOMPARE(row.text(3), "Hasil komunikasi : Minggu, 1 Maret 2026 jam 09:05:07\r\n"
+                              "SSPCP : 0080101000001 SNRF : " +
+                                  snrf1 +
+                                  " Status : DELIVERED\r\n"
+                                  "SSPCP : 0080101000001 SNRF : " +
+                                  snrf1 +
+                                  " Status : COMPLETED\r\n"
+                                  "SSPCP : 0080101000002 SNRF : " +
+                                  snrf2 +
+                                  " Status : DELIVERED\r\n"
+                                  "SSPCP : 0080101000002 SNRF : " +
+                                  snrf2 +
+                                  " Status : COMPLETED\r\n"
+                                  "SNRF : " +
+                                  snrf1 +
+                                  " respon : RECEIVED\r\n"
+                                  "SNRF : " +
+                                  snrf2 + " respon : RECEIVED\r\n");
         QVERIFY(!row.next());
 
         // The archive lives in History/Inbox only; the translator folder and the summary are clean.
@@ -196,9 +216,15 @@ private slots:
         QTest::addColumn<QString>("noStatus");
         QTest::addColumn<QString>("missingScript");
         QTest::addColumn<QString>("note");
-        QTest::newRow("send") << "PKCCOM" << "" << "PKCCOM.STA tidak terbentuk";
-        QTest::newRow("extract") << "PKCXTC" << "" << "PKCXTC.STA tidak terbentuk";
-        QTest::newRow("extract script missing") << "" << "PKCXTC.ESP" << "PKCXTC.STA tidak terbentuk";
+        QTest::newRow("send") << "PKCCOM"
+                              << ""
+                              << "PKCCOM.STA tidak terbentuk";
+        QTest::newRow("extract") << "PKCXTC"
+                                 << ""
+                                 << "PKCXTC.STA tidak terbentuk";
+        QTest::newRow("extract script missing") << ""
+                                                << "PKCXTC.ESP"
+                                                << "PKCXTC.STA tidak terbentuk";
     }
     void missingStatusFileIsNotedAndRecorded()
     {

@@ -46,7 +46,8 @@ private:
     }
     QString slip(TestSession& t, const QString& column, const QString& ref, const QString& date = "2026-03-01")
     {
-        return t.db().lookup(QStringLiteral("SELECT %1 FROM SSPCP WHERE REF_BANK=? AND TAN_RB=?").arg(column), {ref, date});
+        return t.db().lookup(QStringLiteral("SELECT %1 FROM SSPCP WHERE REF_BANK=? AND TAN_RB=?").arg(column),
+                             {ref, date});
     }
     int count(TestSession& t, const QString& table)
     {
@@ -106,13 +107,20 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("tra");
-        QTest::newRow("100") << "100" << "COMPLETED";
-        QTest::newRow("110") << "110" << "REJECT";
-        QTest::newRow("120") << "120" << "REJECT";
-        QTest::newRow("130") << "130" << "REJECT";
-        QTest::newRow("140") << "140" << "REJECT";
-        QTest::newRow("150") << "150" << "COMPLETED";
-        QTest::newRow("no kind record") << "" << "COMPLETED";
+        QTest::newRow("100") << "100"
+                             << "COMPLETED";
+        QTest::newRow("110") << "110"
+                             << "REJECT";
+        QTest::newRow("120") << "120"
+                             << "REJECT";
+        QTest::newRow("130") << "130"
+                             << "REJECT";
+        QTest::newRow("140") << "140"
+                             << "REJECT";
+        QTest::newRow("150") << "150"
+                             << "COMPLETED";
+        QTest::newRow("no kind record") << ""
+                                        << "COMPLETED";
     }
     void kindDecidesTheSlipStatus()
     {
@@ -183,7 +191,7 @@ private slots:
         const QVariantMap r = responseRow(t.db(), kRef1);
         QCOMPARE(r.value("KOD_IM").toString(), QStringLiteral("040300"));
         QCOMPARE(r.value("REG_IM").toString(), QStringLiteral("000123"));
-        QCOMPARE(r.value("TAN_AP").toString(), QString()); // the record was cut before it
+        QCOMPARE(r.value("TAN_AP").toString(), QString());                   // the record was cut before it
         QCOMPARE(r.value("TAN_C").toString(), QStringLiteral("2026-03-01")); // its line ended with a bare LF
         QCOMPARE(r.value("SER_UR1").toString(), QStringLiteral("JUDUL"));
         QCOMPARE(r.value("UR_RES1").toString(), QString());
@@ -268,9 +276,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("known") << "120" << "Reject Validasi Konfirmasi Bayar";
-        QTest::newRow("unknown") << "999" << "";
-        QTest::newRow("quote") << "1'0" << "";
+        QTest::newRow("known") << "120"
+                               << "Reject Validasi Konfirmasi Bayar";
+        QTest::newRow("unknown") << "999"
+                                 << "";
+        QTest::newRow("quote") << "1'0"
+                               << "";
     }
     void responseKindDescription()
     {

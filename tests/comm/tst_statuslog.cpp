@@ -34,13 +34,13 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("applied"); // references of blocks whose first line is the marker
-        QTest::newRow("whole block")
-            << QStringLiteral("SSPCP\r\nR1\r\nx\r\nDELIVERED\r\n01-MAR-26\r\n09:05:07\r\n") << QStringList{"R1"};
+        QTest::newRow("whole block") << QStringLiteral("SSPCP\r\nR1\r\nx\r\nDELIVERED\r\n01-MAR-26\r\n09:05:07\r\n")
+                                     << QStringList{"R1"};
         QTest::newRow("lines before the first marker")
             << QStringLiteral("judul\r\nR0\r\nx\r\nDELIVERED\r\n01-MAR-26\r\nSSPCP\r\nR1\r\nx\r\nERRORS\r\nd\r\n")
             << QStringList{"R1"};
-        QTest::newRow("block ends after its fourth line") << QStringLiteral("SSPCP\r\nR1\r\nx\r\nDELIVERED\r\n")
-                                                           << QStringList{};
+        QTest::newRow("block ends after its fourth line")
+            << QStringLiteral("SSPCP\r\nR1\r\nx\r\nDELIVERED\r\n") << QStringList{};
         QTest::newRow("marker restarts an unfinished block")
             << QStringLiteral("SSPCP\r\nR1\r\nx\r\nSSPCP\r\nR2\r\nx\r\nCOMPLETED\r\nd\r\n") << QStringList{"R2"};
         QTest::newRow("padded marker inside the file is no marker")
