@@ -1,0 +1,34 @@
+#include "CliCommand.h"
+#include "CliSession.h"
+#include "edifact/EdifactWorkflow.h"
+#include "edifact/FlatFileWriter.h"
+#include "edifact/TranslatorRunner.h"
+
+namespace {
+int runCancel(const QStringList& args)
+{
+    const QStringList cars = Cli::positional(args, {QStringLiteral("--data-dir")});
+    if (cars.isEmpty())
+        return Cli::usageError(QStringLiteral("cancel"), QStringLiteral("Sebutkan CAR SSPCP yang akan dibatalkan."));
+    CliSession cli(args);
+    if (!cli.open())
+        return 1;
+    TranslatorRunner runner(cli.session());
+    FlatFileWriter writer(cli.session(), runner);
+    EdifactWorkflow workflow(cli.session(), writer, runner);
+    if (!workflow.checkCancelReady())
+        return 1;
+    bool allCancelled = true;
+    for (const QString& car : cars) {
+        const EdifactWorkflow::Result r = workflow.cancelSlip(car);
+        Cli::out() << car << ": " << r.text << Qt::endl;
+        allCancelled = allCancelled && r.ok;
+    }
+    return allCancelled ? 0 : 1;
+}
+
+CliCommandRegistrar reg({QStringLiteral("cancel"), QStringLiteral("CAR... [--data-dir DIR]"),
+                         QStringLiteral("Membatalkan EDIFACT SSPCP yang QUEUED (kembali READY), satu baris hasil per "
+                                        "SSPCP. Keluar bukan 0 bila ada yang gagal."),
+                         runCancel});
+} // namespace

@@ -1,0 +1,31 @@
+#include "CliCommand.h"
+#include "CliSession.h"
+#include "edifact/FlatFileWriter.h"
+#include "edifact/TranslatorRunner.h"
+
+#include <QDir>
+
+namespace {
+int runExportFlat(const QStringList& args)
+{
+    const QString dir = Cli::option(args, QStringLiteral("--dir"));
+    const QStringList cars = Cli::positional(args, {QStringLiteral("--data-dir"), QStringLiteral("--dir")});
+    if (dir.isEmpty() || cars.isEmpty())
+        return Cli::usageError(QStringLiteral("export-flat"), QStringLiteral("Sebutkan --dir dan CAR SSPCP."));
+    CliSession cli(args);
+    if (!cli.open())
+        return 1;
+    TranslatorRunner runner(cli.session());
+    FlatFileWriter writer(cli.session(), runner);
+    QString file;
+    if (!writer.WriteBatchFlat(cars, QDir(dir).absolutePath(), &file)) {
+        Cli::err() << "Proses create Flat GAGAL: " << writer.lastError() << Qt::endl;
+        return 1;
+    }
+    Cli::out() << "Proses create Flat selesai: " << QDir::toNativeSeparators(file) << Qt::endl;
+    return 0;
+}
+
+CliCommandRegistrar reg({QStringLiteral("export-flat"), QStringLiteral("--dir DIR CAR... [--data-dir DIR]"),
+                         QStringLiteral("Menulis SSPCP terpilih ke flat file baru di folder DIR."), runExportFlat});
+} // namespace
