@@ -109,6 +109,17 @@ private slots:
         QCOMPARE(TranslatorRunner::RunAndWait(dir.path() + QStringLiteral("/tidak-ada"), {}, dir.path()), -1);
     }
 
+    void openingTheTranslator()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        TranslatorRunner runner(t.session());
+        QVERIFY(runner.openTranslator());
+        QVERIFY(QFile::remove(fx.dir() + QStringLiteral("ENVOX.EXE")));
+        QVERIFY(!runner.openTranslator());
+    }
+
     // The whole road of one slip through the translator, with the files spelt the other way
     // round (lower-case script, upper-case engine) to show they are found whatever their case.
     void buildCancelAndBuildAgain()
