@@ -1,6 +1,7 @@
 #include "app/LoginWindow.h"
 
 #include "app/Banner.h"
+#include "app/PasswordStyle.h"
 #include "widgets/FocusColours.h"
 
 #include <QGridLayout>
@@ -31,7 +32,9 @@ LoginWindow::LoginWindow(Session& session, QWidget* parent) : QWidget(parent), m
     m_password->setObjectName(QStringLiteral("txtPassword"));
     m_password->setMaxLength(50);
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    auto* mask = new PasswordStyle;
+    mask->setParent(m_password);
+    m_password->setStyle(mask);
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Username :")), 0, 0);

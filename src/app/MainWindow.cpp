@@ -97,6 +97,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QColor(128, 128, 128));
     setCentralWidget(m_mdi);
+    // The login window and the status panel have no frame to drag; they follow the window's size.
+    m_mdi->viewport()->installEventFilter(this);
 
     m_menus = std::make_unique<MainMenus>(menuBar());
     m_toolbars = std::make_unique<MainToolbars>(this);
@@ -112,6 +114,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
 MainWindow::~MainWindow()
 {
     // Child frames die with the window; their last gasp must not reach a half-destroyed frame.
+    m_mdi->viewport()->removeEventFilter(this);
     const QList<QMdiSubWindow*> frames = m_mdi->subWindowList();
     for (QMdiSubWindow* frame : frames)
         disconnect(frame, nullptr, this, nullptr);
@@ -244,12 +247,28 @@ void MainWindow::enable_menu()
 
 void MainWindow::CenterChild(QMdiSubWindow* child)
 {
+    centre(child);
+    disable_menu();
+}
+
+void MainWindow::centre(QMdiSubWindow* child)
+{
     const QSize area = m_mdi->viewport()->size();
     const int left = qRound((area.width() - child->width()) / 2.0);
     const int top = qRound((area.height() - child->height()) / 3.0);
     // A child larger than the frame keeps its title bar reachable.
     child->move(qMax(0, left), qMax(0, top));
-    disable_menu();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_mdi->viewport() && event->type() == QEvent::Resize) {
+        if (m_loginFrame && !m_loginFrame->isHidden())
+            centre(m_loginFrame);
+        if (m_statusFrame && !m_statusFrame->isHidden())
+            placeStatusPanel();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QMdiSubWindow* MainWindow::openCentred(QWidget* content, bool enableMenusOnClose)

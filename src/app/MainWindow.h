@@ -79,6 +79,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectCommands();
@@ -88,6 +89,7 @@ private:
     void setMainMode(bool main);
     void openEntryForm();
     void leaveSlipMode(bool fromToolbar);
+    void centre(QMdiSubWindow* child);
     void placeStatusPanel();
     void showAbout();
     void refreshWindowList();

@@ -37,6 +37,7 @@ StatusPanel::StatusPanel(Session& session, QWidget* parent) : QWidget(parent), m
     layout->addWidget(m_user, 0, 1);
     layout->addWidget(m_division, 1, 1);
     layout->addWidget(m_warning, 2, 1);
+    layout->setColumnStretch(1, 1);
     setMinimumWidth(360);
 }
 

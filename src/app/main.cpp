@@ -9,6 +9,7 @@
 #include "core/Startup.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -33,6 +34,9 @@ int main(int argc, char** argv)
 
     MainWindow window(session);
     prompter.setParentWidget(&window);
+    // Sized to the screen first: without a window manager "maximised" alone changes nothing.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.load();
     window.showMaximized();
     return QApplication::exec();

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -146,12 +147,21 @@ private slots:
         QVERIFY(!f.menusUsable());
     }
 
-    void loginBoxesAreMaskedAndColouredOnLeaving()
+    void loginWindowMasksColoursAndStaysCentred()
     {
         Fixture f;
-        QCOMPARE(f.box("txtPassword")->echoMode(), QLineEdit::Password);
-        f.box("txtPassword")->setFocus();
+        QLineEdit* password = f.box("txtPassword");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password), int('*'));
+        password->setFocus();
         QCOMPARE(f.box("txtUserName")->palette().color(QPalette::Base), QColor(230, 232, 242));
+
+        f.w.resize(1400, 1000);
+        QTRY_COMPARE(f.w.mdiArea()->viewport()->width(), f.w.centralWidget()->width());
+        const QWidget* frame = f.w.loginWindow()->parentWidget();
+        const QSize area = f.w.mdiArea()->viewport()->size();
+        QTRY_VERIFY(qAbs(frame->x() - (area.width() - frame->width()) / 2) <= 1);
+        QVERIFY(qAbs(frame->y() - (area.height() - frame->height()) / 3) <= 1);
     }
 
     void loginShowsMenusAndTheStatusPanel()
