@@ -39,14 +39,17 @@ int main(int argc, char** argv)
     QStringList cars;
     {
         Transaction tx(t.db());
-        Statement insert(t.db(), QStringLiteral(
-            "insert into SSPCP (KOD_BANK, LOK_BANK, REF_BANK, TAN_RB, TRA, KOD_KPBC, KOD_P, JENPENNEG, NTB, NTPN, "
-            "TAN_C, WAK_C, KOD_IM, REG_IM, TAN_AP, NOM_AP, NPWP_IM, NAM_IM, ALA1_IM, ALA2_IM, JUM_P1, JUM_P16, "
-            "NPWP16, JUM_P19, NPWP19, N_SPKBM, T_SPKBM, UR_CICIL) "
-            "values ('008', '0101', ?, '2026-03-01', 'READY', '040300', ?, '01', ?, '0A1B2C3D4E5F6G7H', '2026-03-01', "
-            "'09:05', '040300', '123456', '20260215', '000777', '012345678901000', 'PT CONTOH MAKMUR SENTOSA', "
-            "'JL. MERDEKA NO. 1', 'JAKARTA PUSAT', ?, ?, '012345678901000', ?, '012345678901000', 'SPKBM-1', "
-            "'2026-02-20', '2')"));
+        Statement insert(
+            t.db(),
+            QStringLiteral(
+                "insert into SSPCP (KOD_BANK, LOK_BANK, REF_BANK, TAN_RB, TRA, KOD_KPBC, KOD_P, JENPENNEG, NTB, NTPN, "
+                "TAN_C, WAK_C, KOD_IM, REG_IM, TAN_AP, NOM_AP, NPWP_IM, NAM_IM, ALA1_IM, ALA2_IM, JUM_P1, JUM_P16, "
+                "NPWP16, JUM_P19, NPWP19, N_SPKBM, T_SPKBM, UR_CICIL) "
+                "values ('008', '0101', ?, '2026-03-01', 'READY', '040300', ?, '01', ?, '0A1B2C3D4E5F6G7H', "
+                "'2026-03-01', "
+                "'09:05', '040300', '123456', '20260215', '000777', '012345678901000', 'PT CONTOH MAKMUR SENTOSA', "
+                "'JL. MERDEKA NO. 1', 'JAKARTA PUSAT', ?, ?, '012345678901000', ?, '012345678901000', 'SPKBM-1', "
+                "'2026-02-20', '2')"));
         for (int i = 1; i <= kSlips; ++i) {
             const QString ref = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
             insert.reset();

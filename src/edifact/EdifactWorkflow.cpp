@@ -67,10 +67,9 @@ bool EdifactWorkflow::checkCancelReady()
 
 EdifactWorkflow::Result EdifactWorkflow::buildSlip(const QString& car)
 {
-    const QString status =
-        m_session.db.lookup(QStringLiteral("select TRA as value_1 from SSPCP where CAR = ?"), {car});
-    static const QStringList notBuildable{QStringLiteral("EDIT"), QStringLiteral("QUEUED"),
-                                          QStringLiteral("DELIVERED"), QStringLiteral("COMPLETED")};
+    const QString status = m_session.db.lookup(QStringLiteral("select TRA as value_1 from SSPCP where CAR = ?"), {car});
+    static const QStringList notBuildable{QStringLiteral("EDIT"), QStringLiteral("QUEUED"), QStringLiteral("DELIVERED"),
+                                          QStringLiteral("COMPLETED")};
     if (notBuildable.contains(status))
         return {false, QStringLiteral("Status dokumen ") + status + QStringLiteral(" tidak bisa dibentuk EDIFACT")};
     QString message;

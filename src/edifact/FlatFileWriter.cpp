@@ -72,7 +72,8 @@ bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& me
     if (!settings.bankKindValid())
         return refuse(quiet, message, settings.bankKindRefusal(), true);
 
-    Statement row(db, QStringLiteral("select ") + FlatSlip::selectColumns() + QStringLiteral(" from SSPCP where CAR = ?"));
+    Statement row(db,
+                  QStringLiteral("select ") + FlatSlip::selectColumns() + QStringLiteral(" from SSPCP where CAR = ?"));
     row.bind(1, car);
     const bool found = row.next();
     if (!row.error().isEmpty())
@@ -189,7 +190,8 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
         for (qsizetype i = 1; i < chunk.size(); ++i)
             marks += QStringLiteral(",?");
         Statement rows(db, QStringLiteral("select ") + FlatSlip::selectColumns() +
-                               QStringLiteral(" from SSPCP where CAR in (") + marks + QStringLiteral(") order by rowid"));
+                               QStringLiteral(" from SSPCP where CAR in (") + marks +
+                               QStringLiteral(") order by rowid"));
         for (qsizetype i = 0; i < chunk.size(); ++i)
             rows.bind(static_cast<int>(i + 1), chunk.at(i));
         while (rows.next()) {

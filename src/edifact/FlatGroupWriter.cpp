@@ -89,8 +89,8 @@ QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, 
     record(out, QStringLiteral("CRE00101") + document + QStringLiteral("9 137") +
                     F::L(F::D8(s.tanC) + s.wakC.mid(0, 2) + s.wakC.mid(3, 2), 12) + QStringLiteral("203"));
 
-    record(out, QStringLiteral("CRE00201PQ ") + F::L(s.kodP, 2) + F::L(s.jenPenneg, 5) + F::L(s.ntb, 16) +
-                    F::L(s.ntpn, 16));
+    record(out,
+           QStringLiteral("CRE00201PQ ") + F::L(s.kodP, 2) + F::L(s.jenPenneg, 5) + F::L(s.ntb, 16) + F::L(s.ntpn, 16));
     record(out, QStringLiteral("CRE00201ACK") + F::L(F::L(s.kodBank + s.lokBank + s.refBank, 13), 30) + F::B(9) +
                     QStringLiteral("182") + F::D8(s.tanRb) + QStringLiteral("102"));
     record(out, QStringLiteral("CRE00201ACK-") + F::B(38) + QStringLiteral("325") + F::D6(s.tanRb) +
@@ -107,8 +107,8 @@ QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, 
         const QVariant& amount = s.jum[n - 1];
         if (!levyUsed(amount))
             continue;
-        QString line = QStringLiteral("CRE00301") + F::L(s.kodJp[n - 1], 3) +
-                       F::Z(F::singleByte(F::amountText(amount)), 15);
+        QString line =
+            QStringLiteral("CRE00301") + F::L(s.kodJp[n - 1], 3) + F::Z(F::singleByte(F::amountText(amount)), 15);
         if (const auto detail = levyDetail(s, n))
             line += *detail;
         record(out, line);
@@ -125,8 +125,8 @@ QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, 
         layout == Layout::Batch ? F::L(s.kodId + s.npwpIm, 16) : F::L(s.kodId, 1) + F::L(s.npwpIm, 15);
     record(out, QStringLiteral("CRE00401PR ") + settings.bankKindFlag() + F::B(5) + identity + F::L(s.namIm, 50) +
                     F::L(s.ala1Im, 35) + F::L(s.ala2Im, 35));
-    record(out, QStringLiteral("CRE00401BK 000000") + bankNpwp + F::L(settings.bankName, 30) + F::B(20) +
-                    F::L(branch, 30));
+    record(out,
+           QStringLiteral("CRE00401BK 000000") + bankNpwp + F::L(settings.bankName, 30) + F::B(20) + F::L(branch, 30));
     record(out, QStringLiteral("UNZ00101"));
     return out;
 }

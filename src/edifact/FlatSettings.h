@@ -6,11 +6,11 @@ class Database;
 // The settings that every slip group of a file shares, read once per file.
 struct FlatSettings
 {
-    int bankKind = 0;       // setting 'jnbank'; 0 when it is not a whole number
-    QString bankKindText;   // as stored, for the refusal message
-    QString npwp;           // the bank's NPWP
-    QString bankName;       // upper case
-    QString branch;         // setting 'cabang', upper case
+    int bankKind = 0;     // setting 'jnbank'; 0 when it is not a whole number
+    QString bankKindText; // as stored, for the refusal message
+    QString npwp;         // the bank's NPWP
+    QString bankName;     // upper case
+    QString branch;       // setting 'cabang', upper case
     QString kppnCode, kppnName;
 
     static FlatSettings load(Database& db);

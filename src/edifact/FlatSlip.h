@@ -22,11 +22,11 @@ struct FlatSlip
     QString kodP, jenPenneg, ntb, ntpn;
     QString kodIm, regIm, tanAp, nomAp;
     QString nSpkbm, urCicil, pnbpTerutang;
-    std::array<QVariant, kLevies> jum;    // JUM_P1..JUM_P23 as stored (null stays null)
-    std::array<QString, kLevies> kodJp;   // KOD_JP1..KOD_JP23
+    std::array<QVariant, kLevies> jum;  // JUM_P1..JUM_P23 as stored (null stays null)
+    std::array<QString, kLevies> kodJp; // KOD_JP1..KOD_JP23
     QString detP5, detP13, detP15, npwp16, npwp18, npwp19;
     QString kodId, npwpIm, namIm, ala1Im, ala2Im;
-    QString cabangBank;   // upper case
+    QString cabangBank; // upper case
     QString kodKppn, untKppn;
     bool kodKppnNull = true;
 

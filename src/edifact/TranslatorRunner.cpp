@@ -187,8 +187,7 @@ bool TranslatorRunner::BuildEdifact(const QString& translatorDir, const QString&
 
 int TranslatorRunner::CancelEdifact(const QString& snrf)
 {
-    const QString script =
-        GetShortPath(TranslatorFiles::find(m_session.dataDir, QStringLiteral("PKGWUNQ.ESP")));
+    const QString script = GetShortPath(TranslatorFiles::find(m_session.dataDir, QStringLiteral("PKGWUNQ.ESP")));
     if (script.isEmpty())
         return kCancelScriptMissing;
     const QString dir = m_session.translatorDir;

@@ -35,7 +35,8 @@ private slots:
         const QString ready = t.addSlip({{"JUM_P1", 10.0}});
         const QString edit = t.addSlip({{"JUM_P1", 20.0}, {"TRA", "EDIT"}});
 
-        const Run install = cli(t, {QStringLiteral("install-translator"), QStringLiteral("--translator-dir"), translator.path()});
+        const Run install =
+            cli(t, {QStringLiteral("install-translator"), QStringLiteral("--translator-dir"), translator.path()});
         QCOMPARE(install.code, 0);
         QCOMPARE(fx.slipValue(ready, QStringLiteral("TRA")), QStringLiteral("READY"));
         QCOMPARE(t.db().lookup(QStringLiteral("select setting_value from SETTING where setting_id='Direktori ENVOX'")),
@@ -57,7 +58,10 @@ private slots:
         const QStringList files = QDir(out.path()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         QCOMPARE(fx.read(out.path() + QLatin1Char('/') + files.first()).count("UNZ00101\r\n"), 2);
-        QCOMPARE(cli(t, {QStringLiteral("export-flat"), QStringLiteral("--dir"), out.path(), QStringLiteral("TIDAKADA")}).code, 1);
+        QCOMPARE(
+            cli(t, {QStringLiteral("export-flat"), QStringLiteral("--dir"), out.path(), QStringLiteral("TIDAKADA")})
+                .code,
+            1);
     }
 };
 

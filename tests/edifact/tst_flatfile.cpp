@@ -37,46 +37,71 @@ private slots:
 
         using M = QVariantMap;
         const QString ok;
-        QTest::newRow("importer_document") << false << 1
-            << M{{"REF_BANK", "000101"}, {"TAN_C", "2026-03-01"}, {"WAK_C", "08:30"}, {"KOD_IM", "040300"},
-                 {"REG_IM", "123456"}, {"TAN_AP", "20260215"}, {"NOM_AP", "000777"}, {"NTB", "NTB20260301A"},
-                 {"NTPN", "0A1B2C3D4E5F6G7H"}, {"JUM_P1", 1500000.0}, {"JUM_P5", 20000.0}, {"DET_P5", "B"},
-                 {"JUM_P16", 150000.0}, {"NPWP16", "012345678901000"}, {"ALA1_IM", "JL. MERDEKA NO. 1"},
-                 {"ALA2_IM", "JAKARTA"}}
+        QTest::newRow("importer_document")
+            << false << 1 << M{{"REF_BANK", "000101"}, {"TAN_C", "2026-03-01"},       {"WAK_C", "08:30"},
+                               {"KOD_IM", "040300"},   {"REG_IM", "123456"},          {"TAN_AP", "20260215"},
+                               {"NOM_AP", "000777"},   {"NTB", "NTB20260301A"},       {"NTPN", "0A1B2C3D4E5F6G7H"},
+                               {"JUM_P1", 1500000.0},  {"JUM_P5", 20000.0},           {"DET_P5", "B"},
+                               {"JUM_P16", 150000.0},  {"NPWP16", "012345678901000"}, {"ALA1_IM", "JL. MERDEKA NO. 1"},
+                               {"ALA2_IM", "JAKARTA"}}
             << ok;
-        QTest::newRow("document_number") << false << 3
-            << M{{"REF_BANK", "000102"}, {"KOD_P", 7}, {"N_SPKBM", kDocument}, {"T_SPKBM", "2026-02-20"},
-                 {"TAN_C", "2026-03-01"}, {"WAK_C", "13:45"}, {"NTB", "NTB0002"}, {"JUM_P6", 75000.0},
-                 {"Kod_KPPN", ""}, {"Unt_KPPN", ""}, {"Cabang_bank", "   "}}
-            << ok;
+        QTest::newRow("document_number") << false << 3 << M{{"REF_BANK", "000102"},  {"KOD_P", 7},
+                                                            {"N_SPKBM", kDocument},  {"T_SPKBM", "2026-02-20"},
+                                                            {"TAN_C", "2026-03-01"}, {"WAK_C", "13:45"},
+                                                            {"NTB", "NTB0002"},      {"JUM_P6", 75000.0},
+                                                            {"Kod_KPPN", ""},        {"Unt_KPPN", ""},
+                                                            {"Cabang_bank", "   "}}
+                                         << ok;
         QTest::newRow("instalment") << false << 2
-            << M{{"REF_BANK", "000103"}, {"KOD_P", 9}, {"N_SPKBM", "SPKBM-9"}, {"T_SPKBM", "2026-01-31"},
-                 {"UR_CICIL", " 2"}, {"TAN_C", "2026-03-01"}, {"WAK_C", "10:00"}, {"JUM_P17", 250000.0},
-                 {"JUM_P3", 0.0}, {"Kod_KPPN", "020"}, {"Unt_KPPN", "KPPN Bogor"}, {"Cabang_bank", "cabang bogor"}}
-            << ok;
+                                    << M{{"REF_BANK", "000103"},
+                                         {"KOD_P", 9},
+                                         {"N_SPKBM", "SPKBM-9"},
+                                         {"T_SPKBM", "2026-01-31"},
+                                         {"UR_CICIL", " 2"},
+                                         {"TAN_C", "2026-03-01"},
+                                         {"WAK_C", "10:00"},
+                                         {"JUM_P17", 250000.0},
+                                         {"JUM_P3", 0.0},
+                                         {"Kod_KPPN", "020"},
+                                         {"Unt_KPPN", "KPPN Bogor"},
+                                         {"Cabang_bank", "cabang bogor"}}
+                                    << ok;
         QTest::newRow("code99_pnbp") << true << 1
-            << M{{"REF_BANK", "000104"}, {"KOD_P", 99}, {"PNBP_Terutang", "0320261"}, {"N_SPKBM", "PNBP-1"},
-                 {"T_SPKBM", "2026-03-01"}, {"JUM_P15", 50000.0}, {"DET_P15", "C"}, {"TAN_C", "2026-03-01"},
-                 {"WAK_C", "07:15"}}
-            << ok;
+                                     << M{{"REF_BANK", "000104"},
+                                          {"KOD_P", 99},
+                                          {"PNBP_Terutang", "0320261"},
+                                          {"N_SPKBM", "PNBP-1"},
+                                          {"T_SPKBM", "2026-03-01"},
+                                          {"JUM_P15", 50000.0},
+                                          {"DET_P15", "C"},
+                                          {"TAN_C", "2026-03-01"},
+                                          {"WAK_C", "07:15"}}
+                                     << ok;
         QTest::newRow("code99_no_pnbp") << true << 4
-            << M{{"REF_BANK", "000105"}, {"KOD_P", 99}, {"PNBP_Terutang", ""}, {"N_SPKBM", "PNBP-2"},
-                 {"JUM_P20", 1000.0}, {"WAK_C", "16:20"}}
-            << ok;
-        QTest::newRow("large_amount_code_page") << false << 5
-            << M{{"REF_BANK", "000106"}, {"JUM_P1", 1234567890123456.0}, {"JUM_P4", QVariant()},
+                                        << M{{"REF_BANK", "000105"}, {"KOD_P", 99},       {"PNBP_Terutang", ""},
+                                             {"N_SPKBM", "PNBP-2"},  {"JUM_P20", 1000.0}, {"WAK_C", "16:20"}}
+                                        << ok;
+        QTest::newRow("large_amount_code_page")
+            << false << 5
+            << M{{"REF_BANK", "000106"},
+                 {"JUM_P1", 1234567890123456.0},
+                 {"JUM_P4", QVariant()},
                  {"NAM_IM", QStringLiteral("PT \u00C7AHAYA \u20ACURO \u4E2D\u56FD")},
-                 {"ALA1_IM", "JL. SUDIRMAN\r\nLANTAI 2"}, {"TAN_C", "2026-03-01"}, {"WAK_C", "09:05"},
+                 {"ALA1_IM", "JL. SUDIRMAN\r\nLANTAI 2"},
+                 {"TAN_C", "2026-03-01"},
+                 {"WAK_C", "09:05"},
                  {"NTB", "NTB6"}}
             << ok;
         QTest::newRow("kpbc_not_registered") << false << 1
-            << M{{"REF_BANK", "000107"}, {"KOD_KPBC", "999999"}, {"TAN_C", "2026-03-01"}, {"WAK_C", "11:11"},
-                 {"JUM_P2", 5000.0}}
-            << QStringLiteral("Kantor KPBC Belum Terdaftar di Pabeka");
-        QTest::newRow("short_car") << true << 1
-            << M{{"KOD_BANK", "7"}, {"LOK_BANK", ""}, {"REF_BANK", ""}, {"JUM_P1", 100.0}, {"TAN_C", "2026-03-01"},
-                 {"WAK_C", "12:00"}}
-            << ok;
+                                             << M{{"REF_BANK", "000107"},
+                                                  {"KOD_KPBC", "999999"},
+                                                  {"TAN_C", "2026-03-01"},
+                                                  {"WAK_C", "11:11"},
+                                                  {"JUM_P2", 5000.0}}
+                                             << QStringLiteral("Kantor KPBC Belum Terdaftar di Pabeka");
+        QTest::newRow("short_car") << true << 1 << M{{"KOD_BANK", "7"}, {"LOK_BANK", ""},        {"REF_BANK", ""},
+                                                     {"JUM_P1", 100.0}, {"TAN_C", "2026-03-01"}, {"WAK_C", "12:00"}}
+                                   << ok;
     }
 
     void goldenGroups()
@@ -90,7 +115,8 @@ private slots:
         QVERIFY(t.ok() && fx.ok());
         const QString car = t.addSlip(slip);
         QVERIFY(!car.isEmpty());
-        const QByteArray golden = fx.read(TestSession::fixture(QStringLiteral("edifact/%1.FLT").arg(QTest::currentDataTag())));
+        const QByteArray golden =
+            fx.read(TestSession::fixture(QStringLiteral("edifact/%1.FLT").arg(QTest::currentDataTag())));
         QVERIFY(!golden.isEmpty());
         Writer w(t);
 
@@ -179,7 +205,8 @@ private slots:
         t.setSetting(QStringLiteral("jnbank"), jnbank);
         const QString car = t.addSlip({{"JUM_P1", 10.0}});
         const QString refusal =
-            QStringLiteral("Jenis bank pada setting (jnbank) tidak valid: \"%1\". Isi dengan angka 1 sampai 5.").arg(jnbank);
+            QStringLiteral("Jenis bank pada setting (jnbank) tidak valid: \"%1\". Isi dengan angka 1 sampai 5.")
+                .arg(jnbank);
         Writer w(t);
 
         QString message;
@@ -201,7 +228,8 @@ private slots:
         QTest::addColumn<QString>("missing");
         QTest::addColumn<bool>("inDataFolder");
         QTest::addColumn<QString>("text");
-        QTest::newRow("build script") << QStringLiteral("PKGWQ.ESP") << true << QStringLiteral("File %1/PKGWQ.esp tidak ada !");
+        QTest::newRow("build script") << QStringLiteral("PKGWQ.ESP") << true
+                                      << QStringLiteral("File %1/PKGWQ.esp tidak ada !");
         QTest::newRow("translator") << QStringLiteral("ENVOX.EXE") << false << QStringLiteral("ENVOX tidak ditemukan");
     }
 

@@ -83,7 +83,8 @@ private slots:
         QTest::newRow("rejected") << QStringLiteral("REJ-A") << done << QStringLiteral("110");
         QTest::newRow("rejected, kind named") << QStringLiteral("rej130x") << done << QStringLiteral("130");
         QTest::newRow("errors") << QStringLiteral("ERR1") << QStringList{QStringLiteral("ERRORS")} << QString();
-        QTest::newRow("delivered only") << QStringLiteral("DLV1") << QStringList{QStringLiteral("DELIVERED")} << QString();
+        QTest::newRow("delivered only") << QStringLiteral("DLV1") << QStringList{QStringLiteral("DELIVERED")}
+                                        << QString();
     }
 
     void officeAnswersByNtb()
@@ -95,8 +96,13 @@ private slots:
         EdifactFixture fx(t);
         QVERIFY(t.ok() && fx.ok());
         Translator tr(t, fx);
-        const QString snrf = tr.queue({{"REF_BANK", "000301"}, {"NTB", ntb}, {"JUM_P1", 10.0}, {"KOD_IM", "040300"},
-                                       {"REG_IM", "123456"}, {"TAN_AP", "20260215"}, {"NOM_AP", "000777"}});
+        const QString snrf = tr.queue({{"REF_BANK", "000301"},
+                                       {"NTB", ntb},
+                                       {"JUM_P1", 10.0},
+                                       {"KOD_IM", "040300"},
+                                       {"REG_IM", "123456"},
+                                       {"TAN_AP", "20260215"},
+                                       {"NOM_AP", "000777"}});
         QCOMPARE(snrf.size(), 14);
         tr.send();
 

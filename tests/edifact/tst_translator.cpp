@@ -15,7 +15,10 @@ class TestTranslator : public QObject
 private:
     struct Edifact
     {
-        explicit Edifact(TestSession& t) : runner(t.session()), writer(t.session(), runner), workflow(t.session(), writer, runner) {}
+        explicit Edifact(TestSession& t)
+            : runner(t.session()), writer(t.session(), runner), workflow(t.session(), writer, runner)
+        {
+        }
         TranslatorRunner runner;
         FlatFileWriter writer;
         EdifactWorkflow workflow;
@@ -105,7 +108,8 @@ private slots:
         TranslatorRunner runner(t.session());
         QCOMPARE(runner.ReadStatusText(file), QStringLiteral("a\r\nb\r\n\r\n"));
         const QString missing = dir.path() + QStringLiteral("/PKGWQ.STA");
-        QCOMPARE(runner.ReadStatusText(missing), QStringLiteral("File ") + missing + QStringLiteral(" tidak ditemukan"));
+        QCOMPARE(runner.ReadStatusText(missing),
+                 QStringLiteral("File ") + missing + QStringLiteral(" tidak ditemukan"));
         QCOMPARE(TranslatorRunner::RunAndWait(dir.path() + QStringLiteral("/tidak-ada"), {}, dir.path()), -1);
     }
 
@@ -221,23 +225,24 @@ private slots:
     void workflowChecks_data()
     {
         QTest::addColumn<bool>("cancel");
-        QTest::addColumn<QString>("setting");  // emptied setting, or ""
-        QTest::addColumn<QString>("removed");   // file removed: "data:<name>" or "translator:<name>"
+        QTest::addColumn<QString>("setting"); // emptied setting, or ""
+        QTest::addColumn<QString>("removed"); // file removed: "data:<name>" or "translator:<name>"
         QTest::addColumn<QString>("text");
-        QTest::newRow("build, no folder") << false << QStringLiteral("Direktori ENVOX") << QString()
-                                          << QStringLiteral("Direktory ENVOX tidak ada !");
-        QTest::newRow("build, no network") << false << QStringLiteral("Nama Network") << QString()
-                                           << QStringLiteral("Nama network tidak ada !");
+        QTest::newRow("build, no folder")
+            << false << QStringLiteral("Direktori ENVOX") << QString() << QStringLiteral("Direktory ENVOX tidak ada !");
+        QTest::newRow("build, no network")
+            << false << QStringLiteral("Nama Network") << QString() << QStringLiteral("Nama network tidak ada !");
         QTest::newRow("build, no script") << false << QString() << QStringLiteral("data:PKGWQ.ESP")
                                           << QStringLiteral("File %1/PKGWQ.esp tidak ada !");
         QTest::newRow("build, no translator") << false << QString() << QStringLiteral("translator:ENVOX.EXE")
                                               << QStringLiteral("Harap check folder ENVOX terlebih dahulu");
-        QTest::newRow("cancel, no network") << true << QStringLiteral("Nama Network") << QString()
-                                            << QStringLiteral("Nama network tidak ada !");
+        QTest::newRow("cancel, no network")
+            << true << QStringLiteral("Nama Network") << QString() << QStringLiteral("Nama network tidak ada !");
         QTest::newRow("cancel, no script") << true << QString() << QStringLiteral("data:PKGWUNQ.ESP")
                                            << QStringLiteral("File %1/PKGWUNQ.esp tidak ada !");
-        QTest::newRow("cancel, no translator") << true << QString() << QStringLiteral("translator:ENVOX.EXE")
-                                               << QStringLiteral("EDI Enabler Tidak Ditemukan\nHubungin Administrator Anda !");
+        QTest::newRow("cancel, no translator")
+            << true << QString() << QStringLiteral("translator:ENVOX.EXE")
+            << QStringLiteral("EDI Enabler Tidak Ditemukan\nHubungin Administrator Anda !");
     }
 
     void workflowChecks()

@@ -6,10 +6,12 @@
 namespace {
 const QHash<QString, QList<int>>& layoutLengths()
 {
-    static const QHash<QString, QList<int>> lengths{
-        {QStringLiteral("ENV00101"), {52}},           {QStringLiteral("CRE00101"), {54}},
-        {QStringLiteral("CRE00201"), {50, 64, 14, 15}}, {QStringLiteral("CRE00301"), {26, 41}},
-        {QStringLiteral("CRE00401"), {17, 63, 153, 113}}, {QStringLiteral("UNZ00101"), {8}}};
+    static const QHash<QString, QList<int>> lengths{{QStringLiteral("ENV00101"), {52}},
+                                                    {QStringLiteral("CRE00101"), {54}},
+                                                    {QStringLiteral("CRE00201"), {50, 64, 14, 15}},
+                                                    {QStringLiteral("CRE00301"), {26, 41}},
+                                                    {QStringLiteral("CRE00401"), {17, 63, 153, 113}},
+                                                    {QStringLiteral("UNZ00101"), {8}}};
     return lengths;
 }
 } // namespace

@@ -68,8 +68,7 @@ int SimOffice::handOverResponses()
     SimStore inbox(m_folder.subfolder(kInbox));
     const QList<QJsonObject> responses = outbox.takeAll();
     for (const QJsonObject& r : responses)
-        inbox.put(r.value(QStringLiteral("reference")).toString() + QLatin1Char('#') +
-                      QString::number(inbox.count() + 1),
-                  r);
+        inbox.put(
+            r.value(QStringLiteral("reference")).toString() + QLatin1Char('#') + QString::number(inbox.count() + 1), r);
     return int(responses.size());
 }

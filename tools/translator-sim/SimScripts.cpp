@@ -59,8 +59,8 @@ int SimScripts::build(const SimFolder& folder, const QStringList& args)
         return 1;
     };
     if (folder.hasSwitch(QStringLiteral("FAIL_BUILD")))
-        return refuse(switchText(folder, QStringLiteral("FAIL_BUILD"),
-                                 QStringLiteral("Pembentukan EDIFACT ditolak (simulasi)")));
+        return refuse(
+            switchText(folder, QStringLiteral("FAIL_BUILD"), QStringLiteral("Pembentukan EDIFACT ditolak (simulasi)")));
     const QString flatPath = args.value(0);
     const QString recipient = args.value(3).trimmed();
     if (recipient.isEmpty())
@@ -120,9 +120,9 @@ int SimScripts::send(const SimFolder& folder, const QStringList& args)
     const QString script = QStringLiteral("PKCCOM");
     const QString network = args.join(QLatin1Char(' ')).trimmed();
     if (folder.hasSwitch(QStringLiteral("FAIL_SEND"))) {
-        folder.writeStatus(script, 1,
-                           switchText(folder, QStringLiteral("FAIL_SEND"),
-                                      QStringLiteral("Koneksi ke jaringan gagal (simulasi)")));
+        folder.writeStatus(
+            script, 1,
+            switchText(folder, QStringLiteral("FAIL_SEND"), QStringLiteral("Koneksi ke jaringan gagal (simulasi)")));
         return 1;
     }
     if (network.isEmpty()) {
