@@ -1,0 +1,29 @@
+#include "slips/LevyAmounts.h"
+
+#include "core/TextHelpers.h"
+#include "slips/SlipControls.h"
+#include "slips/SlipFormValues.h"
+
+void LevyAmounts::recomputeTotal(SlipFormValues& form)
+{
+    double total = 0;
+    for (int line = 1; line <= Lines; ++line)
+        total += TextHelpers::parseAmount(TextHelpers::amountDigits(form.text(SlipControls::levy(line))));
+    const QString shown = TextHelpers::formatAmount(total);
+    form.setText(SlipControls::Total, shown);
+    form.setText(SlipControls::Words, TextHelpers::amountInWords(TextHelpers::amountDigits(shown)));
+}
+
+void LevyAmounts::levyLeft(SlipFormValues& form, int line)
+{
+    if (line < 1 || line > Lines)
+        return;
+    const QString box = SlipControls::levy(line);
+    const QString amount = TextHelpers::formatAmount(TextHelpers::parseAmount(form.text(box)));
+    form.setText(box, amount);
+    recomputeTotal(form);
+    if (line == 16 || line == 18 || line == 19) {
+        const bool paid = !amount.isEmpty() && amount != QLatin1String("0");
+        form.setText(QStringLiteral("txtNPWP%1").arg(line), paid ? form.text(SlipControls::PayerNpwp) : QString());
+    }
+}

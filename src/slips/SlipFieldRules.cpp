@@ -1,0 +1,109 @@
+#include "slips/SlipFieldRules.h"
+
+#include "core/DateHelpers.h"
+#include "core/TextHelpers.h"
+#include "slips/SlipControls.h"
+
+#include <QList>
+#include <QPair>
+
+namespace {
+
+SlipFieldRules::Outcome fromEdit(const TextHelpers::Edit& edit)
+{
+    SlipFieldRules::Outcome o;
+    o.text = edit.text;
+    o.caret = edit.caret;
+    return o;
+}
+
+bool is(const QString& control, const char* name)
+{
+    return control.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+bool isDateBox(const QString& control)
+{
+    return is(control, "txtTAN_RB") || control == SlipControls::DocumentDate;
+}
+
+} // namespace
+
+SlipFieldRules::Outcome SlipFieldRules::changed(const QString& control, const QString& text, int caret)
+{
+    if (SlipControls::levyLine(control) > 0) {
+        // While the box starts afresh it takes 15 characters; the grouping points added on leaving
+        // need the 19 it gets back then.
+        Outcome o = fromEdit(TextHelpers::numericFilter(text, caret, 19));
+        if (o.text.size() <= 1)
+            o.maxLength = 15;
+        return o;
+    }
+    static const QList<QPair<const char*, int>> numeric{{"txtREF_BANK", 6}, {"txtNOM_AP", 6}, {"txtTAN_AP", 8},
+                                                        {"txtKOD_POS", 5},  {"txtN_SPKBM", 40}, {"txtWAK_RB", 5}};
+    for (const auto& [name, length] : numeric)
+        if (is(control, name))
+            return fromEdit(TextHelpers::numericFilter(text, caret, length));
+    if (is(control, "txtDET_P5") || is(control, "txtDET_P13") || is(control, "txtDET_P15"))
+        return fromEdit(TextHelpers::singleLetterField(text, caret));
+    if (is(control, "txtKOD_KPBC") || is(control, "txtNPWP_IM"))
+        return fromEdit(TextHelpers::digitsAndPointFilter(text, caret));
+    Outcome o;
+    o.text = text;
+    o.caret = caret;
+    return o;
+}
+
+SlipFieldRules::Outcome SlipFieldRules::entered(const QString& control, const QString& text)
+{
+    Outcome o;
+    o.text = text;
+    if (is(control, "txtWAK_RB"))
+        o.text.remove(QLatin1Char(':'));
+    else if (is(control, "txtNPWP_IM"))
+        o.text = TextHelpers::npwpDigits(text);
+    else if (isDateBox(control))
+        o.text = TextHelpers::dateDigitFilter(text, 0).text;
+    return o;
+}
+
+SlipFieldRules::Outcome SlipFieldRules::left(const QString& control, const QString& text)
+{
+    Outcome o;
+    o.text = text;
+    if (SlipControls::levyLine(control) > 0) {
+        o.text = TextHelpers::formatAmount(TextHelpers::parseAmount(text));
+        o.maxLength = 19;
+    } else if (is(control, "txtREF_BANK") || is(control, "txtKOD_IM") || is(control, "txtREG_IM") ||
+               is(control, "txtNOM_AP")) {
+        o.text = TextHelpers::zeroPad(text, 6);
+    } else if (is(control, "txtWAK_RB")) {
+        QString t = text;
+        t.remove(QLatin1Char(':'));
+        // An empty time stays empty rather than becoming a lone ":".
+        o.text = t.isEmpty() ? QString() : t.left(2) + QLatin1Char(':') + t.mid(2, 2);
+    } else if (isDateBox(control)) {
+        const DateHelpers::DateCheck check = DateHelpers::checkDateEntry(text);
+        o.text = check.text;
+        o.accepted = check.ok;
+        o.message = check.message;
+    } else if (is(control, "txtNTB")) {
+        o.focus = SlipControls::Office;
+    }
+    return o;
+}
+
+SlipFieldRules::Lookup SlipFieldRules::lookupOnF1(const QString& control)
+{
+    if (is(control, "txtKOD_KPBC"))
+        return {LookupWindow::Offices, QString()};
+    if (is(control, "txtNPWP_IM"))
+        return {LookupWindow::Importers, QString()};
+    if (is(control, "txtDET_P5"))
+        return {LookupWindow::AccountDetails, QStringLiteral("412119")};
+    if (is(control, "txtDET_P13"))
+        return {LookupWindow::AccountDetails, QStringLiteral("411519")};
+    if (is(control, "txtDET_P15"))
+        return {LookupWindow::AccountDetails, QStringLiteral("423216")};
+    return {};
+}

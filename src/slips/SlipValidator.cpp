@@ -1,0 +1,89 @@
+#include "slips/SlipValidator.h"
+
+#include "core/Database.h"
+#include "core/PaymentCodes.h"
+#include "core/Statement.h"
+#include "core/TextHelpers.h"
+#include "slips/SlipColumns.h"
+#include "slips/SlipRecord.h"
+#include "slips/SlipsLog.h"
+
+#include <QSaveFile>
+
+SlipValidator::Result SlipValidator::check(const SlipRecord& row) const
+{
+    Result result;
+    result.report = QStringLiteral("Hasil validasi SSPCP Nomor : ") + row.text(QStringLiteral("KOD_BANK")) +
+                    row.text(QStringLiteral("LOK_BANK")) + row.text(QStringLiteral("REF_BANK")) + QLatin1Char('\n');
+    const auto fail = [&](const QString& text) {
+        ++result.failures;
+        result.report += QLatin1Char('\n') + QString::number(result.failures) + QStringLiteral(". ") + text;
+    };
+
+    Statement rules(m_db, QStringLiteral("SELECT FldName, Message FROM tblValidasi WHERE scrname = 'SSPCP' "
+                                         "AND Mandatory <> 0 ORDER BY rowid"));
+    while (rules.next()) {
+        const QString column = rules.text(0).trimmed();
+        if (!row.contains(column))
+            continue;  // a rule for a column the table does not have
+        const QString value = row.text(column);
+        const bool missing = SlipColumns::kind(column) == SlipColumns::Kind::Double
+                                 ? !(TextHelpers::parseAmount(value) > 0)
+                                 : value.trimmed().isEmpty();
+        if (missing)
+            fail(rules.text(1) + QStringLiteral(" Harus diisi"));
+    }
+    if (!rules.error().isEmpty())
+        qCWarning(lcSlips) << "validation rules cannot be read:" << rules.error();
+
+    const qsizetype ntpn = row.text(QStringLiteral("NTPN")).size();
+    if (ntpn > 0 && ntpn < 16)
+        fail(QStringLiteral("NTPN Harus Kosong atau diisi 16 Digit "));
+
+    const auto shortField = [&](const char* column) { return row.text(QString::fromLatin1(column)).size() < 6; };
+    if (PaymentCodes::isDocumentNumberCode(row.text(QStringLiteral("KOD_P")))) {
+        if (shortField("N_SPKBM"))
+            fail(QStringLiteral("Nomor Dokumen Belum Lengkap"));
+    } else if (shortField("KOD_IM") || shortField("REG_IM") || shortField("TAN_AP") || shortField("NOM_AP")) {
+        fail(QStringLiteral("Nomor Dokumen Belum Lengkap"));
+    }
+
+    result.status = result.failures > 0 ? QStringLiteral("EDIT") : QStringLiteral("READY");
+    result.report += QLatin1Char('\n') + QString(50, QLatin1Char('-')) + QLatin1Char('\n') +
+                     QStringLiteral("Dokumen Status ") + result.status;
+    return result;
+}
+
+SlipValidator::Result SlipValidator::validate(qint64 rowid) const
+{
+    const SlipRecord row = SlipRecord::read(m_db, rowid);
+    Result result = check(row);
+    if (row.isEmpty() ||
+        !m_db.exec(QStringLiteral("UPDATE SSPCP SET TRA=? WHERE rowid=?"), {result.status, rowid})) {
+        qCWarning(lcSlips) << "status of slip" << rowid << "not written";
+        result.status = QStringLiteral("EDIT");
+    }
+    return result;
+}
+
+QString SlipValidator::lastInfoPath(const QString& dataDir)
+{
+    return dataDir + QStringLiteral("/LastInfo.txt");
+}
+
+bool SlipValidator::writeLastInfo(const QString& dataDir, const QString& report)
+{
+    QSaveFile file(lastInfoPath(dataDir));
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcSlips) << "LastInfo.txt cannot be written:" << file.errorString();
+        return false;
+    }
+    QString text = report + QLatin1Char('\n');
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    file.write(text.toUtf8());
+    if (!file.commit()) {
+        qCWarning(lcSlips) << "LastInfo.txt cannot be written:" << file.errorString();
+        return false;
+    }
+    return true;
+}

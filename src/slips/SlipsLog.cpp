@@ -1,0 +1,3 @@
+#include "slips/SlipsLog.h"
+
+Q_LOGGING_CATEGORY(lcSlips, "pabeka.slips")
