@@ -12,8 +12,7 @@ class AboutWindow : public QWidget
 public:
     explicit AboutWindow(QWidget* parent = nullptr);
 
-    void setBankValues(const QString& bank, const QString& branch, const QString& bankCode,
-                       const QString& branchCode);
+    void setBankValues(const QString& bank, const QString& branch, const QString& bankCode, const QString& branchCode);
 
 signals:
     void aboutRequested();

@@ -2,8 +2,7 @@
 
 #include <QAction>
 
-KeyedToolBar::KeyedToolBar(const QString& objectName, const QList<Entry>& entries, QWidget* parent)
-    : QToolBar(parent)
+KeyedToolBar::KeyedToolBar(const QString& objectName, const QList<Entry>& entries, QWidget* parent) : QToolBar(parent)
 {
     setObjectName(objectName);
     setWindowTitle(objectName);

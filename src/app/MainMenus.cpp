@@ -80,9 +80,8 @@ QAction* MainMenus::add(QMenu* menu, const QString& caption, const QString& shor
 
 QList<QPair<QString, bool>> MainMenus::editStateItems()
 {
-    return {{QStringLiteral("xBaru"), false},    {QStringLiteral("xEdit"), false},
-            {QStringLiteral("xUndo"), true},     {QStringLiteral("xSimpan"), true},
-            {QStringLiteral("xEdifact"), false}, {QStringLiteral("xdaftar"), false},
-            {QStringLiteral("xPrint"), false},   {QStringLiteral("xRekap"), false},
-            {QStringLiteral("xRespon"), false},  {QStringLiteral("xKeluar"), false}};
+    return {{QStringLiteral("xBaru"), false},  {QStringLiteral("xEdit"), false},    {QStringLiteral("xUndo"), true},
+            {QStringLiteral("xSimpan"), true}, {QStringLiteral("xEdifact"), false}, {QStringLiteral("xdaftar"), false},
+            {QStringLiteral("xPrint"), false}, {QStringLiteral("xRekap"), false},   {QStringLiteral("xRespon"), false},
+            {QStringLiteral("xKeluar"), false}};
 }

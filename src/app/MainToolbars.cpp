@@ -32,26 +32,15 @@ void setIcons(KeyedToolBar* bar, const QList<QPair<const char*, QStyle::Standard
 
 MainToolbars::MainToolbars(QMainWindow* window)
 {
-    m_main = new KeyedToolBar(QStringLiteral("Toolbar1"),
-                              {button("sspcp", "SSPCP"),
-                               separator(),
-                               button("edifact", "EDIFACT"),
-                               separator(),
-                               button("connection", "KOMUNIKASI", "Pengiriman EDIFACT dan Penerimaan Respon"),
-                               separator(),
-                               button("data_importir", "Data", "Nama KPBC yang Terdaftar"),
-                               separator(),
-                               button("user", "Pengguna Pabeka Client"),
-                               separator(),
-                               button("maintenance", "Backup dan Restore Database"),
-                               separator(),
-                               button("preference", "Setting Pabeka Client"),
-                               separator(),
-                               button("about", "Informasi Pabeka 6.0"),
-                               separator(),
-                               button("exit", "Keluar"),
-                               separator()},
-                              window);
+    m_main = new KeyedToolBar(
+        QStringLiteral("Toolbar1"),
+        {button("sspcp", "SSPCP"), separator(), button("edifact", "EDIFACT"), separator(),
+         button("connection", "KOMUNIKASI", "Pengiriman EDIFACT dan Penerimaan Respon"), separator(),
+         button("data_importir", "Data", "Nama KPBC yang Terdaftar"), separator(),
+         button("user", "Pengguna Pabeka Client"), separator(), button("maintenance", "Backup dan Restore Database"),
+         separator(), button("preference", "Setting Pabeka Client"), separator(),
+         button("about", "Informasi Pabeka 6.0"), separator(), button("exit", "Keluar"), separator()},
+        window);
     setIcons(m_main, {{"sspcp", QStyle::SP_FileIcon},
                       {"edifact", QStyle::SP_DialogApplyButton},
                       {"connection", QStyle::SP_DriveNetIcon},

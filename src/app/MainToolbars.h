@@ -21,8 +21,8 @@ public:
     QMenu* preferenceMenu() const { return m_preferenceMenu; }
 
 private:
-    QMenu* addDropDown(const char* buttonKey, const char* firstCaption, const char* firstKey,
-                       const char* secondCaption, const char* secondKey);
+    QMenu* addDropDown(const char* buttonKey, const char* firstCaption, const char* firstKey, const char* secondCaption,
+                       const char* secondKey);
 
     KeyedToolBar* m_main = nullptr;
     KeyedToolBar* m_record = nullptr;

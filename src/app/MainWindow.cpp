@@ -30,19 +30,18 @@ namespace {
 // Menu commands that need a main-toolbar button, by the button's key.
 const QHash<QString, QString>& mainGuards()
 {
-    static const QHash<QString, QString> guards{
-        {QStringLiteral("medifact"), QStringLiteral("edifact")},
-        {QStringLiteral("mconnection"), QStringLiteral("connection")},
-        {QStringLiteral("mdata_kpbc"), QStringLiteral("data_importir")},
-        {QStringLiteral("mdata_importir"), QStringLiteral("data_importir")},
-        {QStringLiteral("user_list"), QStringLiteral("user")},
-        {QStringLiteral("mbackup"), QStringLiteral("maintenance")},
-        {QStringLiteral("mrestore"), QStringLiteral("maintenance")},
-        {QStringLiteral("mdelete"), QStringLiteral("maintenance")},
-        {QStringLiteral("mimpor"), QStringLiteral("maintenance")},
-        {QStringLiteral("mekspor"), QStringLiteral("maintenance")},
-        {QStringLiteral("mcompact"), QStringLiteral("maintenance")},
-        {QStringLiteral("mpreference"), QStringLiteral("preference")}};
+    static const QHash<QString, QString> guards{{QStringLiteral("medifact"), QStringLiteral("edifact")},
+                                                {QStringLiteral("mconnection"), QStringLiteral("connection")},
+                                                {QStringLiteral("mdata_kpbc"), QStringLiteral("data_importir")},
+                                                {QStringLiteral("mdata_importir"), QStringLiteral("data_importir")},
+                                                {QStringLiteral("user_list"), QStringLiteral("user")},
+                                                {QStringLiteral("mbackup"), QStringLiteral("maintenance")},
+                                                {QStringLiteral("mrestore"), QStringLiteral("maintenance")},
+                                                {QStringLiteral("mdelete"), QStringLiteral("maintenance")},
+                                                {QStringLiteral("mimpor"), QStringLiteral("maintenance")},
+                                                {QStringLiteral("mekspor"), QStringLiteral("maintenance")},
+                                                {QStringLiteral("mcompact"), QStringLiteral("maintenance")},
+                                                {QStringLiteral("mpreference"), QStringLiteral("preference")}};
     return guards;
 }
 
@@ -273,8 +272,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 QMdiSubWindow* MainWindow::openCentred(QWidget* content, bool enableMenusOnClose)
 {
-    QMdiSubWindow* frame = m_mdi->addSubWindow(
-        content, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QMdiSubWindow* frame = m_mdi->addSubWindow(content, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                            Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->adjustSize();
     CenterChild(frame);
@@ -392,11 +391,11 @@ void MainWindow::leaveSlipMode(bool fromToolbar)
 void MainWindow::runMenuCommand(const QString& name)
 {
     KeyedToolBar* main = mainToolBar();
-    if (const auto guard = mainGuards().constFind(name); guard != mainGuards().constEnd() &&
-                                                         !checkAccess(main, guard.value()))
+    if (const auto guard = mainGuards().constFind(name);
+        guard != mainGuards().constEnd() && !checkAccess(main, guard.value()))
         return;
-    if (const auto guard = recordGuards().constFind(name); guard != recordGuards().constEnd() &&
-                                                           !checkAccess(recordToolBar(), guard.value()))
+    if (const auto guard = recordGuards().constFind(name);
+        guard != recordGuards().constEnd() && !checkAccess(recordToolBar(), guard.value()))
         return;
 
     if (name == QLatin1String("msspcp")) {

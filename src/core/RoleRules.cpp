@@ -12,8 +12,8 @@ QStringList RoleRules::disabledMainKeys(const QString& division)
     if (is(division, QLatin1String("Checker")))
         return {QStringLiteral("data_importir"), QStringLiteral("user"), QStringLiteral("preference")};
     if (is(division, QLatin1String("Maker")))
-        return {QStringLiteral("edifact"),       QStringLiteral("connection"),  QStringLiteral("data_importir"),
-                QStringLiteral("user"),          QStringLiteral("maintenance"), QStringLiteral("preference")};
+        return {QStringLiteral("edifact"), QStringLiteral("connection"),  QStringLiteral("data_importir"),
+                QStringLiteral("user"),    QStringLiteral("maintenance"), QStringLiteral("preference")};
     return {};
 }
 

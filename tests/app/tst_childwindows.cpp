@@ -31,8 +31,8 @@ private slots:
     void translatorWarning_data()
     {
         QTest::addColumn<QString>("file");   // created in the translator folder; "" for none
-        QTest::addColumn<bool>("asFolder");   // make it a folder instead of a file
-        QTest::addColumn<bool>("setFolder");  // store the folder in the setting at all
+        QTest::addColumn<bool>("asFolder");  // make it a folder instead of a file
+        QTest::addColumn<bool>("setFolder"); // store the folder in the setting at all
         QTest::addColumn<bool>("warning");
         QTest::newRow("no setting") << "" << false << false << true;
         QTest::newRow("folder without the program") << "" << false << true << true;
@@ -89,7 +89,8 @@ private slots:
         QTest::addColumn<bool>("version");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("about.txt") << false << QByteArray("Pabeka untuk cabang\r\nbaris dua") << "Pabeka untuk cabang\nbaris dua";
+        QTest::newRow("about.txt") << false << QByteArray("Pabeka untuk cabang\r\nbaris dua")
+                                   << "Pabeka untuk cabang\nbaris dua";
         QTest::newRow("version.txt") << true << QByteArray("6.7: levy 21-23") << "6.7: levy 21-23";
         QTest::newRow("single-byte text") << true << QByteArray("Rp \xb7 biaya") << QString::fromUtf8("Rp · biaya");
         QTest::newRow("about.txt missing") << false << QByteArray() << "";
@@ -168,8 +169,7 @@ private slots:
                                      : icon == QMessageBox::Warning ? Prompter::Icon::Warning
                                                                     : Prompter::Icon::None;
         QMessageBox box;
-        GuiPrompter::prepare(box, QStringLiteral("Pabeka"), QStringLiteral("Teks"), asked,
-                             Prompter::Buttons(buttons));
+        GuiPrompter::prepare(box, QStringLiteral("Pabeka"), QStringLiteral("Teks"), asked, Prompter::Buttons(buttons));
         QStringList shown;
         for (QAbstractButton* b : box.buttons())
             shown << b->text();

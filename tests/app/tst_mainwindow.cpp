@@ -19,8 +19,8 @@
 #include <QtTest>
 
 namespace {
-const QStringList mainKeys{"sspcp", "edifact", "connection", "data_importir", "user",
-                           "maintenance", "preference", "about", "exit"};
+const QStringList mainKeys{"sspcp",       "edifact",    "connection", "data_importir", "user",
+                           "maintenance", "preference", "about",      "exit"};
 // The hidden "preprint" button is left out: an invisible action always reports itself disabled.
 const QStringList recordKeys{"new",   "edit",  "undo",   "save",        "Copy",        "edifact", "list",
                              "print", "rekap", "respon", "import_file", "export_file", "exit"};
@@ -195,9 +195,8 @@ private slots:
         QTest::newRow("Administrator") << "Administrator" << QStringList() << QStringList();
         QTest::newRow("Checker") << "Checker" << QStringList{"data_importir", "user", "preference"}
                                  << QStringList{"new", "undo"};
-        QTest::newRow("Maker") << "Maker"
-                               << QStringList{"edifact", "connection", "data_importir", "user", "maintenance",
-                                              "preference"}
+        QTest::newRow("Maker") << "Maker" << QStringList{"edifact", "connection",  "data_importir",
+                                                         "user",    "maintenance", "preference"}
                                << QStringList{"Copy", "respon", "import_file"};
         QTest::newRow("no division") << "" << QStringList() << QStringList();
     }

@@ -28,15 +28,24 @@ private slots:
     {
         QTest::addColumn<QString>("userName");
         QTest::addColumn<QString>("password");
-        QTest::newRow("wrong password") << "budi" << "salah";
-        QTest::newRow("password differs in case") << "budi" << "RAHASIA";
-        QTest::newRow("unknown user") << "siapa" << "rahasia";
-        QTest::newRow("inactive user") << "lama" << "rahasia";
-        QTest::newRow("inactive user with typed password") << "lamaketik" << "rahasia";
-        QTest::newRow("quote in user name") << "budi' or '1'='1" << "rahasia";
-        QTest::newRow("quote in password") << "budi" << "' or '1'='1";
-        QTest::newRow("empty password on hashed row") << "budi" << "";
-        QTest::newRow("empty user") << "" << "";
+        QTest::newRow("wrong password") << "budi"
+                                        << "salah";
+        QTest::newRow("password differs in case") << "budi"
+                                                  << "RAHASIA";
+        QTest::newRow("unknown user") << "siapa"
+                                      << "rahasia";
+        QTest::newRow("inactive user") << "lama"
+                                       << "rahasia";
+        QTest::newRow("inactive user with typed password") << "lamaketik"
+                                                           << "rahasia";
+        QTest::newRow("quote in user name") << "budi' or '1'='1"
+                                            << "rahasia";
+        QTest::newRow("quote in password") << "budi"
+                                           << "' or '1'='1";
+        QTest::newRow("empty password on hashed row") << "budi"
+                                                      << "";
+        QTest::newRow("empty user") << ""
+                                    << "";
     }
 
     void refusedLogins()
@@ -45,8 +54,8 @@ private slots:
         QFETCH(QString, password);
         TestSession t;
         t.addUser(QStringLiteral("budi"), PasswordHash::hash(QStringLiteral("rahasia")), QStringLiteral("Maker"));
-        t.addUser(QStringLiteral("lama"), PasswordHash::hash(QStringLiteral("rahasia")), QStringLiteral("Maker"),
-                  {}, false);
+        t.addUser(QStringLiteral("lama"), PasswordHash::hash(QStringLiteral("rahasia")), QStringLiteral("Maker"), {},
+                  false);
         t.addUser(QStringLiteral("lamaketik"), QStringLiteral("rahasia"), QStringLiteral("Maker"), {}, false);
         t.session().userId = QStringLiteral("99");
 
@@ -69,10 +78,18 @@ private slots:
         QTest::addColumn<QString>("userName");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("fullName");
-        QTest::newRow("exact") << "budi" << "rahasia" << "Budi Santoso";
-        QTest::newRow("user name in other case") << "BUDI" << "rahasia" << "Budi Santoso";
-        QTest::newRow("second user of the same name") << "budi" << "lain" << "Budi Kedua";
-        QTest::newRow("quote in password") << "ani" << "o'neil" << "Ani";
+        QTest::newRow("exact") << "budi"
+                               << "rahasia"
+                               << "Budi Santoso";
+        QTest::newRow("user name in other case") << "BUDI"
+                                                 << "rahasia"
+                                                 << "Budi Santoso";
+        QTest::newRow("second user of the same name") << "budi"
+                                                      << "lain"
+                                                      << "Budi Kedua";
+        QTest::newRow("quote in password") << "ani"
+                                           << "o'neil"
+                                           << "Ani";
     }
 
     void acceptedLoginReturnsTheUser()
@@ -103,8 +120,8 @@ private slots:
     void typedPasswordIsAcceptedOnceAndReplacedByItsHash()
     {
         TestSession t;
-        const QString id = t.addUser(QStringLiteral("admin"), QStringLiteral("admin123"),
-                                     QStringLiteral("Administrator"));
+        const QString id =
+            t.addUser(QStringLiteral("admin"), QStringLiteral("admin123"), QStringLiteral("Administrator"));
         const QString other = t.addUser(QStringLiteral("siti"), QStringLiteral("siti123"), QStringLiteral("Maker"));
         const auto storedOf = [&](const QString& userId) {
             return t.db().lookup(QStringLiteral("select Password as value_1 from USER_LIST where User_id=?"),
@@ -114,8 +131,8 @@ private slots:
         QVERIFY(!LoginService(t.session()).login(QStringLiteral("admin"), QStringLiteral("ADMIN123")).ok);
         QCOMPARE(storedOf(id), QStringLiteral("admin123"));
 
-        const LoginService::Result first = LoginService(t.session()).login(QStringLiteral("admin"),
-                                                                          QStringLiteral("admin123"));
+        const LoginService::Result first =
+            LoginService(t.session()).login(QStringLiteral("admin"), QStringLiteral("admin123"));
         QVERIFY(first.ok);
         QCOMPARE(first.userId, id);
         const QString stored = storedOf(id);
