@@ -208,6 +208,7 @@ void MainWindow::load()
 
 bool MainWindow::unload()
 {
+    // Asked before anything changes: Cancel leaves the user exactly where they were, even in slip mode.
     if (!m_session.prompter.confirm(QStringLiteral("Konfirmasi keluar program"),
                                     QStringLiteral("Apakah anda yakin untuk keluar dari program")))
         return false;
