@@ -16,6 +16,7 @@
 #include "core/RoleRules.h"
 #include "core/Session.h"
 #include "core/Settings.h"
+#include "edifact/TranslatorRunner.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -557,4 +558,11 @@ void MainWindow::refreshWindowList()
 void MainWindow::notBuiltYet(const char* what, const QString& detail)
 {
     qCWarning(lcApp).noquote() << "not available in this build:" << what << detail;
+}
+
+void MainWindow::startTranslator()
+{
+    // The translator's own window takes over until it is closed, as a build or a send does.
+    if (!TranslatorRunner(m_session).openTranslator())
+        qCWarning(lcApp).noquote() << "no translator program in" << m_session.translatorDir;
 }

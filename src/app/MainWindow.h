@@ -102,7 +102,7 @@ private:
     void runEntryFormCommand(const QString& command) { notBuiltYet("entry form command", command); }
     void showEdifactWindow() { notBuiltYet("EDIFACT window"); }
     void showCommunicationWindow() { notBuiltYet("communication window"); }
-    void startTranslator() { notBuiltYet("translator start"); }
+    void startTranslator();
     void showSearchWindow() { notBuiltYet("search window"); }
     void showSettingsWindow() { notBuiltYet("settings window"); }
     void showGroupsWindow() { notBuiltYet("document-code groups window"); }

@@ -1,5 +1,7 @@
 #include "CliCommand.h"
 #include "PasswordInput.h"
+#include "TranslatorInstall.h"
+#include "core/Database.h"
 #include "core/DataFolder.h"
 #include "core/NewInstallation.h"
 
@@ -35,6 +37,18 @@ int runInit(const QStringList& args)
         Cli::err() << error << Qt::endl;
         return 1;
     }
+    if (const QString translatorDir = Cli::option(args, QStringLiteral("--translator-dir")); !translatorDir.isEmpty()) {
+        Database db;
+        if (!db.open(DataFolder::databasePath(dataDir), DataFolder::databasePassword(dataDir)) ||
+            !installTranslatorStandIn(db, dataDir, translatorDir, &error)) {
+            Cli::err() << "Database sudah dibuat, tetapi translator simulasi gagal dipasang: "
+                       << (error.isEmpty() ? db.lastError() : error) << Qt::endl
+                       << "Ulangi dengan: pabeka-cli install-translator --data-dir " << dataDir
+                       << " --translator-dir " << translatorDir << Qt::endl;
+            return 1;
+        }
+        Cli::out() << "Translator simulasi: " << translatorDir << Qt::endl;
+    }
     Cli::out() << "Folder data siap: " << dataDir << Qt::endl
                << "Login Administrator: " << options.adminUser << Qt::endl;
     return 0;
@@ -42,8 +56,9 @@ int runInit(const QStringList& args)
 
 CliCommandRegistrar reg({QStringLiteral("init"),
                          QStringLiteral("--data-dir DIR [--admin-user NAMA] [--admin-password PASSWORD] "
-                                        "[--admin-name NAMA] [--db-password PASSWORD] [--upgrade]"),
+                                        "[--admin-name NAMA] [--db-password PASSWORD] [--upgrade] [--translator-dir DIR]"),
                          QStringLiteral("Membuat database baru beserta Administrator pertama (password ditanyakan "
-                                        "bila tidak disebut). --upgrade: start pertama memindahkan data Pabeka lama."),
+                                        "bila tidak disebut). --upgrade: start pertama memindahkan data Pabeka lama. "
+                                        "--translator-dir: memasang translator simulasi."),
                          runInit});
 } // namespace
