@@ -37,6 +37,7 @@ int runInit(const QStringList& args)
         Cli::err() << error << Qt::endl;
         return 1;
     }
+    QString translatorNote;
     if (const QString translatorDir = Cli::option(args, QStringLiteral("--translator-dir")); !translatorDir.isEmpty()) {
         Database db;
         if (!db.open(DataFolder::databasePath(dataDir), DataFolder::databasePassword(dataDir)) ||
@@ -47,10 +48,12 @@ int runInit(const QStringList& args)
                        << " --translator-dir " << translatorDir << Qt::endl;
             return 1;
         }
-        Cli::out() << "Translator simulasi: " << translatorDir << Qt::endl;
+        translatorNote = QStringLiteral("Translator simulasi: ") + translatorDir;
     }
     Cli::out() << "Folder data siap: " << dataDir << Qt::endl
                << "Login Administrator: " << options.adminUser << Qt::endl;
+    if (!translatorNote.isEmpty())
+        Cli::out() << translatorNote << Qt::endl;
     return 0;
 }
 
