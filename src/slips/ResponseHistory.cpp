@@ -36,11 +36,10 @@ QString ResponseHistory::countLabel(int count)
 QList<ResponseHistory::Row> ResponseHistory::rows(const QString& reference)
 {
     QList<Row> result;
-    Statement st(m_db, QStringLiteral(
-                           "SELECT r.created_date, r.NOM_REF, r.TAN_C, r.WAK_C, r.TAN_T, r.WAK_T, "
-                           "(SELECT ket_respon FROM Jenis_respon WHERE kode_respon = r.JEN_RES LIMIT 1), "
-                           "r.UR_RES1, r.UR_RES2, r.UR_RES3, r.UR_RES4, r.UR_RES5, r.UR_RES6 "
-                           "FROM RESPON r WHERE r.NOM_REF = ? ORDER BY r.created_date DESC"));
+    Statement st(m_db, QStringLiteral("SELECT r.created_date, r.NOM_REF, r.TAN_C, r.WAK_C, r.TAN_T, r.WAK_T, "
+                                      "(SELECT ket_respon FROM Jenis_respon WHERE kode_respon = r.JEN_RES LIMIT 1), "
+                                      "r.UR_RES1, r.UR_RES2, r.UR_RES3, r.UR_RES4, r.UR_RES5, r.UR_RES6 "
+                                      "FROM RESPON r WHERE r.NOM_REF = ? ORDER BY r.created_date DESC"));
     st.bind(1, reference);
     while (st.next()) {
         Row row;

@@ -11,14 +11,14 @@ class ResponseHistory
 public:
     struct Row
     {
-        int number = 0;         // running number from 1, the row's text
-        QString key;            // created_date followed by the running number
+        int number = 0; // running number from 1, the row's text
+        QString key;    // created_date followed by the running number
         QString createdDate;
-        QString reference;      // NOM_REF ("Reff. No.")
-        QString responseTime;   // TAN_C + " " + WAK_C ("Tgl Respon")
-        QString receivedTime;   // TAN_T + " " + WAK_T ("Tgl Terima")
-        QString kind;           // KET_RESPON of JEN_RES ("Jenis Respon")
-        QStringList lines;      // UR_RES1 .. UR_RES6 ("Isi Respon 1" .. "Isi Respon 6")
+        QString reference;    // NOM_REF ("Reff. No.")
+        QString responseTime; // TAN_C + " " + WAK_C ("Tgl Respon")
+        QString receivedTime; // TAN_T + " " + WAK_T ("Tgl Terima")
+        QString kind;         // KET_RESPON of JEN_RES ("Jenis Respon")
+        QStringList lines;    // UR_RES1 .. UR_RES6 ("Isi Respon 1" .. "Isi Respon 6")
     };
 
     explicit ResponseHistory(Database& db) : m_db(db) {}

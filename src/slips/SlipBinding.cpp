@@ -328,7 +328,8 @@ void SlipBinding::saveRecord(const SlipFormValues& form, SlipRecord& record) con
     if (!PaymentCodes::isInstalmentCode(code))
         record.setValue(QStringLiteral("UR_CICIL"), QVariant());
     else
-        record.setValue(QStringLiteral("UR_CICIL"), saveValue(QStringLiteral("UR_CICIL"), form.text(SlipControls::Instalment)));
+        record.setValue(QStringLiteral("UR_CICIL"),
+                        saveValue(QStringLiteral("UR_CICIL"), form.text(SlipControls::Instalment)));
 
     const int taxMonth = TextHelpers::codePart(form.text(SlipControls::TaxMonth)).toInt();
     const int taxYear = form.text(SlipControls::TaxYear).trimmed().toInt();

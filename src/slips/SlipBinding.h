@@ -30,10 +30,10 @@ public:
 
     struct Control
     {
-        QString name;    // objectName
-        QString column;  // SSPCP column; "" when none
+        QString name;   // objectName
+        QString column; // SSPCP column; "" when none
         Kind kind;
-        int maxLength;   // the box's maximum length on the form; 0 when it has none
+        int maxLength; // the box's maximum length on the form; 0 when it has none
     };
 
     SlipBinding(Database& db, Clock& clock) : m_db(db), m_clock(clock) {}

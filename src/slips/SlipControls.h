@@ -6,19 +6,19 @@
 struct SlipControls
 {
     // Bound explicitly (Part of the record, but not by the generic rule).
-    static inline const QString ReceiptKind = QStringLiteral("cbxJen_Pen");    // JENPENNEG
-    static inline const QString Identity = QStringLiteral("cbxJen_Iden");      // KOD_ID
-    static inline const QString PaymentCode = QStringLiteral("cbxKOD_P");      // KOD_P
-    static inline const QString Group = QStringLiteral("cbxDOK");              // not stored
-    static inline const QString TaxMonth = QStringLiteral("cbxBLN_PAJ");       // TMAS_PAJ, month flags
-    static inline const QString TaxYear = QStringLiteral("txxTHN_PAJ");        // TMAS_PAJ
-    static inline const QString DocumentDate = QStringLiteral("txxT_SPKBM");   // T_SPKBM (or TAN_C)
+    static inline const QString ReceiptKind = QStringLiteral("cbxJen_Pen");         // JENPENNEG
+    static inline const QString Identity = QStringLiteral("cbxJen_Iden");           // KOD_ID
+    static inline const QString PaymentCode = QStringLiteral("cbxKOD_P");           // KOD_P
+    static inline const QString Group = QStringLiteral("cbxDOK");                   // not stored
+    static inline const QString TaxMonth = QStringLiteral("cbxBLN_PAJ");            // TMAS_PAJ, month flags
+    static inline const QString TaxYear = QStringLiteral("txxTHN_PAJ");             // TMAS_PAJ
+    static inline const QString DocumentDate = QStringLiteral("txxT_SPKBM");        // T_SPKBM (or TAN_C)
     static inline const QString PeriodicCheck = QStringLiteral("chkPNBP_Berkala");  // "Pembayaran PNBP Berkala"
     static inline const QString PeriodicMonth = QStringLiteral("txxPNBP_Terutang"); // PNBP_Terutang
-    static inline const QString OfficeLabel = QStringLiteral("lblKET_KPBC");   // KET_KPBC
-    static inline const QString Response = QStringLiteral("txxRespon");        // from JEN_RES
-    static inline const QString PageLabel = QStringLiteral("lblHalaman");      // "Halaman n dari N"
-    static inline const QString CreatedBy = QStringLiteral("lblDibuatOleh");   // "Dibuat Oleh"
+    static inline const QString OfficeLabel = QStringLiteral("lblKET_KPBC");        // KET_KPBC
+    static inline const QString Response = QStringLiteral("txxRespon");             // from JEN_RES
+    static inline const QString PageLabel = QStringLiteral("lblHalaman");           // "Halaman n dari N"
+    static inline const QString CreatedBy = QStringLiteral("lblDibuatOleh");        // "Dibuat Oleh"
 
     // Settings boxes: the rest of the name is the setting.
     static inline const QString BankName = QStringLiteral("tstnama_bank");

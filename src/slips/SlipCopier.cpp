@@ -41,9 +41,9 @@ qint64 SlipCopier::copy(qint64 sourceRowid)
     if (!tx.ok() || !copy.insertInto(db) || !tx.commit()) {
         qCWarning(lcSlips) << "copy of slip" << sourceRowid << "failed:" << db.lastError();
         m_session.prompter.error(QStringLiteral("Pabeka"), copy.keyTakenIn(db)
-                                                                ? duplicateMessage()
-                                                                : QStringLiteral("Data SSPCP gagal di Copy, "
-                                                                                 "Periksa kembali!"));
+                                                               ? duplicateMessage()
+                                                               : QStringLiteral("Data SSPCP gagal di Copy, "
+                                                                                "Periksa kembali!"));
         return 0;
     }
     return copy.rowid();

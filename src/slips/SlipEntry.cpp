@@ -98,8 +98,9 @@ void SlipEntry::newRecord()
     const QString time = now.time().toString(QStringLiteral("hh:mm"));
     m_values.setText(SlipControls::BankCode, settings.value(QStringLiteral("kode_bank")));
     m_values.setText(SlipControls::BankLocation, settings.value(QStringLiteral("lokasi_bank")));
-    m_values.setText(SlipControls::Reference,
-                     TextHelpers::zeroPadAtLeast(QString::number(settingNumber(settings, QStringLiteral("No_sspcp"))), 6));
+    m_values.setText(
+        SlipControls::Reference,
+        TextHelpers::zeroPadAtLeast(QString::number(settingNumber(settings, QStringLiteral("No_sspcp"))), 6));
     m_values.setText(SlipControls::ReceiptDate, now.date().toString(QStringLiteral("dd-MM-yyyy")));
     m_values.setText(SlipControls::ReceiptTime, time);
     m_values.setText(SlipControls::levy(15), TextHelpers::amountDisplay(settings.value(QStringLiteral("pnbp"))));
@@ -172,9 +173,8 @@ SlipEntry::SaveResult SlipEntry::saveFields()
         return result;
     }
     Settings settings(db);
-    if (m_isNew &&
-        !settings.setValue(QStringLiteral("No_sspcp"),
-                           QString::number(settingNumber(settings, QStringLiteral("No_sspcp")) + 1)))
+    if (m_isNew && !settings.setValue(QStringLiteral("No_sspcp"),
+                                      QString::number(settingNumber(settings, QStringLiteral("No_sspcp")) + 1)))
         qCWarning(lcSlips) << "setting No_sspcp could not be advanced";
 
     if (!(m_isNew ? record.insertInto(db) : record.updateIn(db))) {
@@ -307,7 +307,7 @@ void SlipEntry::recomputeTotal()
 QList<ResponseHistory::Row> SlipEntry::responseHistory()
 {
     return ResponseHistory(m_session.db)
-        .rows(ResponseHistory::reference(m_values.text(SlipControls::BankCode), m_values.text(SlipControls::BankLocation),
-                                         m_values.text(SlipControls::Reference),
-                                         m_values.text(SlipControls::ReceiptDate)));
+        .rows(ResponseHistory::reference(
+            m_values.text(SlipControls::BankCode), m_values.text(SlipControls::BankLocation),
+            m_values.text(SlipControls::Reference), m_values.text(SlipControls::ReceiptDate)));
 }

@@ -27,9 +27,9 @@ public:
     struct SaveResult
     {
         bool saved = false;
-        QString status;  // "READY" or "EDIT" after a save
-        QString report;  // the validation report for the result window "Info"
-        QString focus;   // objectName of the box that should take the focus; "" for none
+        QString status; // "READY" or "EDIT" after a save
+        QString report; // the validation report for the result window "Info"
+        QString focus;  // objectName of the box that should take the focus; "" for none
     };
 
     explicit SlipEntry(Session& session);

@@ -39,7 +39,7 @@ SlipFieldRules::Outcome SlipFieldRules::changed(const QString& control, const QS
             o.maxLength = 15;
         return o;
     }
-    static const QList<QPair<const char*, int>> numeric{{"txtREF_BANK", 6}, {"txtNOM_AP", 6}, {"txtTAN_AP", 8},
+    static const QList<QPair<const char*, int>> numeric{{"txtREF_BANK", 6}, {"txtNOM_AP", 6},   {"txtTAN_AP", 8},
                                                         {"txtKOD_POS", 5},  {"txtN_SPKBM", 40}, {"txtWAK_RB", 5}};
     for (const auto& [name, length] : numeric)
         if (is(control, name))

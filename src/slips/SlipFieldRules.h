@@ -9,9 +9,9 @@ struct SlipFieldRules
 {
     struct Outcome
     {
-        QString text;       // what the box holds next
-        int caret = 0;      // where its caret goes (changes only)
-        bool accepted = true;  // false: show `message`, select the whole text and keep the focus
+        QString text;         // what the box holds next
+        int caret = 0;        // where its caret goes (changes only)
+        bool accepted = true; // false: show `message`, select the whole text and keep the focus
         QString message;
         int maxLength = -1; // the box's new maximum length; -1 leaves it
         QString focus;      // objectName of the box that takes the focus next; "" for the usual order
@@ -23,7 +23,7 @@ struct SlipFieldRules
     struct Lookup
     {
         LookupWindow window = LookupWindow::None;
-        QString account;    // the account of an account-detail list
+        QString account; // the account of an account-detail list
     };
 
     // The box's text changed (typing); unknown boxes keep their text.

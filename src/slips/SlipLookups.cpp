@@ -9,8 +9,8 @@
 void SlipLookups::officeLookup(SlipFormValues& form)
 {
     const QString code = form.text(SlipControls::Office).trimmed();
-    if (code.isEmpty() ||
-        m_db.lookup(QStringLiteral("select COUNT(*) as value_1 from Kodk where kod_kpbc=?"), {code}) != QLatin1String("1")) {
+    if (code.isEmpty() || m_db.lookup(QStringLiteral("select COUNT(*) as value_1 from Kodk where kod_kpbc=?"),
+                                      {code}) != QLatin1String("1")) {
         form.setText(SlipControls::OfficeLabel, QString());
         return;
     }

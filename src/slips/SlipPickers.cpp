@@ -119,9 +119,8 @@ void SlipPickers::groupChosen(SlipFormValues& form, const QDate& today)
 void SlipPickers::fillPaymentCodesOfChosenGroup(SlipFormValues& form, const QDate& today)
 {
     // The group is found again by its name, as the list shows it.
-    const QString group =
-        m_db.lookup(QStringLiteral("select KDGROUP as value_1 from KODE_GROUP where NMGROUP=?"),
-                    {TextHelpers::namePart(form.text(SlipControls::Group))});
+    const QString group = m_db.lookup(QStringLiteral("select KDGROUP as value_1 from KODE_GROUP where NMGROUP=?"),
+                                      {TextHelpers::namePart(form.text(SlipControls::Group))});
     const QList<Entry> codes = paymentCodes(group, kindNumber(form.text(SlipControls::ReceiptKind)));
     form.setEntries(SlipControls::PaymentCode, texts(codes), codes.isEmpty() ? -1 : 0);
     paymentCodeChosen(form, today);
@@ -142,8 +141,7 @@ void SlipPickers::paymentCodeChosen(SlipFormValues& form, const QDate& today)
 void SlipPickers::periodicClicked(SlipFormValues& form, bool checked, const QDate& today)
 {
     form.setPeriodicChecked(checked);
-    const bool shown =
-        checked && TextHelpers::codePart(form.text(SlipControls::PaymentCode)) == QLatin1String("99");
+    const bool shown = checked && TextHelpers::codePart(form.text(SlipControls::PaymentCode)) == QLatin1String("99");
     form.visibility.periodicMonth = shown;
     form.setText(SlipControls::PeriodicMonth, shown ? today.toString(QStringLiteral("MM/yyyy")) : QString());
 }

@@ -20,7 +20,7 @@ public:
     // One list entry with the parts the selection rules compare.
     struct Entry
     {
-        QString text;  // as the list shows it
+        QString text; // as the list shows it
         QString code;
         QString name;
     };

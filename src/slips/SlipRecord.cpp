@@ -59,10 +59,9 @@ bool SlipRecord::insertInto(Database& db)
         marks << QStringLiteral("?");
         values << m_values.value(n);
     }
-    const QString sql = names.isEmpty()
-                            ? QStringLiteral("INSERT INTO SSPCP DEFAULT VALUES")
-                            : QStringLiteral("INSERT INTO SSPCP (%1) VALUES (%2)")
-                                  .arg(quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO SSPCP DEFAULT VALUES")
+                                        : QStringLiteral("INSERT INTO SSPCP (%1) VALUES (%2)")
+                                              .arg(quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     if (!db.exec(sql, values))
         return false;
     m_rowid = db.lastInsertRowId();

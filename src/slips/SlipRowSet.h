@@ -70,5 +70,5 @@ private:
     int m_position = 0;
     Place m_place = Place::BeforeFirst;
     qint64 m_rowid = 0;
-    QVariant m_key;  // TAN_RB of the current row, as stored
+    QVariant m_key; // TAN_RB of the current row, as stored
 };

@@ -8,7 +8,7 @@
 #include "slips/SlipRecord.h"
 #include "slips/SlipsLog.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 SlipValidator::Result SlipValidator::check(const SlipRecord& row) const
 {
@@ -25,7 +25,7 @@ SlipValidator::Result SlipValidator::check(const SlipRecord& row) const
     while (rules.next()) {
         const QString column = rules.text(0).trimmed();
         if (!row.contains(column))
-            continue;  // a rule for a column the table does not have
+            continue; // a rule for a column the table does not have
         const QString value = row.text(column);
         const bool missing = SlipColumns::kind(column) == SlipColumns::Kind::Double
                                  ? !(TextHelpers::parseAmount(value) > 0)
@@ -58,8 +58,7 @@ SlipValidator::Result SlipValidator::validate(qint64 rowid) const
 {
     const SlipRecord row = SlipRecord::read(m_db, rowid);
     Result result = check(row);
-    if (row.isEmpty() ||
-        !m_db.exec(QStringLiteral("UPDATE SSPCP SET TRA=? WHERE rowid=?"), {result.status, rowid})) {
+    if (row.isEmpty() || !m_db.exec(QStringLiteral("UPDATE SSPCP SET TRA=? WHERE rowid=?"), {result.status, rowid})) {
         qCWarning(lcSlips) << "status of slip" << rowid << "not written";
         result.status = QStringLiteral("EDIT");
     }
@@ -73,15 +72,17 @@ QString SlipValidator::lastInfoPath(const QString& dataDir)
 
 bool SlipValidator::writeLastInfo(const QString& dataDir, const QString& report)
 {
-    QSaveFile file(lastInfoPath(dataDir));
-    if (!file.open(QIODevice::WriteOnly)) {
+    // A plain rewrite: the file only keeps the last report for the user to look at again, and
+    // forcing it to disk would cost every save more than the save itself.
+    QFile file(lastInfoPath(dataDir));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qCWarning(lcSlips) << "LastInfo.txt cannot be written:" << file.errorString();
         return false;
     }
     QString text = report + QLatin1Char('\n');
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    file.write(text.toUtf8());
-    if (!file.commit()) {
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         qCWarning(lcSlips) << "LastInfo.txt cannot be written:" << file.errorString();
         return false;
     }

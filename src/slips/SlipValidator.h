@@ -22,7 +22,7 @@ public:
     struct Result
     {
         int failures = 0;
-        QString status;  // "READY" or "EDIT"
+        QString status; // "READY" or "EDIT"
         QString report;
     };
 

@@ -22,7 +22,8 @@ private:
     SlipRecord stored(const QVariantMap& values)
     {
         const QString car = m_t->addSlip(values);
-        const qint64 rowid = m_t->db().scalar(QStringLiteral("SELECT rowid FROM SSPCP WHERE CAR=?"), {car}).toLongLong();
+        const qint64 rowid =
+            m_t->db().scalar(QStringLiteral("SELECT rowid FROM SSPCP WHERE CAR=?"), {car}).toLongLong();
         return SlipRecord::read(m_t->db(), rowid);
     }
 
@@ -56,17 +57,24 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("grouped amount") << "JUM_P1" << "1.500.000" << QVariant(1500000.0);
-        QTest::newRow("empty amount") << "JUM_P2" << "" << QVariant(0.0);
-        QTest::newRow("31 February") << "TAN_RB" << "31/02/2024" << QVariant();
-        QTest::newRow("29 February of a leap year") << "TAN_RB" << "29-02-2024" << QVariant(QDate(2024, 2, 29));
-        QTest::newRow("no date") << "TAN_RB" << "abc" << QVariant();
-        QTest::newRow("lower case, blanks") << "NAM_IM" << "  pt maju jaya  " << QVariant(QStringLiteral("PT MAJU JAYA"));
-        QTest::newRow("longer than the column") << "NAM_IM" << QString(60, QLatin1Char('a'))
-                                                << QVariant(QString(50, QLatin1Char('A')));
-        QTest::newRow("blanks do not take the width") << "REF_BANK" << "  000041" << QVariant(QStringLiteral("000041"));
-        QTest::newRow("text without width") << "NAM_KPBC" << QString(80, QLatin1Char('x'))
-                                            << QVariant(QString(80, QLatin1Char('X')));
+        QTest::newRow("grouped amount") << "JUM_P1"
+                                        << "1.500.000" << QVariant(1500000.0);
+        QTest::newRow("empty amount") << "JUM_P2"
+                                      << "" << QVariant(0.0);
+        QTest::newRow("31 February") << "TAN_RB"
+                                     << "31/02/2024" << QVariant();
+        QTest::newRow("29 February of a leap year") << "TAN_RB"
+                                                    << "29-02-2024" << QVariant(QDate(2024, 2, 29));
+        QTest::newRow("no date") << "TAN_RB"
+                                 << "abc" << QVariant();
+        QTest::newRow("lower case, blanks") << "NAM_IM"
+                                            << "  pt maju jaya  " << QVariant(QStringLiteral("PT MAJU JAYA"));
+        QTest::newRow("longer than the column")
+            << "NAM_IM" << QString(60, QLatin1Char('a')) << QVariant(QString(50, QLatin1Char('A')));
+        QTest::newRow("blanks do not take the width") << "REF_BANK"
+                                                      << "  000041" << QVariant(QStringLiteral("000041"));
+        QTest::newRow("text without width")
+            << "NAM_KPBC" << QString(80, QLatin1Char('x')) << QVariant(QString(80, QLatin1Char('X')));
     }
 
     void boxTextSavesAs()
@@ -87,7 +95,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("amount") << "JUM_P16" << QVariant(1234567.0) << "1.234.567";
         QTest::newRow("date") << "TAN_RB" << QVariant(QStringLiteral("2026-03-01")) << "01/03/2026";
-        QTest::newRow("date and time") << "TGL_EDIFACT" << QVariant(QStringLiteral("2026-03-01 09:10:00")) << "01/03/2026";
+        QTest::newRow("date and time") << "TGL_EDIFACT" << QVariant(QStringLiteral("2026-03-01 09:10:00"))
+                                       << "01/03/2026";
         QTest::newRow("null amount") << "TOT" << QVariant() << "";
         QTest::newRow("text") << "NAM_IM" << QVariant(QStringLiteral("PT A")) << "PT A";
     }
@@ -118,8 +127,7 @@ private slots:
         SlipRecord record;
         binding().saveRecord(formFor(payment), record);
         QCOMPARE(record.value(QStringLiteral("N_SPKBM")).isNull(), !documentNumber);
-        QCOMPARE(record.value(QStringLiteral("T_SPKBM")),
-                 documentNumber ? QVariant(QDate(2026, 2, 1)) : QVariant());
+        QCOMPARE(record.value(QStringLiteral("T_SPKBM")), documentNumber ? QVariant(QDate(2026, 2, 1)) : QVariant());
         for (const char* column : {"KOD_IM", "REG_IM", "TAN_AP", "NOM_AP"})
             QCOMPARE(record.value(QString::fromLatin1(column)).isNull(), documentNumber);
         QCOMPARE(record.value(QStringLiteral("UR_CICIL")), instalment ? QVariant(QStringLiteral("03")) : QVariant());
@@ -135,7 +143,8 @@ private slots:
         form.setText(SlipControls::PayerNpwp, QStringLiteral("01.234.567.8-901.000"));
         form.setText(SlipControls::OfficeLabel, QStringLiteral("KPU TANJUNG PRIOK"));
         form.setText(SlipControls::Office, QStringLiteral("040300"));
-        m_t->db().exec(QStringLiteral("INSERT INTO KODK VALUES ('2026-01-01', 1, '040300', 'TG PRIOK', 'KPU040300', 'X')"));
+        m_t->db().exec(
+            QStringLiteral("INSERT INTO KODK VALUES ('2026-01-01', 1, '040300', 'TG PRIOK', 'KPU040300', 'X')"));
         SlipRecord record;
         record.setValue(QStringLiteral("TRA"), QStringLiteral("READY"));
         binding().saveRecord(form, record);
@@ -265,10 +274,14 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("npwp");
-        QTest::newRow("16 paid") << 16 << "5000" << "01.234.567.8-901.000";
-        QTest::newRow("16 cleared") << 16 << "0" << "";
-        QTest::newRow("18 empty") << 18 << "" << "";
-        QTest::newRow("19 paid") << 19 << "1.000" << "01.234.567.8-901.000";
+        QTest::newRow("16 paid") << 16 << "5000"
+                                 << "01.234.567.8-901.000";
+        QTest::newRow("16 cleared") << 16 << "0"
+                                    << "";
+        QTest::newRow("18 empty") << 18 << ""
+                                  << "";
+        QTest::newRow("19 paid") << 19 << "1.000"
+                                 << "01.234.567.8-901.000";
     }
 
     void levyLinesFillTheTaxpayerNumber()

@@ -18,7 +18,10 @@ private:
 
     Database& db() { return m_t->db(); }
     QString setting(const QString& id) { return Settings(db()).value(id); }
-    int rows(const char* table) { return db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt(); }
+    int rows(const char* table)
+    {
+        return db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt();
+    }
 
     // Fills what a complete import slip of payment code 1 needs, over what newRecord proposed.
     static void fillComplete(SlipFormValues& v)
@@ -56,7 +59,7 @@ private slots:
     void newSlipProposesTheNextNumberAndSavingAdvancesIt()
     {
         SlipEntry entry(m_t->session());
-        entry.OpenForm(QString());  // empty table: a new slip starts by itself
+        entry.OpenForm(QString()); // empty table: a new slip starts by itself
         QVERIFY(entry.IsNew());
         SlipFormValues& v = entry.values();
         QCOMPARE(v.text(SlipControls::Reference), QStringLiteral("000041"));
@@ -377,15 +380,16 @@ private slots:
                                           {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-10")}});
         const QString reference = QStringLiteral("0080101000009") + QStringLiteral("20260210");
         const auto respond = [&](const char* created, const char* kind, const char* line) {
-            QVERIFY(db().exec(QStringLiteral("INSERT INTO RESPON (created_date, NOM_REF, TAN_C, WAK_C, TAN_T, WAK_T, "
-                                             "JEN_RES, UR_RES1) VALUES (?, ?, '2026-02-11', '10:00:00', "
-                                             "'2026-02-11', '10:05:00', ?, ?)"),
-                              {QString::fromLatin1(created), reference, QString::fromLatin1(kind),
-                               QString::fromLatin1(line)}));
+            QVERIFY(db().exec(
+                QStringLiteral("INSERT INTO RESPON (created_date, NOM_REF, TAN_C, WAK_C, TAN_T, WAK_T, "
+                               "JEN_RES, UR_RES1) VALUES (?, ?, '2026-02-11', '10:00:00', "
+                               "'2026-02-11', '10:05:00', ?, ?)"),
+                {QString::fromLatin1(created), reference, QString::fromLatin1(kind), QString::fromLatin1(line)}));
         };
         respond("2026-02-11 10:05:00", "110", "NPWP SALAH");
         respond("2026-02-12 08:00:00", "100", "DITERIMA");
-        db().exec(QStringLiteral("INSERT INTO RESPON (created_date, NOM_REF, JEN_RES) VALUES ('2026-02-12', 'OTHER', '100')"));
+        db().exec(QStringLiteral(
+            "INSERT INTO RESPON (created_date, NOM_REF, JEN_RES) VALUES ('2026-02-12', 'OTHER', '100')"));
 
         SlipEntry entry(m_t->session());
         entry.FromList(car);

@@ -78,21 +78,31 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("checked");
         QTest::addColumn<bool>("importer");
-        QTest::addColumn<int>("numberLength");  // 0: no document-number box
+        QTest::addColumn<int>("numberLength"); // 0: no document-number box
         QTest::addColumn<bool>("wide");
         QTest::addColumn<bool>("periodicCheck");
         QTest::addColumn<bool>("periodicMonth");
         QTest::addColumn<bool>("instalment");
-        QTest::newRow("54, excise") << "54" << "03" << false << false << 30 << true << false << false << false;
-        QTest::newRow("55, excise") << "55" << "03" << false << false << 30 << true << false << false << false;
-        QTest::newRow("54, import") << "54" << "01" << false << false << 6 << false << false << false << false;
-        QTest::newRow("6, import") << "6" << "01" << false << false << 6 << false << false << false << false;
-        QTest::newRow("9, instalment") << "9" << "01" << false << false << 6 << false << false << false << true;
-        QTest::newRow("40, long instalment") << "40" << "03" << false << false << 30 << true << false << false << true;
-        QTest::newRow("99") << "99" << "01" << false << false << 30 << true << true << false << false;
-        QTest::newRow("99, periodic") << "99" << "04" << true << false << 30 << true << true << true << false;
-        QTest::newRow("1, importer document") << "1" << "01" << false << true << 0 << false << false << false << false;
-        QTest::newRow("5 is not 55") << "5" << "01" << false << true << 0 << false << false << false << false;
+        QTest::newRow("54, excise") << "54"
+                                    << "03" << false << false << 30 << true << false << false << false;
+        QTest::newRow("55, excise") << "55"
+                                    << "03" << false << false << 30 << true << false << false << false;
+        QTest::newRow("54, import") << "54"
+                                    << "01" << false << false << 6 << false << false << false << false;
+        QTest::newRow("6, import") << "6"
+                                   << "01" << false << false << 6 << false << false << false << false;
+        QTest::newRow("9, instalment") << "9"
+                                       << "01" << false << false << 6 << false << false << false << true;
+        QTest::newRow("40, long instalment") << "40"
+                                             << "03" << false << false << 30 << true << false << false << true;
+        QTest::newRow("99") << "99"
+                            << "01" << false << false << 30 << true << true << false << false;
+        QTest::newRow("99, periodic") << "99"
+                                      << "04" << true << false << 30 << true << true << true << false;
+        QTest::newRow("1, importer document") << "1"
+                                              << "01" << false << true << 0 << false << false << false << false;
+        QTest::newRow("5 is not 55") << "5"
+                                     << "01" << false << true << 0 << false << false << false << false;
     }
 
     void boxesForAPaymentCode()
@@ -144,9 +154,12 @@ private slots:
     void officeLookupNeedsExactlyOneOffice()
     {
         Database& db = m_t->db();
-        db.exec(QStringLiteral("INSERT INTO KODK VALUES ('2026-01-01', 1, '040300', 'TG PRIOK', 'KPU040300', 'KPU PRIOK')"));
-        db.exec(QStringLiteral("INSERT INTO KODK VALUES ('2026-01-01', 1, '050100', 'SOETTA', 'KPU050100', 'KPU SOETTA')"));
-        db.exec(QStringLiteral("INSERT INTO KODK VALUES ('2026-01-01', 1, '050100', 'SOETTA2', 'KPU050101', 'KPU SOETTA 2')"));
+        db.exec(QStringLiteral(
+            "INSERT INTO KODK VALUES ('2026-01-01', 1, '040300', 'TG PRIOK', 'KPU040300', 'KPU PRIOK')"));
+        db.exec(
+            QStringLiteral("INSERT INTO KODK VALUES ('2026-01-01', 1, '050100', 'SOETTA', 'KPU050100', 'KPU SOETTA')"));
+        db.exec(QStringLiteral(
+            "INSERT INTO KODK VALUES ('2026-01-01', 1, '050100', 'SOETTA2', 'KPU050101', 'KPU SOETTA 2')"));
         SlipFormValues form;
         SlipLookups lookups(db);
         form.setText(SlipControls::Office, QStringLiteral("040300"));
@@ -167,10 +180,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digits") << "013456789012000" << "PT SINAR" << "01.345.678.9-012.000";
-        QTest::newRow("display") << "01.345.678.9-012.000" << "PT SINAR" << "01.345.678.9-012.000";
-        QTest::newRow("unknown") << "099999999999999" << "" << "09.999.999.9-999.999";
-        QTest::newRow("pattern is no wildcard") << "01%" << "" << "";
+        QTest::newRow("digits") << "013456789012000"
+                                << "PT SINAR"
+                                << "01.345.678.9-012.000";
+        QTest::newRow("display") << "01.345.678.9-012.000"
+                                 << "PT SINAR"
+                                 << "01.345.678.9-012.000";
+        QTest::newRow("unknown") << "099999999999999"
+                                 << ""
+                                 << "09.999.999.9-999.999";
+        QTest::newRow("pattern is no wildcard") << "01%"
+                                                << ""
+                                                << "";
     }
 
     void payerLookupByNpwp()
@@ -197,22 +218,66 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("reference typed") << "change" << "txtREF_BANK" << "12a34567" << "123456" << true << "";
-        QTest::newRow("reference left") << "leave" << "txtREF_BANK" << "41" << "000041" << true << "";
-        QTest::newRow("approval number left") << "leave" << "txtNOM_AP" << "1234567" << "234567" << true << "";
-        QTest::newRow("postal code") << "change" << "txtKOD_POS" << "12345x6" << "12345" << true << "";
-        QTest::newRow("account detail digit") << "change" << "txtDET_P5" << "1" << "" << true << "";
-        QTest::newRow("account detail letter") << "change" << "txtDET_P13" << "b" << "b" << true << "";
-        QTest::newRow("office code") << "change" << "txtKOD_KPBC" << "04a03.00" << "0403.00" << true << "";
-        QTest::newRow("time entered") << "enter" << "txtWAK_RB" << "09:05" << "0905" << true << "";
-        QTest::newRow("time left") << "leave" << "txtWAK_RB" << "0905" << "09:05" << true << "";
-        QTest::newRow("npwp entered") << "enter" << "txtNPWP_IM" << "01.234.567.8-901.000" << "012345678901000" << true << "";
-        QTest::newRow("date left") << "leave" << "txtTAN_RB" << "010203" << "01-02-2003" << true << "";
-        QTest::newRow("date too short") << "leave" << "txtTAN_RB" << "3102" << "3102" << false << "Invalid date";
-        QTest::newRow("document date month") << "leave" << "txxT_SPKBM" << "01132020" << "01132020" << false
-                                             << " Format Data dd/MM/yyyy ";
-        QTest::newRow("levy typed") << "change" << "txtJUM_P3" << "1.5x00" << "1.500" << true << "";
-        QTest::newRow("levy left") << "leave" << "txtJUM_P3" << "1500000" << "1.500.000" << true << "";
+        QTest::newRow("reference typed") << "change"
+                                         << "txtREF_BANK"
+                                         << "12a34567"
+                                         << "123456" << true << "";
+        QTest::newRow("reference left") << "leave"
+                                        << "txtREF_BANK"
+                                        << "41"
+                                        << "000041" << true << "";
+        QTest::newRow("approval number left") << "leave"
+                                              << "txtNOM_AP"
+                                              << "1234567"
+                                              << "234567" << true << "";
+        QTest::newRow("postal code") << "change"
+                                     << "txtKOD_POS"
+                                     << "12345x6"
+                                     << "12345" << true << "";
+        QTest::newRow("account detail digit") << "change"
+                                              << "txtDET_P5"
+                                              << "1"
+                                              << "" << true << "";
+        QTest::newRow("account detail letter") << "change"
+                                               << "txtDET_P13"
+                                               << "b"
+                                               << "b" << true << "";
+        QTest::newRow("office code") << "change"
+                                     << "txtKOD_KPBC"
+                                     << "04a03.00"
+                                     << "0403.00" << true << "";
+        QTest::newRow("time entered") << "enter"
+                                      << "txtWAK_RB"
+                                      << "09:05"
+                                      << "0905" << true << "";
+        QTest::newRow("time left") << "leave"
+                                   << "txtWAK_RB"
+                                   << "0905"
+                                   << "09:05" << true << "";
+        QTest::newRow("npwp entered") << "enter"
+                                      << "txtNPWP_IM"
+                                      << "01.234.567.8-901.000"
+                                      << "012345678901000" << true << "";
+        QTest::newRow("date left") << "leave"
+                                   << "txtTAN_RB"
+                                   << "010203"
+                                   << "01-02-2003" << true << "";
+        QTest::newRow("date too short") << "leave"
+                                        << "txtTAN_RB"
+                                        << "3102"
+                                        << "3102" << false << "Invalid date";
+        QTest::newRow("document date month") << "leave"
+                                             << "txxT_SPKBM"
+                                             << "01132020"
+                                             << "01132020" << false << " Format Data dd/MM/yyyy ";
+        QTest::newRow("levy typed") << "change"
+                                    << "txtJUM_P3"
+                                    << "1.5x00"
+                                    << "1.500" << true << "";
+        QTest::newRow("levy left") << "leave"
+                                   << "txtJUM_P3"
+                                   << "1500000"
+                                   << "1.500.000" << true << "";
     }
 
     void boxRules()
@@ -245,7 +310,8 @@ private slots:
 
     void leavingBoxesRunsTheirLookups()
     {
-        m_t->db().exec(QStringLiteral("INSERT INTO KODK VALUES ('2026-01-01', 1, '040300', 'TG PRIOK', 'KPU040300', 'KPU PRIOK')"));
+        m_t->db().exec(QStringLiteral(
+            "INSERT INTO KODK VALUES ('2026-01-01', 1, '040300', 'TG PRIOK', 'KPU040300', 'KPU PRIOK')"));
         SlipEntry entry(m_t->session());
         entry.values().setText(SlipControls::PayerNpwp, QStringLiteral("01.234.567.8-901.000"));
         entry.fieldChanged(SlipControls::Office, QStringLiteral("040300"), 6);

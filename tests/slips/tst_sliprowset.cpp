@@ -25,8 +25,7 @@ private:
         return ids;
     }
 
-    template <typename Move>
-    static double millis(Move move)
+    template <typename Move> static double millis(Move move)
     {
         QElapsedTimer timer;
         timer.start();
@@ -45,7 +44,7 @@ private slots:
         TestSession t;
         QVERIFY(t.ok());
         t.addSlip(slip("000001", QStringLiteral("2026-01-10")));
-        t.addSlip(slip("000002", QVariant()));  // no receipt date: after every dated slip
+        t.addSlip(slip("000002", QVariant())); // no receipt date: after every dated slip
         t.addSlip(slip("000003", QStringLiteral("2026-02-01")));
         t.addSlip(slip("000004", QStringLiteral("2026-01-10")));
         t.addSlip(slip("000005", QVariant()));

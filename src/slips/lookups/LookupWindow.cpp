@@ -1,0 +1,121 @@
+#include "slips/lookups/LookupWindow.h"
+
+#include "slips/lookups/LookupTableModel.h"
+#include "widgets/FocusColours.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+LookupWindow::LookupWindow(Session& session, const QString& objectName, const QString& heading, const QString& hint,
+                           const QString& firstCaption, const QString& secondCaption, const QStringList& columns,
+                           const QString& filter, QWidget* parent)
+    : QDialog(parent), m_session(session), m_first(new QLineEdit(filter, this)), m_second(new QLineEdit(this)),
+      m_view(new QTreeView(this)), m_model(new LookupTableModel(columns, this)), m_found(new QLabel(this))
+{
+    setObjectName(objectName);
+    setWindowTitle(QStringLiteral("Hasil Pencarian"));
+
+    auto* title = new QLabel(heading, this);
+    title->setObjectName(QStringLiteral("heading"));
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    font.setBold(true);
+    title->setFont(font);
+    auto* hintLabel = new QLabel(hint, this);
+    hintLabel->setObjectName(QStringLiteral("lblPetunjuk"));
+    hintLabel->setWordWrap(true);
+
+    m_first->setObjectName(QStringLiteral("txtCari1"));
+    m_second->setObjectName(QStringLiteral("txtCari2"));
+    auto* boxes = new QFormLayout;
+    boxes->addRow(firstCaption, m_first);
+    boxes->addRow(secondCaption, m_second);
+    auto* find = new QPushButton(QStringLiteral("&Cari"), this);
+    find->setObjectName(QStringLiteral("cmdCari"));
+    find->setAutoDefault(false);
+    auto* pick = new QPushButton(QStringLiteral("&Pilih"), this);
+    pick->setObjectName(QStringLiteral("cmdPilih"));
+    pick->setDefault(true);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(find);
+    buttons->addWidget(pick);
+    buttons->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(boxes, 1);
+    top->addLayout(buttons);
+
+    m_view->setObjectName(QStringLiteral("ListView1"));
+    m_view->setModel(m_model);
+    m_view->setRootIsDecorated(false);
+    m_view->setItemsExpandable(false);
+    m_view->setUniformRowHeights(true);
+    m_view->setAllColumnsShowFocus(true);
+    m_view->setAlternatingRowColors(true);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSortingEnabled(true);
+    m_view->header()->setSortIndicator(-1, Qt::AscendingOrder);
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setSizeGripEnabled(false);
+    m_found->setObjectName(QStringLiteral("lblDitemukan"));
+    status->addWidget(m_found, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(hintLabel);
+    layout->addLayout(top);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(status);
+
+    auto* colours = new FocusColours(this);
+    colours->watch(m_first);
+    colours->watch(m_second);
+
+    connect(find, &QPushButton::clicked, this, &LookupWindow::search);
+    connect(pick, &QPushButton::clicked, this, &LookupWindow::choose);
+    connect(m_view, &QTreeView::doubleClicked, this, &LookupWindow::choose);
+}
+
+int LookupWindow::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+void LookupWindow::search()
+{
+    m_model->setRows(rowsFor(m_first->text(), m_second->text()));
+    m_view->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        m_view->resizeColumnToContents(c);
+    if (m_model->rowCount() > 0)
+        m_view->setCurrentIndex(m_model->index(0, 0));
+    m_found->setText(QStringLiteral("Ditemukan : %1").arg(m_model->rowCount()));
+}
+
+void LookupWindow::choose()
+{
+    if (m_model->rowCount() > 0) {
+        const QModelIndex current = m_view->currentIndex();
+        const QMap<QString, QString> values = valuesOf(m_model->row(current.isValid() ? current.row() : 0));
+        if (!values.isEmpty())
+            emit chosen(values);
+    }
+    close();
+}
+
+bool LookupWindow::event(QEvent* event)
+{
+    if (m_focusList && event->type() == QEvent::WindowActivate)
+        m_view->setFocus();
+    return QDialog::event(event);
+}

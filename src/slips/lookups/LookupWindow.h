@@ -1,0 +1,64 @@
+#pragma once
+#include <QDialog>
+#include <QMap>
+
+class LookupTableModel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeView;
+struct Session;
+
+// The frame the three lookup windows share: caption "Hasil Pencarian", a heading, a hint, two
+// search boxes, "&Cari", "&Pilih" (the default button), the list and "Ditemukan : " with the
+// count. Opening searches with the boxes as they are; a double click, Enter or "&Pilih" takes
+// the selected row (the first when none is selected) and closes, an empty list just closes.
+//
+// The chosen values go out keyed by the entry form's control names; the form applies them.
+class LookupWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    QLineEdit* firstBox() const { return m_first; }
+    QLineEdit* secondBox() const { return m_second; }
+    QTreeView* list() const { return m_view; }
+    LookupTableModel* model() const { return m_model; }
+    int rowCount() const;
+
+public slots:
+    // "&Cari".
+    void search();
+    // "&Pilih".
+    void choose();
+
+signals:
+    void chosen(const QMap<QString, QString>& values);
+
+protected:
+    LookupWindow(Session& session, const QString& objectName, const QString& heading, const QString& hint,
+                 const QString& firstCaption, const QString& secondCaption, const QStringList& columns,
+                 const QString& filter, QWidget* parent);
+
+    // Rows for the boxes' texts.
+    virtual QList<QStringList> rowsFor(const QString& first, const QString& second) = 0;
+    // The values a row writes into the entry form; an empty map writes nothing (the window still
+    // closes).
+    virtual QMap<QString, QString> valuesOf(const QStringList& row) = 0;
+
+    // Whether activating the window puts the focus on the list.
+    void setFocusListOnActivate(bool on) { m_focusList = on; }
+    // The first search, run once the subclass is complete.
+    void searchNow() { search(); }
+    bool event(QEvent* event) override;
+
+    Session& m_session;
+
+private:
+    QLineEdit* m_first;
+    QLineEdit* m_second;
+    QTreeView* m_view;
+    LookupTableModel* m_model;
+    QLabel* m_found;
+    bool m_focusList = false;
+};

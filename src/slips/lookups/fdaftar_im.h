@@ -1,0 +1,18 @@
+#pragma once
+#include "slips/lookups/LookupWindow.h"
+
+// Importers and payers by name and identity (NPWP), opened by the entry form in its mode "1". The
+// choice fills the payer's NPWP, name, address and postal code; the entry form then puts the
+// focus back on txtNPWP_IM, whose leaving rule completes the payer's codes.
+class fdaftar_im : public LookupWindow
+{
+    Q_OBJECT
+
+public:
+    // `filter` is the starting text of the name box.
+    fdaftar_im(Session& session, const QString& filter, QWidget* parent = nullptr);
+
+protected:
+    QList<QStringList> rowsFor(const QString& first, const QString& second) override;
+    QMap<QString, QString> valuesOf(const QStringList& row) override;
+};

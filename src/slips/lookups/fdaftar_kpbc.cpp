@@ -1,0 +1,25 @@
+#include "slips/lookups/fdaftar_kpbc.h"
+
+#include "core/Session.h"
+#include "slips/lookups/ReferenceSearch.h"
+
+fdaftar_kpbc::fdaftar_kpbc(Session& session, const QString& filter, QWidget* parent)
+    : LookupWindow(session, QStringLiteral("fdaftar_kpbc"), QStringLiteral("KPBC"),
+                   QStringLiteral("Masukkan kode atau Nama dari KPBC untuk melakukan pencarian. Klik 2 kali atau "
+                                  "tekan tombol ENTER untuk memilih data tersebut."),
+                   QStringLiteral("Kode KPBC"), QStringLiteral("Nama KPBC"), ReferenceSearch::officeColumns(), filter,
+                   parent)
+{
+    setFixedSize(640, 440);
+    searchNow();
+}
+
+QList<QStringList> fdaftar_kpbc::rowsFor(const QString& first, const QString& second)
+{
+    return ReferenceSearch::offices(m_session.db, first, second);
+}
+
+QMap<QString, QString> fdaftar_kpbc::valuesOf(const QStringList& row)
+{
+    return ReferenceSearch::officeChoice(row);
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "slips/lookups/LookupWindow.h"
+
+// Customs offices by code and office name. The choice fills the office code, its local name (and
+// EDI number, office name) and the office label of the entry form.
+class fdaftar_kpbc : public LookupWindow
+{
+    Q_OBJECT
+
+public:
+    // `filter` is the starting text of the code box.
+    fdaftar_kpbc(Session& session, const QString& filter, QWidget* parent = nullptr);
+
+protected:
+    QList<QStringList> rowsFor(const QString& first, const QString& second) override;
+    QMap<QString, QString> valuesOf(const QStringList& row) override;
+};

@@ -1,0 +1,3 @@
+#include "slips/ui/SlipsUiLog.h"
+
+Q_LOGGING_CATEGORY(lcSlipsUi, "pabeka.slips.ui")
