@@ -8,6 +8,7 @@
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/RecordBrowser.h"
+#include "app/SlipModeController.h"
 #include "app/StatusPanel.h"
 #include "core/DataFolder.h"
 #include "core/Database.h"
@@ -17,6 +18,8 @@
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "edifact/TranslatorRunner.h"
+#include "edifact/ui/EdifactSingle.h"
+#include "edifact/ui/EdifactWindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -108,6 +111,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     m_statusText->setObjectName(QStringLiteral("Panel1"));
     statusBar()->addWidget(m_statusText, 1);
 
+    m_slips = new SlipModeController(*this, m_session);
     connectCommands();
 }
 
@@ -479,13 +483,16 @@ void MainWindow::runRecordKey(const QString& key)
         leaveSlipMode(true);
         return;
     }
-    if (key == QLatin1String("import_file") || key == QLatin1String("export_file"))
+    if (key == QLatin1String("import_file") || key == QLatin1String("export_file")) {
+        m_slips->commonEnding();
         return;
-    if (key == QLatin1String("list"))
+    }
+    if (key == QLatin1String("list")) {
         showSearchWindow();
-    else
-        runEntryFormCommand(key);
-    SetToolbar(m_editing);
+        m_slips->commonEnding();
+    } else {
+        runEntryFormCommand(key, true);
+    }
 }
 
 void MainWindow::Navigate(const QString& key)
@@ -555,6 +562,16 @@ void MainWindow::refreshWindowList()
     }
 }
 
+void MainWindow::showEntryForm()
+{
+    m_slips->showEntryForm();
+}
+
+void MainWindow::runEntryFormCommand(const QString& command, bool fromToolbar)
+{
+    m_slips->run(command, fromToolbar);
+}
+
 void MainWindow::notBuiltYet(const char* what, const QString& detail)
 {
     qCWarning(lcApp).noquote() << "not available in this build:" << what << detail;
@@ -565,4 +582,21 @@ void MainWindow::startTranslator()
     // The translator's own window takes over until it is closed, as a build or a send does.
     if (!TranslatorRunner(m_session).openTranslator())
         qCWarning(lcApp).noquote() << "no translator program in" << m_session.translatorDir;
+}
+
+void MainWindow::showEdifactWindow()
+{
+    for (QMdiSubWindow* frame : m_mdi->subWindowList())
+        if (frame->widget() && frame->widget()->objectName() == QLatin1String("fedifactF")) {
+            m_mdi->setActiveSubWindow(frame);
+            return;
+        }
+    openCentred(new EdifactWindow(m_session));
+}
+
+void MainWindow::Batal()
+{
+    // The entry form is found by its CAR box, whichever window class holds it.
+    const QWidget* carBox = m_mdi->findChild<QWidget*>(QStringLiteral("txtCAR"));
+    EdifactSingle::cancel(m_session, carBox ? carBox->property("text").toString() : QString());
 }

@@ -14,6 +14,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class RecordBrowser;
+class SlipModeController;
 class StatusPanel;
 struct Session;
 
@@ -47,6 +48,9 @@ public:
     void SetToolbar(bool editing);
     // Runs a navigation-bar key on the active child window's rows (when it has any).
     void Navigate(const QString& key);
+    // The single cancel of the slip the entry form shows (its txtCAR box): the translator takes
+    // the slip's queued message back and the slip is READY again.
+    void Batal();
 
     bool isEditing() const { return m_editing; }
     // Sets the editing flag, the slip-mode commands that follow it, and the navigation bar
@@ -98,9 +102,9 @@ private:
     // Windows still to be built. Each keeps its command, shortcut and access check working and,
     // until its window exists, only records that it was asked for.
     void notBuiltYet(const char* what, const QString& detail = {});
-    void showEntryForm() { notBuiltYet("entry form"); }
-    void runEntryFormCommand(const QString& command) { notBuiltYet("entry form command", command); }
-    void showEdifactWindow() { notBuiltYet("EDIFACT window"); }
+    void showEntryForm();
+    void runEntryFormCommand(const QString& command, bool fromToolbar = false);
+    void showEdifactWindow();
     void showCommunicationWindow() { notBuiltYet("communication window"); }
     void startTranslator();
     void showSearchWindow() { notBuiltYet("search window"); }
@@ -124,4 +128,5 @@ private:
     QString m_version;
     bool m_editing = false;
     QSet<QString> m_roleDisabledRecordKeys;
+    SlipModeController* m_slips = nullptr;
 };

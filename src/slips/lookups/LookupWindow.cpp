@@ -3,6 +3,7 @@
 #include "slips/lookups/LookupTableModel.h"
 #include "widgets/FocusColours.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,0 +1,124 @@
+#include "edifact/EdifactBatch.h"
+
+#include "core/Database.h"
+#include "core/DateHelpers.h"
+#include "core/PaymentCodes.h"
+#include "core/Prompter.h"
+#include "core/Session.h"
+#include "core/Statement.h"
+#include "core/TextHelpers.h"
+#include "edifact/EdifactLog.h"
+#include "edifact/EdifactWorkflow.h"
+#include "edifact/FlatFileWriter.h"
+
+#include <QRegularExpression>
+
+namespace {
+const QString kTitle = QStringLiteral("Pabeka");
+
+QString dayFirst(const QString& stored)
+{
+    const QDate date = DateHelpers::readDate(stored);
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : stored;
+}
+
+// TAN_AP is kept as "YYYYMMDD" text.
+QString applicationDate(const QString& tanAp)
+{
+    if (tanAp.isEmpty())
+        return {};
+    return tanAp.mid(6, 2) + QLatin1Char('/') + tanAp.mid(4, 2) + QLatin1Char('/') + tanAp.left(4);
+}
+
+// A status text of the translator may run over several lines; a list cell shows one.
+QString oneLine(const QString& text)
+{
+    return text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts).join(u' ').simplified();
+}
+} // namespace
+
+QStringList EdifactBatch::columns()
+{
+    return {QStringLiteral("Dokumen"),     QStringLiteral("Tgl Pengajuan"), QStringLiteral("Nomor Pengajuan"),
+            QStringLiteral("Tgl SSPCP"),   QStringLiteral("Nomor SSPCP"),   QStringLiteral("Seri"),
+            QStringLiteral("Nama Importir/Eksportir"), QStringLiteral("Status"), QStringLiteral("Respon"),
+            QStringLiteral("Total")};
+}
+
+QList<EdifactBatch::Row> EdifactBatch::slips(const QString& status)
+{
+    QList<Row> rows;
+    Statement st(m_session.db,
+                 QStringLiteral("select a.CAR, b.NAMADOK, a.KOD_P, a.TAN_AP, a.T_SPKBM, a.KOD_IM, a.REG_IM, a.NOM_AP, "
+                                "a.N_SPKBM, a.TAN_RB, a.KOD_BANK, a.LOK_BANK, a.REF_BANK, a.NAM_IM, a.TRA, "
+                                "(select KET_RESPON from Jenis_respon where KODE_RESPON = a.JEN_RES limit 1), a.TOT "
+                                "from SSPCP a inner join kode_pembayaran b on a.KOD_P = b.KDDOK "
+                                "where a.TRA = ? order by a.TAN_RB desc"));
+    st.bind(1, status);
+    while (st.next()) {
+        const QString tanAp = st.text(3);
+        const bool tanApNull = st.value(3).isNull();
+        const bool nomApNull = st.value(7).isNull();
+        const bool documentNumber = PaymentCodes::isDocumentNumberCode(st.text(2));
+        QString date;
+        QString number;
+        if (documentNumber) {
+            date = dayFirst(st.text(4));
+            number = st.text(8);
+        } else {
+            date = tanApNull ? QString() : applicationDate(tanAp);
+            number = tanApNull || nomApNull ? QString() : st.text(5) + st.text(6) + tanAp + st.text(7);
+        }
+        const QVariant total = st.value(16);
+        rows.append({st.text(0),
+                     {st.text(1), date, number, dayFirst(st.text(9)), st.text(10) + st.text(11) + st.text(12),
+                      QString(), st.text(13), st.text(14), st.text(15),
+                      total.isNull() ? QString() : TextHelpers::formatAmount(total.toDouble())}});
+    }
+    if (!st.error().isEmpty())
+        qCWarning(lcEdifact).noquote() << "slips in" << status << "cannot be listed:" << st.error();
+    return rows;
+}
+
+bool EdifactBatch::build(const QStringList& checkedCars, QList<Outcome>& outcomes, const OutcomeHandler& each)
+{
+    outcomes.clear();
+    FlatFileWriter writer(m_session, m_runner);
+    EdifactWorkflow workflow(m_session, writer, m_runner);
+    if (!workflow.checkBuildReady())
+        return false;
+    if (checkedCars.isEmpty()) {
+        m_session.prompter.message(kTitle, QStringLiteral("Harap check data terlebih dahulu"));
+        return false;
+    }
+    if (!m_session.prompter.question(kTitle, QStringLiteral("Bentuk EDIFACT data terpilih ?"),
+                                     Prompter::Icon::Information))
+        return false;
+    for (const QString& car : checkedCars) {
+        // The workflow judges by the writer's result, so a slip stopped before the translator
+        // (an office without an EDI number) is never reported as built.
+        const EdifactWorkflow::Result r = workflow.buildSlip(car);
+        outcomes.append({car, r.ok, r.ok ? QStringLiteral("Berhasil") : oneLine(r.text)});
+        if (each)
+            each(outcomes.last());
+    }
+    return true;
+}
+
+bool EdifactBatch::cancel(const QStringList& checkedCars, QList<Outcome>& outcomes)
+{
+    outcomes.clear();
+    FlatFileWriter writer(m_session, m_runner);
+    EdifactWorkflow workflow(m_session, writer, m_runner);
+    if (!workflow.checkCancelReady())
+        return false;
+    if (checkedCars.isEmpty()) {
+        m_session.prompter.error(m_session.messageTitle, QStringLiteral("Tidak Ada EDIFACT yang akan dibatalkan"));
+        return false;
+    }
+    for (const QString& car : checkedCars) {
+        const EdifactWorkflow::Result r = workflow.cancelSlip(car);
+        outcomes.append({car, r.ok, oneLine(r.text)});
+    }
+    return true;
+}

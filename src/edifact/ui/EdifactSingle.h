@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+struct Session;
+class TranslatorRunner;
+
+// "Batal/Bentuk EDIFACT" on the slip the entry form shows, and the single cancel behind it: one
+// slip at a time, with its questions and messages through the session's prompter. The caller
+// (the main window, the entry form) only re-shows or reloads the slip as the result says.
+class EdifactSingle
+{
+public:
+    enum class FormAction {
+        None,       // nothing changed on the slip
+        ShowFields, // built: show the slip's fields again
+        Reload      // a cancel ran: reload the slip by its CAR
+    };
+
+    // Builds a READY slip or cancels a QUEUED one after asking; refuses EDIT, DELIVERED and
+    // COMPLETED slips; any other status does nothing.
+    static FormAction run(Session& session, const QString& car);
+
+    // The single cancel: the checks before a cancel, then the translator takes the slip's message
+    // back. Says nothing about the outcome; the slip's status tells it.
+    static void cancel(Session& session, const QString& car);
+
+    // Hands the status log of every successful build to the communication subsystem's reader.
+    static void readStatusLogs(Session& session, TranslatorRunner& runner);
+};
