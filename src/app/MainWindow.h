@@ -14,7 +14,6 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class RecordBrowser;
-class SlipModeController;
 class StatusPanel;
 struct Session;
 
@@ -102,8 +101,8 @@ private:
     // Windows still to be built. Each keeps its command, shortcut and access check working and,
     // until its window exists, only records that it was asked for.
     void notBuiltYet(const char* what, const QString& detail = {});
-    void showEntryForm();
-    void runEntryFormCommand(const QString& command, bool fromToolbar = false);
+    void showEntryForm() { notBuiltYet("entry form"); }
+    void runEntryFormCommand(const QString& command) { notBuiltYet("entry form command", command); }
     void showEdifactWindow();
     void showCommunicationWindow() { notBuiltYet("communication window"); }
     void startTranslator();
@@ -128,5 +127,4 @@ private:
     QString m_version;
     bool m_editing = false;
     QSet<QString> m_roleDisabledRecordKeys;
-    SlipModeController* m_slips = nullptr;
 };
