@@ -52,18 +52,26 @@ bool Database::open(const QString& path, const QString& key, OpenMode mode)
         return false;
     }
     // The first read proves the key: a wrong key or a damaged file fails with SQLITE_NOTADB here.
-    Statement probe(*this, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    if (!probe.ok() || !probe.next()) {
-        const QString why = probe.error().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(m_db)) : probe.error();
-        close();
-        m_lastError = why;
-        return false;
+    {
+        Statement probe(*this, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!probe.ok() || !probe.next()) {
+            const QString why = probe.error().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(m_db)) : probe.error();
+            close();
+            m_lastError = why;
+            return false;
+        }
     }
     exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     // A larger page cache keeps bulk work (imports, restores, batch files) from re-reading and
     // re-decrypting the same index pages over and over.
     exec(QStringLiteral("PRAGMA cache_size = -32768"));
     exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    // Write-ahead logging with a sync at every commit: a saved slip is on disk when the save
+    // returns, at the cost of one sync instead of the rollback journal's several (a save on a
+    // large database went from about 20 ms to a few). The log is folded back into pabeka.db when
+    // the last connection closes.
+    exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    exec(QStringLiteral("PRAGMA synchronous = FULL"));
     return true;
 }
 

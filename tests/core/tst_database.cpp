@@ -45,12 +45,17 @@ private slots:
         TestSession t;
         QVERIFY(t.ok());
         t.addSlip({{QStringLiteral("NAM_IM"), QStringLiteral("PT RAHASIA SEKALI")}});
-        QFile f(DataFolder::databasePath(t.dataDir()));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
-        QVERIFY(!bytes.contains("RAHASIA"));
-        QVERIFY(!bytes.contains("SSPCP"));
-        QVERIFY(!bytes.startsWith("SQLite format 3"));
+        // The write-ahead log holds the newest pages while the database is open: it must be as
+        // unreadable as the file itself.
+        QVERIFY(QFile::exists(DataFolder::databasePath(t.dataDir()) + QStringLiteral("-wal")));
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+            QFile f(DataFolder::databasePath(t.dataDir()) + suffix);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            QVERIFY(!bytes.contains("RAHASIA"));
+            QVERIFY(!bytes.contains("SSPCP"));
+            QVERIFY(!bytes.startsWith("SQLite format 3"));
+        }
     }
 
     void lookupFailureModes_data()
