@@ -65,8 +65,9 @@ fhistory_respon::fhistory_respon(Session& session, const QString& nomRef, QWidge
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setSortingEnabled(true);
+    // No sort until a heading is clicked: the rows keep the order of their query.
     m_view->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_view->setSortingEnabled(true);
     m_view->setColumnHidden(kKeyColumn, true);
     for (int c = 0; c < kKeyColumn; ++c)
         m_view->resizeColumnToContents(c);

@@ -1,0 +1,422 @@
+// The EDIFACT window, the single build/cancel and the main window's way to them, against the real
+// stand-in translator.
+#include "../edifact/EdifactFixture.h"
+#include "app/KeyedToolBar.h"
+#include "app/LoginWindow.h"
+#include "app/MainWindow.h"
+#include "edifact/EdifactBatch.h"
+#include "edifact/TranslatorRunner.h"
+#include "edifact/ui/EdifactSingle.h"
+#include "edifact/ui/EdifactWindow.h"
+#include "widgets/CheckBoxList.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+using Answer = Prompter::Answer;
+
+QString labelText(QWidget* w, const char* name)
+{
+    auto* label = w->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+QPushButton* buttonOf(QWidget* w, const char* name)
+{
+    return w->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// A READY slip received on `day` of March 2026 at the registered office, or at `office`.
+QString readySlip(TestSession& t, int day, const QString& office = QStringLiteral("040300"))
+{
+    return t.addSlip({{QStringLiteral("TAN_RB"), QStringLiteral("2026-03-%1").arg(day, 2, 10, QLatin1Char('0'))},
+                      {QStringLiteral("KOD_KPBC"), office},
+                      {QStringLiteral("NTB"), QStringLiteral("NTB%1").arg(day)}});
+}
+} // namespace
+
+class TestEdifactWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openingTicksEveryReadyRowAndCountsThem()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        for (int day = 1; day <= 5; ++day)
+            readySlip(t, day);
+        t.addSlip({{QStringLiteral("TRA"), QStringLiteral("EDIT")}});
+        // A payment code without its row in kode_pembayaran is not listed.
+        t.addSlip({{QStringLiteral("KOD_P"), 999}});
+
+        EdifactWindow w(t.session());
+        CheckBoxList* list = w.buildList();
+        QCOMPARE(list->rowCount(), 5);
+        QCOMPARE(list->checkedCount(), 5);
+        QCOMPARE(labelText(&w, "Label2"), QStringLiteral("SSPCP yang berstatus READY : 5"));
+        QCOMPARE(labelText(&w, "Label5"), QStringLiteral("Jumlah SSPCP yang akan Dibentuk : 5"));
+        // Newest receipt first.
+        QCOMPARE(list->cellText(0, EdifactBatch::SlipDate), QStringLiteral("05/03/2026"));
+        QCOMPARE(list->cellText(4, EdifactBatch::SlipDate), QStringLiteral("01/03/2026"));
+
+        list->setChecked(1, false);
+        list->setChecked(3, false);
+        QCOMPARE(labelText(&w, "Label5"), QStringLiteral("Jumlah SSPCP yang akan Dibentuk : 3"));
+        QTest::mouseClick(buttonOf(&w, "Command2"), Qt::LeftButton);
+        QCOMPARE(labelText(&w, "Label5"), QStringLiteral("Jumlah SSPCP yang akan Dibentuk : 0"));
+        QTest::mouseClick(buttonOf(&w, "Command1"), Qt::LeftButton);
+        QCOMPARE(labelText(&w, "Label5"), QStringLiteral("Jumlah SSPCP yang akan Dibentuk : 5"));
+    }
+
+    void emptyListsLeaveTheCommandsOff()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        EdifactWindow w(t.session());
+        QCOMPARE(labelText(&w, "Label2"), QStringLiteral("SSPCP yang berstatus READY : 0"));
+        for (const char* name : {"Command1", "Command2", "cmdEdifact"})
+            QVERIFY2(!buttonOf(&w, name)->isEnabled(), name);
+        w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        QCOMPARE(labelText(&w, "Label3"), QStringLiteral("Jumlah SSPCP yang Queued : 0"));
+        for (const char* name : {"Command9", "Command8", "Command6"})
+            QVERIFY2(!buttonOf(&w, name)->isEnabled(), name);
+        QVERIFY(buttonOf(&w, "Command5")->isDefault());
+    }
+
+    void listCells_data()
+    {
+        QTest::addColumn<QVariantMap>("slip");
+        QTest::addColumn<QString>("applicationDate");
+        QTest::addColumn<QString>("applicationNumber");
+        const QVariantMap common{{QStringLiteral("KOD_IM"), QStringLiteral("040300")},
+                                 {QStringLiteral("REG_IM"), QStringLiteral("000123")},
+                                 {QStringLiteral("T_SPKBM"), QStringLiteral("2026-02-14")},
+                                 {QStringLiteral("N_SPKBM"), QStringLiteral("SPTNP-77")}};
+        QVariantMap pib = common;
+        pib.insert({{QStringLiteral("KOD_P"), 1},
+                    {QStringLiteral("TAN_AP"), QStringLiteral("20260210")},
+                    {QStringLiteral("NOM_AP"), QStringLiteral("000456")}});
+        QTest::newRow("application") << pib << QStringLiteral("10/02/2026") << QStringLiteral("04030000012320260210000456");
+        QVariantMap noNumber = pib;
+        noNumber.insert(QStringLiteral("NOM_AP"), QVariant());
+        QTest::newRow("application without number") << noNumber << QStringLiteral("10/02/2026") << QString();
+        QVariantMap noDate = pib;
+        noDate.insert(QStringLiteral("TAN_AP"), QVariant());
+        QTest::newRow("application without date") << noDate << QString() << QString();
+        QVariantMap document = common;
+        document.insert(QStringLiteral("KOD_P"), 6);
+        QTest::newRow("document-number code") << document << QStringLiteral("14/02/2026") << QStringLiteral("SPTNP-77");
+    }
+
+    void listCells()
+    {
+        QFETCH(QVariantMap, slip);
+        QFETCH(QString, applicationDate);
+        QFETCH(QString, applicationNumber);
+        TestSession t;
+        QVERIFY(t.ok());
+        slip.insert({{QStringLiteral("TRA"), QStringLiteral("QUEUED")},
+                     {QStringLiteral("REF_BANK"), QStringLiteral("000777")},
+                     {QStringLiteral("JEN_RES"), QStringLiteral("100")},
+                     {QStringLiteral("TOT"), 1500000}});
+        QVERIFY(!t.addSlip(slip).isEmpty());
+        TranslatorRunner runner(t.session());
+        const QList<EdifactBatch::Row> rows = EdifactBatch(t.session(), runner).slips(QStringLiteral("QUEUED"));
+        QCOMPARE(rows.size(), 1);
+        const QStringList& c = rows.first().cells;
+        QCOMPARE(c.value(EdifactBatch::ApplicationDate), applicationDate);
+        QCOMPARE(c.value(EdifactBatch::ApplicationNumber), applicationNumber);
+        QCOMPARE(c.value(EdifactBatch::SlipNumber), QStringLiteral("0080101000777"));
+        QCOMPARE(c.value(EdifactBatch::Series), QString());
+        QCOMPARE(c.value(EdifactBatch::Status), QStringLiteral("QUEUED"));
+        QCOMPARE(c.value(EdifactBatch::Response), QStringLiteral("Penerimaan"));
+        QCOMPARE(c.value(EdifactBatch::Total), QStringLiteral("1.500.000"));
+    }
+
+    // Three ticked rows, the middle one refused by the translator (its office's EDI number is
+    // blank, which only the translator notices).
+    void buildingMarksEachRowWithItsOwnResult()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        t.db().exec(QStringLiteral("insert into KODK (KOD_KPBC, NAM_KPBC, NOM_KPBC, KET_KPBC) values (?, ?, ?, ?)"),
+                    {QStringLiteral("050100"), QStringLiteral("BELAWAN"), QStringLiteral("  "),
+                     QStringLiteral("KPPBC BELAWAN")});
+        const QString first = readySlip(t, 3);
+        const QString failing = readySlip(t, 2, QStringLiteral("050100"));
+        const QString third = readySlip(t, 1);
+
+        EdifactWindow w(t.session());
+        CheckBoxList* list = w.buildList();
+        QCOMPARE(list->checkedKeys(), (QStringList{first, failing, third}));
+        t.prompter().answer(Answer::Yes);
+        QTest::mouseClick(buttonOf(&w, "cmdEdifact"), Qt::LeftButton);
+
+        QCOMPARE(t.prompter().messages().size(), 1);
+        QCOMPARE(t.prompter().last().text, QStringLiteral("Bentuk EDIFACT data terpilih ?"));
+        QCOMPARE(t.prompter().last().title, QStringLiteral("Pabeka"));
+        QCOMPARE(t.prompter().last().icon, Prompter::Icon::Information);
+        const int hasil = EdifactWindow::resultColumn();
+        QCOMPARE(list->model()->headerData(hasil, Qt::Horizontal).toString(), QStringLiteral("Hasil"));
+        QCOMPARE(list->cellText(0, hasil), QStringLiteral("Berhasil"));
+        QVERIFY2(list->cellText(1, hasil).contains(QStringLiteral("Nomor EDI penerima kosong")),
+                 qPrintable(list->cellText(1, hasil)));
+        QCOMPARE(list->cellText(2, hasil), QStringLiteral("Berhasil"));
+        // Not reloaded until asked.
+        QCOMPARE(list->rowCount(), 3);
+
+        QCOMPARE(fx.slipValue(first, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
+        QCOMPARE(fx.slipValue(failing, QStringLiteral("TRA")), QStringLiteral("READY"));
+        QCOMPARE(fx.slipValue(failing, QStringLiteral("SNRF")), QString());
+        QCOMPARE(fx.slipValue(third, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
+        QTest::mouseClick(buttonOf(&w, "Command3"), Qt::LeftButton);
+        QCOMPARE(list->checkedKeys(), QStringList{failing});
+        QCOMPARE(list->cellText(0, hasil), QString());
+    }
+
+    // A slip the writer stops before the translator runs stays READY and must not read "Berhasil".
+    void aBuildStoppedBeforeTheTranslatorIsNoSuccess()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString unknownOffice = readySlip(t, 2, QStringLiteral("999999"));
+        EdifactWindow w(t.session());
+        t.prompter().answer(Answer::Yes);
+        w.buildChecked();
+        QCOMPARE(w.buildList()->cellText(0, EdifactWindow::resultColumn()),
+                 QStringLiteral("Kantor KPBC Belum Terdaftar di Pabeka"));
+        QCOMPARE(fx.slipValue(unknownOffice, QStringLiteral("TRA")), QStringLiteral("READY"));
+    }
+
+    void buildStopsBeforeAnySlip_data()
+    {
+        QTest::addColumn<QString>("missing"); // a setting emptied, or "" for none
+        QTest::addColumn<bool>("untick");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("translator folder") << QStringLiteral("Direktori ENVOX") << false << int(Answer::Yes)
+                                           << QStringLiteral("Direktory ENVOX tidak ada !");
+        QTest::newRow("network") << QStringLiteral("Nama Network") << false << int(Answer::Yes)
+                                 << QStringLiteral("Nama network tidak ada !");
+        QTest::newRow("nothing ticked") << QString() << true << int(Answer::Yes)
+                                        << QStringLiteral("Harap check data terlebih dahulu");
+        QTest::newRow("answered No") << QString() << false << int(Answer::No)
+                                     << QStringLiteral("Bentuk EDIFACT data terpilih ?");
+    }
+
+    void buildStopsBeforeAnySlip()
+    {
+        QFETCH(QString, missing);
+        QFETCH(bool, untick);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString car = readySlip(t, 1);
+        if (!missing.isEmpty())
+            t.setSetting(missing, QString());
+        EdifactWindow w(t.session());
+        if (untick)
+            w.buildList()->unselectAll();
+        t.prompter().answer(Answer(answer));
+        w.buildChecked();
+        QCOMPARE(t.prompter().texts(), QStringList{message});
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
+        QCOMPARE(w.buildList()->cellText(0, EdifactWindow::resultColumn()), QString());
+    }
+
+    void ctrlSMovesToTheBuildButton()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        readySlip(t, 1);
+        EdifactWindow w(t.session());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTreeView* view = w.buildList()->view();
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(buttonOf(&w, "cmdEdifact")->hasFocus());
+    }
+
+    // Cancelled in the window: READY again, with the old message reference until the next build.
+    void cancellingPutsSlipsBackToReady()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString kept = readySlip(t, 2);
+        const QString cancelled = readySlip(t, 1);
+        EdifactWindow w(t.session());
+        t.prompter().answer(Answer::Yes);
+        w.buildChecked();
+        const QString snrf = fx.slipValue(cancelled, QStringLiteral("SNRF"));
+        QCOMPARE(snrf.size(), 14);
+
+        w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        CheckBoxList* list = w.cancelList();
+        QCOMPARE(list->checkedCount(), 2);
+        QCOMPARE(labelText(&w, "Label3"), QStringLiteral("Jumlah SSPCP yang Queued : 2"));
+        // A single tick leaves the label alone; the buttons set it.
+        list->setChecked(list->rowOfKey(kept), false);
+        QCOMPARE(labelText(&w, "Label3"), QStringLiteral("Jumlah SSPCP yang Queued : 2"));
+        QTest::mouseClick(buttonOf(&w, "Command8"), Qt::LeftButton);
+        QCOMPARE(labelText(&w, "Label3"), QStringLiteral("Jumlah SSPCP yang Queued : 0"));
+        list->setChecked(list->rowOfKey(cancelled), true);
+
+        t.prompter().clear();
+        QTest::mouseClick(buttonOf(&w, "Command6"), Qt::LeftButton);
+        QVERIFY(t.prompter().messages().isEmpty());
+        QCOMPARE(fx.slipValue(cancelled, QStringLiteral("TRA")), QStringLiteral("READY"));
+        QCOMPARE(fx.slipValue(cancelled, QStringLiteral("SNRF")), snrf);
+        QCOMPARE(fx.slipValue(kept, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
+        // Reloaded at once.
+        QCOMPARE(list->checkedKeys(), QStringList{kept});
+        QCOMPARE(labelText(&w, "Label3"), QStringLiteral("Jumlah SSPCP yang Queued : 1"));
+
+        // Refused by the translator: still queued.
+        fx.put(QStringLiteral("FAIL_CANCEL"));
+        w.cancelChecked();
+        QCOMPARE(fx.slipValue(kept, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
+        QCOMPARE(list->rowCount(), 1);
+
+        list->unselectAll();
+        w.cancelChecked();
+        QCOMPARE(t.prompter().last().text, QStringLiteral("Tidak Ada EDIFACT yang akan dibatalkan"));
+        QCOMPARE(t.prompter().last().title, QStringLiteral("Pabeka 6.6"));
+        QCOMPARE(t.prompter().last().icon, Prompter::Icon::Critical);
+    }
+
+    void singleBuildOrCancel_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("after");
+        const QString readyQ = QStringLiteral("Dokumen Bersetatus READY,Bentuk EDIFACT dokumen ini?");
+        const QString queuedQ = QStringLiteral("Dokumen Bersetatus QUEUED,Batal EDIFACT dokumen ini?");
+        using A = EdifactSingle::FormAction;
+        for (const char* s : {"EDIT", "COMPLETED", "DELIVERED"})
+            QTest::newRow(s) << QString::fromLatin1(s) << int(Answer::Yes)
+                             << QStringList{QStringLiteral("Status dokumen %1 tidak bisa dibentuk EDIFACT").arg(
+                                    QString::fromLatin1(s))}
+                             << int(A::None) << QString::fromLatin1(s);
+        for (const char* s : {"REJECT", "ERRORS"})
+            QTest::newRow(s) << QString::fromLatin1(s) << int(Answer::Yes) << QStringList() << int(A::None)
+                             << QString::fromLatin1(s);
+        QTest::newRow("READY, Yes") << QStringLiteral("READY") << int(Answer::Yes)
+                                    << QStringList{readyQ, QStringLiteral("Pembetukan dokumen EDIFACT selesai")}
+                                    << int(A::ShowFields) << QStringLiteral("QUEUED");
+        QTest::newRow("READY, No") << QStringLiteral("READY") << int(Answer::No) << QStringList{readyQ} << int(A::None)
+                                   << QStringLiteral("READY");
+        QTest::newRow("QUEUED, Yes") << QStringLiteral("QUEUED") << int(Answer::Yes) << QStringList{queuedQ}
+                                     << int(A::Reload) << QStringLiteral("READY");
+        QTest::newRow("QUEUED, No") << QStringLiteral("QUEUED") << int(Answer::No) << QStringList{queuedQ}
+                                    << int(A::None) << QStringLiteral("QUEUED");
+    }
+
+    void singleBuildOrCancel()
+    {
+        QFETCH(QString, status);
+        QFETCH(int, answer);
+        QFETCH(QStringList, messages);
+        QFETCH(int, action);
+        QFETCH(QString, after);
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString car = readySlip(t, 1);
+        if (status == QLatin1String("QUEUED")) {
+            // Really queued, so that the translator can take it back.
+            t.prompter().answer(Answer::Yes);
+            QCOMPARE(EdifactSingle::run(t.session(), car), EdifactSingle::FormAction::ShowFields);
+            t.prompter().clear();
+        } else {
+            t.db().exec(QStringLiteral("update SSPCP set TRA=? where CAR=?"), {status, car});
+        }
+        t.prompter().answer(Answer(answer));
+        QCOMPARE(int(EdifactSingle::run(t.session(), car)), action);
+        QCOMPARE(t.prompter().texts(), messages);
+        if (!messages.isEmpty() && messages.first().startsWith(QLatin1String("Dokumen")))
+            QCOMPARE(t.prompter().messages().first().title, QStringLiteral("EDIFACT"));
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), after);
+    }
+
+    void mainWindowOpensTheWindowAndCancelsTheShownSlip()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString car = readySlip(t, 1);
+        MainWindow w(t.session());
+        w.resize(1280, 800);
+        w.load();
+        w.show();
+        t.addUser(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("Administrator"));
+        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("u"));
+        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("p"));
+        QTest::mouseClick(w.loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdMasuk")), Qt::LeftButton);
+        QVERIFY(!t.session().userId.isEmpty());
+
+        w.runMenuCommand(QStringLiteral("medifact"));
+        auto* edifact = w.findChild<EdifactWindow*>(QStringLiteral("fedifactF"));
+        QVERIFY(edifact && edifact->isVisible());
+        QCOMPARE(edifact->buildList()->checkedKeys(), QStringList{car});
+        const QWidget* frame = edifact->parentWidget();
+        const QSize area = w.mdiArea()->viewport()->size();
+        QVERIFY(qAbs(frame->x() - qMax(0, (area.width() - frame->width()) / 2)) <= 1);
+        QVERIFY(qAbs(frame->y() - qMax(0, (area.height() - frame->height()) / 3)) <= 1);
+        QVERIFY(!w.mainToolBar()->isVisible());
+        // One window, however often it is asked for.
+        w.runMainKey(QStringLiteral("edifact"));
+        QCOMPARE(w.findChildren<EdifactWindow*>().size(), 1);
+        t.prompter().answer(Answer::Yes);
+        edifact->buildChecked();
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
+        QTest::mouseClick(buttonOf(edifact, "Command5"), Qt::LeftButton);
+        QTRY_VERIFY(!w.findChild<EdifactWindow*>());
+        QVERIFY(w.mainToolBar()->isVisible());
+
+        // Batal reads the slip from the entry form's CAR box.
+        auto* form = new QWidget;
+        auto* carBox = new QLineEdit(car, form);
+        carBox->setObjectName(QStringLiteral("txtCAR"));
+        w.mdiArea()->addSubWindow(form)->show();
+        w.Batal();
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
+    }
+
+    void windowRefusedWithoutTheRight()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        MainWindow w(t.session());
+        w.load();
+        w.show();
+        t.addUser(QStringLiteral("m"), QStringLiteral("p"), QStringLiteral("Maker"));
+        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("m"));
+        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("p"));
+        QTest::mouseClick(w.loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdMasuk")), Qt::LeftButton);
+        QVERIFY(!t.session().userId.isEmpty());
+        t.prompter().clear();
+        w.runMenuCommand(QStringLiteral("medifact"));
+        QCOMPARE(t.prompter().texts(), QStringList{MainWindow::accessDeniedMessage()});
+        QVERIFY(!w.findChild<EdifactWindow*>());
+    }
+};
+
+QTEST_MAIN(TestEdifactWindow)
+#include "tst_edifactwindow.moc"
