@@ -8,6 +8,7 @@
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/RecordBrowser.h"
+#include "app/SlipModeController.h"
 #include "app/StatusPanel.h"
 #include "core/DataFolder.h"
 #include "core/Database.h"
@@ -110,6 +111,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     m_statusText->setObjectName(QStringLiteral("Panel1"));
     statusBar()->addWidget(m_statusText, 1);
 
+    m_slips = new SlipModeController(*this, m_session);
     connectCommands();
 }
 
@@ -481,13 +483,16 @@ void MainWindow::runRecordKey(const QString& key)
         leaveSlipMode(true);
         return;
     }
-    if (key == QLatin1String("import_file") || key == QLatin1String("export_file"))
+    if (key == QLatin1String("import_file") || key == QLatin1String("export_file")) {
+        m_slips->commonEnding();
         return;
-    if (key == QLatin1String("list"))
+    }
+    if (key == QLatin1String("list")) {
         showSearchWindow();
-    else
-        runEntryFormCommand(key);
-    SetToolbar(m_editing);
+        m_slips->commonEnding();
+    } else {
+        runEntryFormCommand(key, true);
+    }
 }
 
 void MainWindow::Navigate(const QString& key)
@@ -555,6 +560,16 @@ void MainWindow::refreshWindowList()
                 m_mdi->setActiveSubWindow(target);
         });
     }
+}
+
+void MainWindow::showEntryForm()
+{
+    m_slips->showEntryForm();
+}
+
+void MainWindow::runEntryFormCommand(const QString& command, bool fromToolbar)
+{
+    m_slips->run(command, fromToolbar);
 }
 
 void MainWindow::notBuiltYet(const char* what, const QString& detail)

@@ -14,6 +14,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class RecordBrowser;
+class SlipModeController;
 class StatusPanel;
 struct Session;
 
@@ -101,8 +102,8 @@ private:
     // Windows still to be built. Each keeps its command, shortcut and access check working and,
     // until its window exists, only records that it was asked for.
     void notBuiltYet(const char* what, const QString& detail = {});
-    void showEntryForm() { notBuiltYet("entry form"); }
-    void runEntryFormCommand(const QString& command) { notBuiltYet("entry form command", command); }
+    void showEntryForm();
+    void runEntryFormCommand(const QString& command, bool fromToolbar = false);
     void showEdifactWindow();
     void showCommunicationWindow() { notBuiltYet("communication window"); }
     void startTranslator();
@@ -127,4 +128,5 @@ private:
     QString m_version;
     bool m_editing = false;
     QSet<QString> m_roleDisabledRecordKeys;
+    SlipModeController* m_slips = nullptr;
 };

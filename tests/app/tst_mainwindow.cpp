@@ -284,7 +284,8 @@ private slots:
             QCOMPARE(f.t.prompter().last().title, QStringLiteral("Pabeka"));
             QCOMPARE(f.t.prompter().last().buttons, Prompter::Buttons::Ok);
         } else {
-            QVERIFY(f.t.prompter().messages().isEmpty());
+            // The command ran; what it says depends on the slip shown, never the refusal.
+            QVERIFY(!f.t.prompter().texts().contains(MainWindow::accessDeniedMessage()));
         }
     }
 

@@ -2,13 +2,13 @@
 #include "app/RecordBrowser.h"
 #include "slips/SlipEntry.h"
 #include "slips/SlipFieldRules.h"
+#include "slips/ui/InfoWindow.h"
 
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
 
 class EntryFormPanel;
-class InfoWindow;
 class QLineEdit;
 class QScrollArea;
 struct Session;

@@ -1,0 +1,268 @@
+#include "app/SlipModeController.h"
+
+#include "app/AppLog.h"
+#include "app/MainWindow.h"
+#include "core/Prompter.h"
+#include "core/Session.h"
+#include "edifact/ui/EdifactSingle.h"
+#include "slips/SlipControls.h"
+#include "slips/lookups/fdaftar_detakun.h"
+#include "slips/lookups/fdaftar_im.h"
+#include "slips/lookups/fdaftar_kpbc.h"
+#include "slips/lookups/fhistory_respon.h"
+#include "slips/ui/EntryForm.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+const QString kTitle = QStringLiteral("Pabeka");
+
+// Statuses a slip may be opened for editing in. A COMPLETED slip only when its response rejected
+// it, and then its message is taken back from the translator first.
+bool editableStatus(const QString& status)
+{
+    static const QStringList statuses{QStringLiteral("UNKNOWN"), QStringLiteral("EDIT"),   QStringLiteral("READY"),
+                                      QStringLiteral("ERRORS"),  QStringLiteral("REJECT"), QStringLiteral("COMPLETED")};
+    return statuses.contains(status);
+}
+} // namespace
+
+SlipModeController::SlipModeController(MainWindow& window, Session& session)
+    : QObject(&window), m_window(window), m_session(session)
+{
+}
+
+QString SlipModeController::printMissingMessage()
+{
+    return QStringLiteral("SSPCP yang akan diprint tidak ada");
+}
+
+QString SlipModeController::recapMissingMessage()
+{
+    return QStringLiteral("Rekap untuk SSPCP yang akan diprint tidak ada");
+}
+
+QString SlipModeController::responseMissingMessage()
+{
+    return QStringLiteral("Respon SSPCP belum ada");
+}
+
+EntryForm* SlipModeController::form() const
+{
+    return m_frame ? qobject_cast<EntryForm*>(m_frame->widget()) : nullptr;
+}
+
+void SlipModeController::showEntryForm()
+{
+    QMdiArea* mdi = m_window.mdiArea();
+    if (m_frame) {
+        m_frame->showMaximized();
+        mdi->setActiveSubWindow(m_frame);
+        return;
+    }
+    auto* entry = new EntryForm(m_session);
+    connect(entry, &EntryForm::lookupRequested, this, &SlipModeController::openLookup);
+    connect(entry, &EntryForm::historyRequested, this, &SlipModeController::openHistory);
+    m_frame = mdi->addSubWindow(entry, Qt::FramelessWindowHint);
+    m_frame->setAttribute(Qt::WA_DeleteOnClose);
+    entry->OpenForm(QString());
+    entry->activate();
+    m_frame->showMaximized();
+    mdi->setActiveSubWindow(m_frame);
+}
+
+void SlipModeController::run(const QString& command, bool fromToolbar)
+{
+    if (command == QLatin1String("close")) {
+        closeForm();
+        return;
+    }
+    if (command == QLatin1String("end")) {
+        if (EntryForm* f = form())
+            f->EndRecord();
+        return;
+    }
+    if (!form()) {
+        qCDebug(lcApp).noquote() << "slip command" << command << "without an entry form";
+        return;
+    }
+    if (command == QLatin1String("new"))
+        newSlip();
+    else if (command == QLatin1String("edit"))
+        editSlip();
+    else if (command == QLatin1String("undo"))
+        undo();
+    else if (command == QLatin1String("save"))
+        save(fromToolbar);
+    else if (command == QLatin1String("Copy"))
+        copy();
+    else if (command == QLatin1String("edifact"))
+        buildOrCancel();
+    else if (command == QLatin1String("print") || command == QLatin1String("preprint") ||
+             command == QLatin1String("rekap") || command == QLatin1String("respon"))
+        report(command);
+    commonEnding();
+}
+
+void SlipModeController::commonEnding()
+{
+    const bool editing = m_window.isEditing();
+    m_window.SetToolbar(editing);
+    if (EntryForm* f = form())
+        f->lockForm(!editing);
+}
+
+void SlipModeController::newSlip()
+{
+    EntryForm* f = form();
+    f->newRecord();
+    m_window.setStatusText(MainWindow::entryHint());
+    // While a new slip is pending the navigation bar would show another row over the typed one.
+    m_window.setEditing(true);
+    f->focusField(SlipControls::Office);
+}
+
+void SlipModeController::editSlip()
+{
+    EntryForm* f = form();
+    const QString status = f->fieldText(SlipControls::Status).trimmed();
+    if (!editableStatus(status))
+        return;
+    if (status == QLatin1String("COMPLETED")) {
+        if (!f->fieldText(SlipControls::Response).contains(QLatin1String("Reject")))
+            return;
+        m_window.Batal();
+    }
+    f->EditRecord();
+    m_window.setEditing(true);
+    f->focusField(SlipControls::Office);
+}
+
+void SlipModeController::undo()
+{
+    EntryForm* f = form();
+    f->Undo();
+    m_window.setEditing(false);
+    f->focusField(SlipControls::Office);
+}
+
+void SlipModeController::save(bool fromToolbar)
+{
+    Q_UNUSED(fromToolbar);
+    EntryForm* f = form();
+    const SlipEntry::SaveResult result = f->saveFields();
+    // A new slip that did not save is still pending, exactly like a changed one: the clerk
+    // stays in editing to correct it.
+    const bool editing = f->IsEdit() || f->IsNew();
+    m_window.setEditing(editing);
+    if (editing)
+        f->focusField(result.focus.isEmpty() ? SlipControls::Reference : result.focus);
+    else
+        f->focusField(SlipControls::Office);
+}
+
+void SlipModeController::copy()
+{
+    // Only a copy that was made is edited; otherwise a save would write over the slip shown.
+    if (form()->copyField())
+        m_window.setEditing(true);
+}
+
+void SlipModeController::buildOrCancel()
+{
+    EntryForm* f = form();
+    const QString car = f->getCAR();
+    switch (EdifactSingle::run(m_session, car)) {
+    case EdifactSingle::FormAction::ShowFields:
+        f->showFields();
+        break;
+    case EdifactSingle::FormAction::Reload:
+        f->FromList(car);
+        break;
+    case EdifactSingle::FormAction::None:
+        break;
+    }
+}
+
+bool SlipModeController::slipShown() const
+{
+    const EntryForm* f = form();
+    return !f->fieldText(SlipControls::Ntb).isEmpty() && !f->fieldText(SlipControls::Reference).isEmpty();
+}
+
+void SlipModeController::report(const QString& command)
+{
+    EntryForm* f = form();
+    if (command == QLatin1String("respon")) {
+        if (f->fieldText(SlipControls::Response).trimmed().isEmpty() || !slipShown()) {
+            m_session.prompter.message(kTitle, responseMissingMessage());
+            return;
+        }
+    } else if (!slipShown()) {
+        m_session.prompter.message(kTitle,
+                                   command == QLatin1String("rekap") ? recapMissingMessage() : printMissingMessage());
+        return;
+    }
+    qCWarning(lcApp).noquote() << "report" << command << "of" << f->getCAR() << "is not available in this build";
+}
+
+void SlipModeController::closeForm()
+{
+    if (!m_frame)
+        return;
+    if (EntryForm* f = form())
+        f->EndRecord();
+    QMdiSubWindow* frame = m_frame;
+    m_frame = nullptr;
+    frame->close();
+}
+
+void SlipModeController::openLookup(const QString& control, const SlipFieldRules::Lookup& lookup)
+{
+    EntryForm* f = form();
+    if (!f)
+        return;
+    const QString filter = f->fieldText(control);
+    LookupWindow* list = nullptr;
+    switch (lookup.window) {
+    case SlipFieldRules::LookupWindow::Offices:
+        list = new fdaftar_kpbc(m_session, filter, &m_window);
+        break;
+    case SlipFieldRules::LookupWindow::Importers:
+        list = new fdaftar_im(m_session, filter, &m_window);
+        break;
+    case SlipFieldRules::LookupWindow::AccountDetails: {
+        // The account's own levy line decides whether a detail is kept at all.
+        const int line = control.mid(QStringLiteral("txtDET_P").size()).toInt();
+        list = new fdaftar_detakun(m_session, filter, lookup.account, f->fieldText(SlipControls::ReceiptKind),
+                                   f->fieldText(SlipControls::levy(line)), &m_window);
+        break;
+    }
+    case SlipFieldRules::LookupWindow::None:
+        return;
+    }
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<EntryForm> target(f);
+    const bool payer = lookup.window == SlipFieldRules::LookupWindow::Importers;
+    connect(list, &LookupWindow::chosen, this, [target, payer](const QMap<QString, QString>& values) {
+        if (!target)
+            return;
+        target->applyChosen(values);
+        // Leaving the NPWP box again completes the payer from its number.
+        if (payer)
+            target->focusField(SlipControls::PayerNpwp);
+    });
+    list->show();
+}
+
+void SlipModeController::openHistory(const QString& nomRef)
+{
+    auto* history = new fhistory_respon(m_session, nomRef, &m_window);
+    history->setWindowFlag(Qt::Window);
+    history->setAttribute(Qt::WA_DeleteOnClose);
+    connect(history, &fhistory_respon::responseReportRequested, this, [](const QString& car, const QString& kind) {
+        qCWarning(lcApp).noquote() << "response report" << kind << "of" << car << "is not available in this build";
+    });
+    history->show();
+}

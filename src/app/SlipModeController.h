@@ -1,0 +1,54 @@
+#pragma once
+#include "slips/SlipFieldRules.h"
+
+#include <QObject>
+#include <QPointer>
+
+class EntryForm;
+class MainWindow;
+class QMdiSubWindow;
+struct Session;
+
+// The slip mode of the main window: opens the entry form and carries out the DOC menu, the
+// record toolbar and the function keys on it. The main window keeps the editing flag and the
+// toolbars; this class decides, per command, what the form does and what the flag becomes, and
+// ends every record-toolbar command the same way: SetToolbar with the flag, the form locked
+// while nothing is being edited and unlocked while something is.
+class SlipModeController : public QObject
+{
+    Q_OBJECT
+
+public:
+    SlipModeController(MainWindow& window, Session& session);
+
+    // Brings the entry form to the top, creating and opening it on the newest slip when needed.
+    void showEntryForm();
+    // One slip-mode command ("new", "edit", "undo", "save", "Copy", "edifact", "print", "rekap",
+    // "respon", "preprint", "end", "close"); `fromToolbar` when a record-toolbar button sent it.
+    void run(const QString& command, bool fromToolbar);
+    // SetToolbar with the editing flag, then the form's lock to match.
+    void commonEnding();
+
+    EntryForm* form() const;
+
+    static QString printMissingMessage();
+    static QString recapMissingMessage();
+    static QString responseMissingMessage();
+
+private:
+    void newSlip();
+    void editSlip();
+    void undo();
+    void save(bool fromToolbar);
+    void copy();
+    void buildOrCancel();
+    void report(const QString& command);
+    void closeForm();
+    bool slipShown() const;
+    void openLookup(const QString& control, const SlipFieldRules::Lookup& lookup);
+    void openHistory(const QString& nomRef);
+
+    MainWindow& m_window;
+    Session& m_session;
+    QPointer<QMdiSubWindow> m_frame;
+};

@@ -1,0 +1,430 @@
+#include "app/KeyedToolBar.h"
+#include "app/LoginWindow.h"
+#include "app/MainWindow.h"
+#include "app/SlipModeController.h"
+#include "core/DemoData.h"
+#include "core/Settings.h"
+#include "core/Statement.h"
+#include "slips/SlipControls.h"
+#include "slips/SlipValidator.h"
+#include "slips/ui/EntryForm.h"
+#include "slips/ui/InfoWindow.h"
+#include "support/TestSession.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace {
+
+// The real main window over a fresh database, logged in and in slip mode: every command below
+// goes through the menus, the toolbars and the keys the clerk uses.
+struct Fixture
+{
+    TestSession t;
+    std::unique_ptr<MainWindow> w;
+
+    explicit Fixture(const QString& division = QStringLiteral("Administrator"), int demoSlips = 0)
+    {
+        t.setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
+        t.setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
+        t.setSetting(QStringLiteral("No_sspcp"), QStringLiteral("41"));
+        t.setSetting(QStringLiteral("pnbp"), QStringLiteral("0"));
+        t.db().exec(QStringLiteral("INSERT INTO KODK VALUES ('2026-01-01', 1, '040300', 'TG PRIOK', 'KPU040300', "
+                                   "'KPU BEA DAN CUKAI TANJUNG PRIOK')"));
+        if (demoSlips > 0) {
+            QString error;
+            if (!DemoData(t.db()).addSlips(demoSlips, t.clock().today(), &error))
+                qWarning() << "demo data:" << error;
+        }
+        t.addUser(QStringLiteral("u"), QStringLiteral("p"), division, QStringLiteral("Siti ") + division);
+    }
+
+    // Shows the window, logs in, and opens the entry form as "&SSPCP".
+    bool start()
+    {
+        w = std::make_unique<MainWindow>(t.session());
+        w->resize(1280, 800);
+        w->load();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            return false;
+        w->loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("u"));
+        w->loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("p"));
+        QTest::mouseClick(w->loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdMasuk")), Qt::LeftButton);
+        if (t.session().userId.isEmpty())
+            return false;
+        w->menuItem(QStringLiteral("msspcp"))->trigger();
+        return form() != nullptr;
+    }
+
+    EntryForm* form() const { return w->findChild<EntryForm*>(QStringLiteral("fsspcp2")); }
+    QLineEdit* box(const QString& name) const { return form()->findChild<QLineEdit*>(name); }
+    QString text(const QString& name) const { return form()->fieldText(name); }
+    void keys(const char* sequence) { QTest::keySequence(w.get(), QKeySequence(QString::fromLatin1(sequence))); }
+    void button(const char* key) { w->recordToolBar()->action(QString::fromLatin1(key))->trigger(); }
+    bool buttonOn(const char* key) const { return w->recordToolBar()->action(QString::fromLatin1(key))->isEnabled(); }
+    QString pageLabel() const { return form()->findChild<QLabel*>(SlipControls::PageLabel)->text(); }
+
+    // Types into a box as the clerk does and leaves it with Enter.
+    void type(const QString& name, const QString& text)
+    {
+        QLineEdit* b = box(name);
+        b->setFocus(Qt::MouseFocusReason);
+        b->selectAll();
+        QTest::keyClicks(b, text);
+        QTest::keyClick(b, Qt::Key_Return);
+    }
+
+    // A complete import slip of payment code 1, typed over what "Baru" proposed.
+    void typeCompleteSlip(const QString& ntb)
+    {
+        type(SlipControls::Office, QStringLiteral("040300"));
+        type(SlipControls::PayerNpwp, QStringLiteral("012345678901000"));
+        type(QStringLiteral("txtNAM_IM"), QStringLiteral("pt contoh makmur"));
+        type(QStringLiteral("txtALA1_IM"), QStringLiteral("jl. enggano 12"));
+        type(QStringLiteral("txtKOD_IM"), QStringLiteral("040300"));
+        type(QStringLiteral("txtREG_IM"), QStringLiteral("123456"));
+        type(QStringLiteral("txtTAN_AP"), QStringLiteral("20260215"));
+        type(QStringLiteral("txtNOM_AP"), QStringLiteral("654321"));
+        type(SlipControls::levy(1), QStringLiteral("1500000"));
+        if (!ntb.isEmpty())
+            type(SlipControls::Ntb, ntb);
+    }
+
+    InfoWindow* info() const { return form()->infoWindow(); }
+    int slips() { return t.db().scalar(QStringLiteral("SELECT count(*) FROM SSPCP")).toInt(); }
+    QString column(const QString& car, const char* name)
+    {
+        return t.db().lookup(QStringLiteral("SELECT %1 FROM SSPCP WHERE CAR=?").arg(QLatin1String(name)), {car});
+    }
+};
+
+QString dashes()
+{
+    return QString(50, QLatin1Char('-'));
+}
+
+} // namespace
+
+class TestEntryForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newSlipTypedAndSavedWithF3_data()
+    {
+        QTest::addColumn<QString>("ntb");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("failures");
+        QTest::newRow("complete") << "NTB0001" << "READY" << "";
+        QTest::newRow("no NTB") << "" << "EDIT" << "1. NTB belum diisi Harus diisi\n";
+    }
+
+    void newSlipTypedAndSavedWithF3()
+    {
+        QFETCH(QString, ntb);
+        QFETCH(QString, status);
+        QFETCH(QString, failures);
+        Fixture f;
+        QVERIFY(f.start());
+
+        f.keys("F2");
+        QVERIFY(f.w->isEditing());
+        QVERIFY(!f.form()->isLocked());
+        QVERIFY(!f.w->navigationBar()->QWidget::isEnabled());
+        QVERIFY(f.box(SlipControls::Office)->hasFocus());
+        QCOMPARE(f.text(SlipControls::Reference), QStringLiteral("000041"));
+        QCOMPARE(f.text(SlipControls::ReceiptDate), QStringLiteral("01-03-2026"));
+        f.typeCompleteSlip(ntb);
+        QCOMPARE(f.text(QStringLiteral("txtNAM_IM")), QStringLiteral("PT CONTOH MAKMUR"));
+        QCOMPARE(f.text(SlipControls::OfficeLabel), QStringLiteral("KPU BEA DAN CUKAI TANJUNG PRIOK"));
+        QCOMPARE(f.text(SlipControls::levy(1)), QStringLiteral("1.500.000"));
+        QCOMPARE(f.text(SlipControls::Total), QStringLiteral("1.500.000"));
+
+        f.keys("F3");
+
+        QVERIFY2(f.t.prompter().messages().isEmpty(), qPrintable(f.t.prompter().texts().join(u'|')));
+        QCOMPARE(Settings(f.t.db()).value(QStringLiteral("No_sspcp")), QStringLiteral("42"));
+        QCOMPARE(f.slips(), 1);
+        const QString car = QStringLiteral("008010100004101032026");
+        QCOMPARE(f.column(car, "TRA"), status);
+        QCOMPARE(f.column(car, "NAM_IM"), QStringLiteral("PT CONTOH MAKMUR"));
+        QCOMPARE(f.column(car, "TOT"), QStringLiteral("1500000"));
+        QCOMPARE(f.text(SlipControls::Status), status);
+        QCOMPARE(f.pageLabel(), QStringLiteral("Halaman 1 dari 1"));
+        QVERIFY(!f.w->isEditing());
+        QVERIFY(f.form()->isLocked());
+        QVERIFY(f.w->navigationBar()->QWidget::isEnabled());
+        QVERIFY(f.buttonOn("new") && !f.buttonOn("save"));
+
+        InfoWindow* info = f.info();
+        QVERIFY(info && info->isVisible());
+        QCOMPARE(info->windowTitle(), QStringLiteral("Info"));
+        const QString report = QStringLiteral("Hasil validasi SSPCP Nomor : 0080101000041\n\n") + failures + dashes() +
+                               QStringLiteral("\nDokumen Status ") + status;
+        auto* text = info->findChild<QPlainTextEdit*>();
+        QCOMPARE(text->toPlainText(), report);
+        QVERIFY(text->isReadOnly());
+        QFile::remove(SlipValidator::lastInfoPath(f.t.dataDir()));
+        QTest::mouseClick(info->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+        QTRY_VERIFY(!f.info());
+        QFile last(SlipValidator::lastInfoPath(f.t.dataDir()));
+        QVERIFY(last.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(last.readAll()), QString(report).replace(u'\n', QStringLiteral("\r\n")) + "\r\n");
+    }
+
+    void allZeroReferenceIsRefusedAndNothingWritten()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        f.keys("F2");
+        f.typeCompleteSlip(QStringLiteral("NTB0001"));
+        f.type(SlipControls::Reference, QStringLiteral("0"));
+        QCOMPARE(f.text(SlipControls::Reference), QStringLiteral("000000"));
+
+        f.keys("F3");
+
+        QCOMPARE(f.t.prompter().texts(), QStringList{"Nomor SSPCP Kosong,Periksa Kembali"});
+        QCOMPARE(f.t.prompter().last().icon, Prompter::Icon::Critical);
+        QCOMPARE(f.slips(), 0);
+        QCOMPARE(Settings(f.t.db()).value(QStringLiteral("No_sspcp")), QStringLiteral("41"));
+        QVERIFY(!f.info());
+        // Still the same pending slip, open for correction where the fault is.
+        QVERIFY(f.w->isEditing());
+        QVERIFY(!f.form()->isLocked());
+        QVERIFY(f.buttonOn("save"));
+        QVERIFY(f.box(SlipControls::Reference)->hasFocus());
+        QCOMPARE(f.text(QStringLiteral("txtNAM_IM")), QStringLiteral("PT CONTOH MAKMUR"));
+
+        f.button("undo");
+        QVERIFY(!f.w->isEditing());
+        QVERIFY(f.form()->isLocked());
+        QCOMPARE(f.slips(), 0);
+        QCOMPARE(Settings(f.t.db()).value(QStringLiteral("No_sspcp")), QStringLiteral("41"));
+    }
+
+    void editFollowsTheStatus_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("response");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("EDIT") << "EDIT" << "" << true << QStringList();
+        QTest::newRow("READY") << "READY" << "" << true << QStringList();
+        QTest::newRow("REJECT") << "REJECT" << "110" << true << QStringList();
+        QTest::newRow("QUEUED") << "QUEUED" << "" << false << QStringList();
+        QTest::newRow("DELIVERED") << "DELIVERED" << "" << false << QStringList();
+        QTest::newRow("COMPLETED, accepted") << "COMPLETED" << "100" << false << QStringList();
+        // The queued message is taken back first; without a network name the cancel stops at its check.
+        QTest::newRow("COMPLETED, rejected") << "COMPLETED" << "130" << true
+                                             << QStringList{"Nama network tidak ada !"};
+    }
+
+    void editFollowsTheStatus()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, response);
+        QFETCH(bool, opens);
+        QFETCH(QStringList, messages);
+        Fixture f;
+        f.t.addSlip({{QStringLiteral("TRA"), status}, {QStringLiteral("JEN_RES"), response}});
+        QVERIFY(f.start());
+        QCOMPARE(f.text(SlipControls::Status), status);
+
+        f.button("edit");
+
+        QCOMPARE(f.w->isEditing(), opens);
+        QCOMPARE(f.form()->isLocked(), !opens);
+        QCOMPARE(f.form()->IsEdit(), opens);
+        QCOMPARE(f.buttonOn("save"), opens);
+        QCOMPARE(f.w->navigationBar()->QWidget::isEnabled(), !opens);
+        QCOMPARE(f.t.prompter().texts(), messages);
+    }
+
+    void editedSlipSavesOverItselfAndF4IsOffWhileEditing()
+    {
+        Fixture f;
+        const QString car = f.t.addSlip({{QStringLiteral("TRA"), QStringLiteral("READY")},
+                                          {QStringLiteral("NTB"), QStringLiteral("NTB0009")}});
+        QVERIFY(f.start());
+        f.button("edit");
+        QVERIFY(f.w->isEditing());
+
+        f.keys("F4");
+        QVERIFY(f.t.prompter().messages().isEmpty());
+        QCOMPARE(f.column(car, "TRA"), QStringLiteral("READY"));
+
+        f.type(QStringLiteral("txtALA1_IM"), QStringLiteral("jl. baru 1"));
+        f.button("save");
+        QCOMPARE(f.slips(), 1);
+        QCOMPARE(f.column(car, "ALA1_IM"), QStringLiteral("JL. BARU 1"));
+        QVERIFY(!f.w->isEditing());
+        QVERIFY(f.box(SlipControls::Office)->hasFocus());
+        QVERIFY(f.info());
+        f.info()->close();
+    }
+
+    void navigationMovesThroughTheSlipsNewestFirst()
+    {
+        Fixture f;
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000001")}, {QStringLiteral("TAN_RB"), QStringLiteral("2026-01-10")}});
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000002")}, {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-10")}});
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000003")}, {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-20")}});
+        QVERIFY(f.start());
+        const auto at = [&](const char* reference, int page) {
+            return f.text(SlipControls::Reference) == QLatin1String(reference) &&
+                   f.pageLabel() == QStringLiteral("Halaman %1 dari 3").arg(page);
+        };
+        const auto press = [&](const char* key) { f.w->navigationBar()->action(QString::fromLatin1(key))->trigger(); };
+        QVERIFY(at("000003", 1));
+        press("Next");
+        QVERIFY(at("000002", 2));
+        press("Bottom");
+        QVERIFY(at("000001", 3));
+        press("Next");
+        QVERIFY(at("000001", 3));
+        press("Top");
+        QVERIFY(at("000003", 1));
+        press("Prev");
+        QVERIFY(at("000003", 1));
+        QVERIFY(f.t.prompter().messages().isEmpty());
+    }
+
+    void copyOfACompletedSlip()
+    {
+        Fixture f;
+        const QString source = f.t.addSlip({{QStringLiteral("TRA"), QStringLiteral("COMPLETED")},
+                                            {QStringLiteral("JEN_RES"), QStringLiteral("100")},
+                                            {QStringLiteral("NTPN"), QStringLiteral("1234567890123456")},
+                                            {QStringLiteral("NTB"), QStringLiteral("NTB0001")}});
+        QVERIFY(f.start());
+
+        f.button("Copy");
+
+        QCOMPARE(f.t.prompter().texts(), QStringList{"Data berhasil Di Copy"});
+        QCOMPARE(f.slips(), 2);
+        QCOMPARE(f.text(SlipControls::Status), QStringLiteral("EDIT"));
+        QCOMPARE(f.text(SlipControls::Reference), QString());
+        QCOMPARE(f.text(SlipControls::Ntb), QString());
+        QCOMPARE(f.text(QStringLiteral("txtNTPN")), QString());
+        QCOMPARE(f.text(QStringLiteral("txtNAM_IM")), QStringLiteral("PT CONTOH MAKMUR"));
+        QVERIFY(f.w->isEditing());
+        QVERIFY(!f.form()->isLocked());
+        QCOMPARE(f.column(source, "TRA"), QStringLiteral("COMPLETED"));
+        QCOMPARE(f.column(source, "NTB"), QStringLiteral("NTB0001"));
+    }
+
+    void reportCommandsCheckTheShownSlip_data()
+    {
+        QTest::addColumn<QString>("ntb");
+        QTest::addColumn<QString>("response");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("print without NTB") << "" << "100" << "F6" << SlipModeController::printMissingMessage();
+        QTest::newRow("recap without NTB") << "" << "100" << "F7" << SlipModeController::recapMissingMessage();
+        QTest::newRow("response without NTB") << "" << "100" << "F8" << SlipModeController::responseMissingMessage();
+        QTest::newRow("response not yet") << "NTB1" << "" << "F8" << SlipModeController::responseMissingMessage();
+        QTest::newRow("print ready") << "NTB1" << "" << "F6" << "";
+        QTest::newRow("response there") << "NTB1" << "100" << "F8" << "";
+    }
+
+    void reportCommandsCheckTheShownSlip()
+    {
+        QFETCH(QString, ntb);
+        QFETCH(QString, response);
+        QFETCH(QString, keys);
+        QFETCH(QString, message);
+        Fixture f;
+        f.t.addSlip({{QStringLiteral("NTB"), ntb}, {QStringLiteral("JEN_RES"), response}});
+        QVERIFY(f.start());
+
+        f.keys(qPrintable(keys));
+
+        QCOMPARE(f.t.prompter().texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(f.t.prompter().last().title, QStringLiteral("Pabeka"));
+    }
+
+    void makerButtonsStayOffThroughTheForm()
+    {
+        Fixture f(QStringLiteral("Maker"));
+        QVERIFY(f.start());
+        for (int round = 0; round < 3; ++round) {
+            if (round > 0)
+                f.w->menuItem(QStringLiteral("msspcp"))->trigger();
+            QVERIFY(f.form() && f.form()->isVisible());
+            f.button("new");
+            f.button("undo");
+            for (const char* key : {"Copy", "respon", "import_file"})
+                QVERIFY2(!f.buttonOn(key), key);
+            QVERIFY(f.buttonOn("new") && f.buttonOn("print"));
+            f.button("exit");
+            QTRY_VERIFY(!f.form());
+        }
+        QCOMPARE(Settings(f.t.db()).value(QStringLiteral("No_sspcp")), QStringLiteral("41"));
+    }
+
+    void scrollKeysMoveThePanel()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        QScrollBar* bar = f.form()->scrollArea()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QLineEdit* name = f.box(QStringLiteral("txtNAM_IM"));
+        name->setFocus();
+        const int from = bar->value();
+        QTest::keyClick(name, Qt::Key_PageDown);
+        QCOMPARE(bar->value(), qMin(bar->maximum(), from + 133));
+        QTest::keyClick(name, Qt::Key_Up);
+        QCOMPARE(bar->value(), qMin(bar->maximum(), from + 133) - 33);
+    }
+
+    void openingAndSavingStayQuickOnALargeTable()
+    {
+        Fixture f(QStringLiteral("Administrator"), 100000);
+        f.t.setSetting(QStringLiteral("No_sspcp"), QStringLiteral("900001"));
+        QCOMPARE(f.slips(), 100000);
+
+        QElapsedTimer opening;
+        opening.start();
+        QVERIFY(f.start());
+        // start() includes the login; the form itself is timed by reopening it.
+        f.button("exit");
+        QTRY_VERIFY(!f.form());
+        opening.restart();
+        f.w->menuItem(QStringLiteral("msspcp"))->trigger();
+        const qint64 openMs = opening.elapsed();
+        QCOMPARE(f.pageLabel(), QStringLiteral("Halaman 1 dari 100000"));
+
+        f.keys("F2");
+        f.typeCompleteSlip(QStringLiteral("NTB0001"));
+        QElapsedTimer saving;
+        saving.start();
+        f.keys("F3");
+        const qint64 saveMs = saving.elapsed();
+        QVERIFY2(f.t.prompter().messages().isEmpty(), qPrintable(f.t.prompter().texts().join(u'|')));
+        QCOMPARE(f.slips(), 100001);
+        QCOMPARE(f.text(SlipControls::Status), QStringLiteral("READY"));
+        f.info()->close();
+
+        qDebug().noquote() << "100,000 slips: opening the entry form" << openMs << "ms, saving a new slip" << saveMs
+                           << "ms";
+        QVERIFY2(openMs < 500, qPrintable(QString::number(openMs)));
+        QVERIFY2(saveMs < 500, qPrintable(QString::number(saveMs)));
+    }
+};
+
+QTEST_MAIN(TestEntryForm)
+#include "tst_entryform.moc"
