@@ -39,9 +39,15 @@ QString oneLine(const QString& text)
 
 QStringList EdifactBatch::columns()
 {
-    return {QStringLiteral("Dokumen"),     QStringLiteral("Tgl Pengajuan"), QStringLiteral("Nomor Pengajuan"),
-            QStringLiteral("Tgl SSPCP"),   QStringLiteral("Nomor SSPCP"),   QStringLiteral("Seri"),
-            QStringLiteral("Nama Importir/Eksportir"), QStringLiteral("Status"), QStringLiteral("Respon"),
+    return {QStringLiteral("Dokumen"),
+            QStringLiteral("Tgl Pengajuan"),
+            QStringLiteral("Nomor Pengajuan"),
+            QStringLiteral("Tgl SSPCP"),
+            QStringLiteral("Nomor SSPCP"),
+            QStringLiteral("Seri"),
+            QStringLiteral("Nama Importir/Eksportir"),
+            QStringLiteral("Status"),
+            QStringLiteral("Respon"),
             QStringLiteral("Total")};
 }
 

@@ -32,7 +32,18 @@ public:
 
     using OutcomeHandler = std::function<void(const Outcome&)>;
 
-    enum Column { Document, ApplicationDate, ApplicationNumber, SlipDate, SlipNumber, Series, Payer, Status, Response, Total };
+    enum Column {
+        Document,
+        ApplicationDate,
+        ApplicationNumber,
+        SlipDate,
+        SlipNumber,
+        Series,
+        Payer,
+        Status,
+        Response,
+        Total
+    };
 
     EdifactBatch(Session& session, TranslatorRunner& runner) : m_session(session), m_runner(runner) {}
 

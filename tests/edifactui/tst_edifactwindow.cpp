@@ -105,7 +105,8 @@ private slots:
         pib.insert({{QStringLiteral("KOD_P"), 1},
                     {QStringLiteral("TAN_AP"), QStringLiteral("20260210")},
                     {QStringLiteral("NOM_AP"), QStringLiteral("000456")}});
-        QTest::newRow("application") << pib << QStringLiteral("10/02/2026") << QStringLiteral("04030000012320260210000456");
+        QTest::newRow("application") << pib << QStringLiteral("10/02/2026")
+                                     << QStringLiteral("04030000012320260210000456");
         QVariantMap noNumber = pib;
         noNumber.insert(QStringLiteral("NOM_AP"), QVariant());
         QTest::newRow("application without number") << noNumber << QStringLiteral("10/02/2026") << QString();
@@ -311,8 +312,8 @@ private slots:
         using A = EdifactSingle::FormAction;
         for (const char* s : {"EDIT", "COMPLETED", "DELIVERED"})
             QTest::newRow(s) << QString::fromLatin1(s) << int(Answer::Yes)
-                             << QStringList{QStringLiteral("Status dokumen %1 tidak bisa dibentuk EDIFACT").arg(
-                                    QString::fromLatin1(s))}
+                             << QStringList{QStringLiteral("Status dokumen %1 tidak bisa dibentuk EDIFACT")
+                                                .arg(QString::fromLatin1(s))}
                              << int(A::None) << QString::fromLatin1(s);
         for (const char* s : {"REJECT", "ERRORS"})
             QTest::newRow(s) << QString::fromLatin1(s) << int(Answer::Yes) << QStringList() << int(A::None)

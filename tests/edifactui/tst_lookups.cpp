@@ -50,13 +50,13 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("both empty lists every office") << QString() << QString()
-                                                       << QStringList{"040300", "040400", "050100"};
+        QTest::newRow("both empty lists every office")
+            << QString() << QString() << QStringList{"040300", "040400", "050100"};
         QTest::newRow("part of the code") << QStringLiteral("04") << QString() << QStringList{"040300", "040400"};
         QTest::newRow("part of the name") << QString() << QStringLiteral("PRIOK") << QStringList{"040300"};
         QTest::newRow("both") << QStringLiteral("05") << QStringLiteral("PRIOK") << QStringList();
-        QTest::newRow("an apostrophe is only a character") << QString() << QStringLiteral("D'ARC")
-                                                           << QStringList{"050100"};
+        QTest::newRow("an apostrophe is only a character")
+            << QString() << QStringLiteral("D'ARC") << QStringList{"050100"};
     }
 
     void officeSearch()
@@ -151,13 +151,34 @@ private slots:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QStringList>("codes");
         // Seeded: 412119 A, B, C (import and export), D (certain goods).
-        QTest::newRow("no filter") << "412119" << "01-IMPOR" << "" << "" << QStringList{"A", "B", "C"};
-        QTest::newRow("one character is no filter") << "412119" << "01-IMPOR" << "" << "L" << QStringList{"A", "B", "C"};
-        QTest::newRow("description") << "412119" << "02-EKSPOR" << "" << "bunga" << QStringList{"B"};
-        QTest::newRow("code") << "412119" << "01-IMPOR" << " C " << "" << QStringList{"C"};
-        QTest::newRow("code and description") << "412119" << "01-IMPOR" << "A" << "Bunga" << QStringList();
-        QTest::newRow("certain goods") << "412119" << "04-BARANG TERTENTU" << "" << "" << QStringList{"D"};
-        QTest::newRow("a kind that is no column") << "412119" << "09-IMPOR' OR '1'='1" << "" << "" << QStringList();
+        QTest::newRow("no filter") << "412119"
+                                   << "01-IMPOR"
+                                   << ""
+                                   << "" << QStringList{"A", "B", "C"};
+        QTest::newRow("one character is no filter") << "412119"
+                                                    << "01-IMPOR"
+                                                    << ""
+                                                    << "L" << QStringList{"A", "B", "C"};
+        QTest::newRow("description") << "412119"
+                                     << "02-EKSPOR"
+                                     << ""
+                                     << "bunga" << QStringList{"B"};
+        QTest::newRow("code") << "412119"
+                              << "01-IMPOR"
+                              << " C "
+                              << "" << QStringList{"C"};
+        QTest::newRow("code and description") << "412119"
+                                              << "01-IMPOR"
+                                              << "A"
+                                              << "Bunga" << QStringList();
+        QTest::newRow("certain goods") << "412119"
+                                       << "04-BARANG TERTENTU"
+                                       << ""
+                                       << "" << QStringList{"D"};
+        QTest::newRow("a kind that is no column") << "412119"
+                                                  << "09-IMPOR' OR '1'='1"
+                                                  << ""
+                                                  << "" << QStringList();
     }
 
     void detailSearch()
@@ -181,9 +202,12 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<Values>("values");
         QTest::addColumn<QString>("message");
-        QTest::newRow("412119") << "412119" << "25.000" << Values{{"txtDET_P5", "Z"}} << QString();
-        QTest::newRow("amount 0 empties the box") << "412119" << "0" << Values{{"txtDET_P5", ""}} << QString();
-        QTest::newRow("no account") << "" << "25.000" << Values() << QStringLiteral("Data tidak ada !");
+        QTest::newRow("412119") << "412119"
+                                << "25.000" << Values{{"txtDET_P5", "Z"}} << QString();
+        QTest::newRow("amount 0 empties the box") << "412119"
+                                                  << "0" << Values{{"txtDET_P5", ""}} << QString();
+        QTest::newRow("no account") << ""
+                                    << "25.000" << Values() << QStringLiteral("Data tidak ada !");
     }
 
     void detailChoice()

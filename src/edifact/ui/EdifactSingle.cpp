@@ -20,12 +20,11 @@ void EdifactSingle::readStatusLogs(Session& session, TranslatorRunner& runner)
 
 EdifactSingle::FormAction EdifactSingle::run(Session& session, const QString& car)
 {
-    const QString status =
-        session.db.lookup(QStringLiteral("select TRA as value_1 from SSPCP where CAR = ?"), {car});
+    const QString status = session.db.lookup(QStringLiteral("select TRA as value_1 from SSPCP where CAR = ?"), {car});
     if (status == QLatin1String("EDIT") || status == QLatin1String("COMPLETED") ||
         status == QLatin1String("DELIVERED")) {
-        session.prompter.message(QStringLiteral("Pabeka"),
-                                 QStringLiteral("Status dokumen ") + status + QStringLiteral(" tidak bisa dibentuk EDIFACT"));
+        session.prompter.message(QStringLiteral("Pabeka"), QStringLiteral("Status dokumen ") + status +
+                                                               QStringLiteral(" tidak bisa dibentuk EDIFACT"));
         return FormAction::None;
     }
     if (status == QLatin1String("READY")) {

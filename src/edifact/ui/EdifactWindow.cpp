@@ -144,7 +144,7 @@ EdifactWindow::EdifactWindow(Session& session, QWidget* parent)
     layout->addWidget(heading);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(bottom);
-    setMinimumSize(960, 520);
+    setMinimumSize(1120, 560);
 
     for (QWidget* w : {static_cast<QWidget*>(m_buildList->selectAllButton()),
                        static_cast<QWidget*>(m_buildList->unselectAllButton()), static_cast<QWidget*>(m_build),
@@ -211,11 +211,10 @@ void EdifactWindow::buildChecked()
     EdifactSingle::readStatusLogs(m_session, runner);
     QList<EdifactBatch::Outcome> outcomes;
     const int column = resultColumn();
-    EdifactBatch(m_session, runner).build(m_buildList->checkedKeys(), outcomes,
-                                          [this, column](const EdifactBatch::Outcome& outcome) {
-                                              m_buildList->setCellText(m_buildList->rowOfKey(outcome.car), column,
-                                                                       outcome.text);
-                                          });
+    EdifactBatch(m_session, runner)
+        .build(m_buildList->checkedKeys(), outcomes, [this, column](const EdifactBatch::Outcome& outcome) {
+            m_buildList->setCellText(m_buildList->rowOfKey(outcome.car), column, outcome.text);
+        });
     // The lists stay as they were: "&Refresh" shows the new states.
     m_buildList->view()->resizeColumnToContents(column);
 }

@@ -42,14 +42,16 @@ QList<QStringList> ReferenceSearch::offices(Database& db, const QString& code, c
 
 QMap<QString, QString> ReferenceSearch::officeChoice(const QStringList& row)
 {
-    return {{QStringLiteral("txtKOD_KPBC"), row.value(0)}, {QStringLiteral("txtNAM_KPBC"), row.value(1)},
-            {QStringLiteral("txtNOM_KPBC"), row.value(2)}, {QStringLiteral("txtKET_KPBC"), row.value(3)},
+    return {{QStringLiteral("txtKOD_KPBC"), row.value(0)},
+            {QStringLiteral("txtNAM_KPBC"), row.value(1)},
+            {QStringLiteral("txtNOM_KPBC"), row.value(2)},
+            {QStringLiteral("txtKET_KPBC"), row.value(3)},
             {QStringLiteral("lblKET_KPBC"), row.value(3)}};
 }
 
 QStringList ReferenceSearch::payerColumns()
 {
-    return {QStringLiteral("Nama Importir"), QStringLiteral("Kode ID"),  QStringLiteral("NPWP"),
+    return {QStringLiteral("Nama Importir"), QStringLiteral("Kode ID"),        QStringLiteral("NPWP"),
             QStringLiteral("Kode Kantor"),   QStringLiteral("Nomor Register"), QStringLiteral("Alamat 1"),
             QStringLiteral("Alamat 2"),      QStringLiteral("Kodepos")};
 }
@@ -68,8 +70,10 @@ QList<QStringList> ReferenceSearch::payers(Database& db, const QString& name, co
 
 QMap<QString, QString> ReferenceSearch::payerChoice(const QStringList& row)
 {
-    return {{QStringLiteral("txtNPWP_IM"), row.value(2)}, {QStringLiteral("txtNAM_IM"), row.value(0)},
-            {QStringLiteral("txtALA1_IM"), row.value(5)}, {QStringLiteral("txtALA2_IM"), row.value(6)},
+    return {{QStringLiteral("txtNPWP_IM"), row.value(2)},
+            {QStringLiteral("txtNAM_IM"), row.value(0)},
+            {QStringLiteral("txtALA1_IM"), row.value(5)},
+            {QStringLiteral("txtALA2_IM"), row.value(6)},
             {QStringLiteral("txtKOD_POS"), row.value(7)}};
 }
 
