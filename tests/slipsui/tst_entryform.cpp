@@ -7,6 +7,9 @@
 #include "core/Statement.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipValidator.h"
+#include "slips/lookups/LookupTableModel.h"
+#include "slips/lookups/LookupWindow.h"
+#include "slips/lookups/fhistory_respon.h"
 #include "slips/ui/EntryForm.h"
 #include "slips/ui/InfoWindow.h"
 #include "support/TestSession.h"
@@ -110,6 +113,15 @@ struct Fixture
         return t.db().lookup(QStringLiteral("SELECT %1 FROM SSPCP WHERE CAR=?").arg(QLatin1String(name)), {car});
     }
 };
+
+template <typename T>
+T* topLevel(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return qobject_cast<T*>(w);
+    return nullptr;
+}
 
 QString dashes()
 {
@@ -374,6 +386,66 @@ private slots:
             QTRY_VERIFY(!f.form());
         }
         QCOMPARE(Settings(f.t.db()).value(QStringLiteral("No_sspcp")), QStringLiteral("41"));
+    }
+
+    void f1OpensTheLookupOfAnUnlockedBox_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("office") << "txtKOD_KPBC" << "fdaftar_kpbc";
+        QTest::newRow("payer") << "txtNPWP_IM" << "fdaftar_im";
+        QTest::newRow("account detail") << "txtDET_P5" << "fdaftar_detakun";
+    }
+
+    void f1OpensTheLookupOfAnUnlockedBox()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, window);
+        Fixture f;
+        f.t.addSlip();
+        QVERIFY(f.start());
+        f.box(control)->setFocus();
+        QTest::keyClick(f.box(control), Qt::Key_F1);
+        QVERIFY2(!topLevel<QWidget>(window), "a locked box opens no list");
+
+        f.keys("F2");
+        f.box(control)->setFocus();
+        QTest::keyClick(f.box(control), Qt::Key_F1);
+        auto* list = topLevel<LookupWindow>(window);
+        QVERIFY(list);
+        QCOMPARE(list->parentWidget(), f.w.get());
+        list->close();
+    }
+
+    void chosenOfficeFillsTheForm()
+    {
+        Fixture f;
+        QVERIFY(f.start());
+        f.keys("F2");
+        QTest::keyClick(f.box(SlipControls::Office), Qt::Key_F1);
+        auto* list = topLevel<LookupWindow>(QStringLiteral("fdaftar_kpbc"));
+        QVERIFY(list);
+        QCOMPARE(list->rowCount(), 1);
+        list->choose();
+        QCOMPARE(f.text(SlipControls::Office), QStringLiteral("040300"));
+        QCOMPARE(f.text(SlipControls::OfficeLocalName), QStringLiteral("TG PRIOK"));
+        QCOMPARE(f.text(SlipControls::OfficeLabel), QStringLiteral("KPU BEA DAN CUKAI TANJUNG PRIOK"));
+    }
+
+    void historyButtonListsTheSlipsResponses()
+    {
+        Fixture f;
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000007")}});
+        for (const char* reference : {"008010100000720260301", "008010100000820260301"})
+            QVERIFY(f.t.db().exec(QStringLiteral("INSERT INTO RESPON (created_date, NOM_REF, JEN_RES) VALUES "
+                                                 "('2026-03-02 10:00:00', ?, '100')"),
+                                  {QString::fromLatin1(reference)}));
+        QVERIFY(f.start());
+        QTest::mouseClick(f.form()->findChild<QPushButton*>(QStringLiteral("cmdHistory")), Qt::LeftButton);
+        auto* history = topLevel<fhistory_respon>(QStringLiteral("fhistory_respon"));
+        QVERIFY(history);
+        QCOMPARE(history->model()->rowCount(), 1);
+        history->close();
     }
 
     void scrollKeysMoveThePanel()
