@@ -1,6 +1,7 @@
 #include "slips/lookups/LookupWindow.h"
 
 #include "slips/lookups/LookupTableModel.h"
+#include "slips/lookups/ReadOnlyList.h"
 #include "widgets/FocusColours.h"
 
 #include <QEvent>
@@ -52,19 +53,7 @@ LookupWindow::LookupWindow(Session& session, const QString& objectName, const QS
     top->addLayout(boxes, 1);
     top->addLayout(buttons);
 
-    m_view->setObjectName(QStringLiteral("ListView1"));
-    m_view->setModel(m_model);
-    m_view->setRootIsDecorated(false);
-    m_view->setItemsExpandable(false);
-    m_view->setUniformRowHeights(true);
-    m_view->setAllColumnsShowFocus(true);
-    m_view->setAlternatingRowColors(true);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // No sort until a heading is clicked: the rows keep the order of their query.
-    m_view->header()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_view->setSortingEnabled(true);
+    setUpReadOnlyList(m_view, m_model);
 
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));

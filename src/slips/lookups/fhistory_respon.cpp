@@ -7,6 +7,7 @@
 #include "slips/ResponseHistory.h"
 #include "slips/SlipsLog.h"
 #include "slips/lookups/LookupTableModel.h"
+#include "slips/lookups/ReadOnlyList.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,19 +56,7 @@ fhistory_respon::fhistory_respon(Session& session, const QString& nomRef, QWidge
     }
     m_model->setRows(rows);
 
-    m_view->setObjectName(QStringLiteral("ListView1"));
-    m_view->setModel(m_model);
-    m_view->setRootIsDecorated(false);
-    m_view->setItemsExpandable(false);
-    m_view->setUniformRowHeights(true);
-    m_view->setAllColumnsShowFocus(true);
-    m_view->setAlternatingRowColors(true);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // No sort until a heading is clicked: the rows keep the order of their query.
-    m_view->header()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_view->setSortingEnabled(true);
+    setUpReadOnlyList(m_view, m_model);
     m_view->setColumnHidden(kKeyColumn, true);
     for (int c = 0; c < kKeyColumn; ++c)
         m_view->resizeColumnToContents(c);
