@@ -1,7 +1,6 @@
 #include "app/PreviousVersionDialog.h"
 
-#include "core/DataFolder.h"
-#include "core/FileHelpers.h"
+#include "core/Migration.h"
 #include "core/Prompter.h"
 
 #include <QDir>
@@ -78,7 +77,7 @@ void PreviousVersionDialog::ok()
     const QString chosen = folder();
     if (chosen.isEmpty())
         return;
-    if (!FileHelpers::fileExists(DataFolder::databasePath(QDir::fromNativeSeparators(chosen)))) {
+    if (!Migration::isPreviousInstallation(QDir::fromNativeSeparators(chosen))) {
         m_prompter.message(QStringLiteral("Pabeka"), QStringLiteral("Tidak ada data Pabeka dalam folder ") + chosen);
         return;
     }

@@ -30,14 +30,3 @@ public:
         return ask(title, text, icon, Buttons::OkCancel) == Answer::Ok;
     }
 };
-
-// Says nothing and answers every question with its negative. For background work that must not
-// stop on a question nobody can answer.
-class SilentPrompter : public Prompter
-{
-public:
-    Answer ask(const QString&, const QString&, Icon, Buttons buttons) override
-    {
-        return buttons == Buttons::YesNo ? Answer::No : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok);
-    }
-};
