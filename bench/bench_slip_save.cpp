@@ -6,7 +6,7 @@
 #include "core/DataFolder.h"
 #include "core/Database.h"
 #include "core/DemoData.h"
-#include "core/Prompter.h"
+#include "support/ScriptedPrompter.h"
 #include "core/SchemaInstaller.h"
 #include "core/Session.h"
 #include "slips/SlipControls.h"
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         return 1;
     }
     SystemClock clock;
-    SilentPrompter prompter;
+    ScriptedPrompter prompter;
     Session session(db, prompter, clock);
     session.dataDir = dir.path();
     session.userId = QStringLiteral("1");
