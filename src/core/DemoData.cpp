@@ -228,7 +228,8 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
         if (PaymentCodes::isDocumentNumberCode(code)) {
             const bool shortNumber = QStringLiteral(" 6, 9, 11, 12, 22, 23, 24, 25, 35, 36, 37, 38, 54, 55,")
                                          .contains(QLatin1Char(' ') + code + QLatin1Char(','));
-            v << (shortNumber ? digits(rng, 6) : QStringLiteral("S-%1/KPU.01/%2").arg(digits(rng, 5)).arg(received.year()))
+            // The entry form takes document numbers as digits only.
+            v << (shortNumber ? digits(rng, 6) : digits(rng, 5) + QString::number(received.year()) + digits(rng, 4))
               << received.addDays(-rng.bounded(1, 30)) << QVariant() << QVariant() << QVariant() << QVariant();
         } else {
             v << QVariant() << QVariant() << QString::fromLatin1(office.code) << digits(rng, 6)
