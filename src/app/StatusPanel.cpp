@@ -2,8 +2,8 @@
 
 #include "core/Session.h"
 #include "core/Settings.h"
+#include "edifact/TranslatorFiles.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QStyle>
@@ -63,13 +63,7 @@ bool StatusPanel::translatorFound(const QString& folder)
 {
     if (folder.trimmed().isEmpty())
         return false;
-    const QDir dir(folder);
-    const QStringList files = dir.entryList(QDir::Files);
-    for (const QString& name : files)
-        if (name.compare(QLatin1String("ENVOX.EXE"), Qt::CaseInsensitive) == 0 ||
-            name.compare(QLatin1String("ENVOX"), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return !TranslatorFiles::findExecutable(folder, QStringLiteral("ENVOX")).isEmpty();
 }
 
 void StatusPanel::showEvent(QShowEvent* event)

@@ -34,6 +34,22 @@ QString FileHelpers::readTextFile(const QString& path, Prompter& prompter)
     return result;
 }
 
+QString FileHelpers::findIgnoringCase(const QString& dir, const QString& name)
+{
+    if (dir.isEmpty() || name.isEmpty())
+        return {};
+    const QDir d(dir);
+    const QString exact = d.filePath(name);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList entries = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return d.filePath(entry);
+    }
+    return {};
+}
+
 void FileHelpers::makeFolder(const QString& path)
 {
     if (!QDir().mkpath(path))

@@ -15,6 +15,10 @@ struct FileHelpers
     // that exists but cannot be read is reported through the prompter (title "Pabeka") and reads "".
     static QString readTextFile(const QString& path, Prompter& prompter);
 
+    // Path of the file `name` in `dir`, its name matched without regard to case (the translator's
+    // files and older installations spell names either way); "" when there is none.
+    static QString findIgnoringCase(const QString& dir, const QString& name);
+
     // Creates the folder (and its parents); an existing folder or a failure is passed over.
     static void makeFolder(const QString& path);
 

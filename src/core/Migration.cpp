@@ -9,7 +9,6 @@
 #include "core/Statement.h"
 #include "core/Transaction.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -154,22 +153,14 @@ bool Migration::copyTable(const QString& table)
 
 void Migration::copyFiles(const QString& previousFolder)
 {
-    const QDir from(previousFolder);
-    const QStringList present = from.entryList(QDir::Files);
     for (const QString& wanted : copiedFiles()) {
-        QString actual;
-        for (const QString& name : present) {
-            if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
-                actual = name;
-                break;
-            }
-        }
-        if (actual.isEmpty())
+        const QString source = FileHelpers::findIgnoringCase(previousFolder, wanted);
+        if (source.isEmpty())
             continue;
         const QString target = m_session.dataPath(wanted);
         QFile::remove(target);
-        if (!QFile::copy(from.filePath(actual), target))
-            qCWarning(lcCore).noquote() << "cannot copy" << from.filePath(actual) << "to" << target;
+        if (!QFile::copy(source, target))
+            qCWarning(lcCore).noquote() << "cannot copy" << source << "to" << target;
     }
 }
 

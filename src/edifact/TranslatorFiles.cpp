@@ -1,5 +1,6 @@
 #include "edifact/TranslatorFiles.h"
 
+#include "core/FileHelpers.h"
 #include "core/Settings.h"
 #include "edifact/EdifactLog.h"
 
@@ -9,18 +10,7 @@
 
 QString TranslatorFiles::find(const QString& dir, const QString& name)
 {
-    if (dir.isEmpty() || name.isEmpty())
-        return {};
-    const QDir d(dir);
-    const QString exact = d.filePath(name);
-    if (QFileInfo(exact).isFile())
-        return exact;
-    const QStringList entries = d.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return d.filePath(entry);
-    }
-    return {};
+    return FileHelpers::findIgnoringCase(dir, name);
 }
 
 QString TranslatorFiles::findExecutable(const QString& dir, const QString& baseName)
