@@ -1,7 +1,7 @@
 // Writes one batch flat file of 10,000 slips and prints how long the writer took (target: under
 // one second on the project's 2-core machine).
-#include "core/Statement.h"
-#include "core/Transaction.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
 #include "edifact/FlatFileWriter.h"
 #include "edifact/TranslatorRunner.h"
 #include "support/TestSession.h"

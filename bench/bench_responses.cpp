@@ -1,7 +1,7 @@
 // Times the storing of a response file of 10,000 responses against 10,000 slips: one RESPON row
 // and the slip updates per response. Target: under 2 s.
 #include "comm/ResponseProcessor.h"
-#include "core/Transaction.h"
+#include "db/Transaction.h"
 #include "support/TestSession.h"
 
 #include <QCoreApplication>

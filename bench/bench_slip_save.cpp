@@ -4,10 +4,10 @@
 // include reading the pages from the encrypted file.
 #include "core/Clock.h"
 #include "core/DataFolder.h"
-#include "core/Database.h"
-#include "core/DemoData.h"
+#include "db/Database.h"
+#include "slips/DemoData.h"
 #include "support/ScriptedPrompter.h"
-#include "core/SchemaInstaller.h"
+#include "db/SchemaInstaller.h"
 #include "core/Session.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipEntry.h"

@@ -5,11 +5,11 @@
 #include "app/MainWindow.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
-#include "core/Database.h"
-#include "core/DemoData.h"
-#include "core/NewInstallation.h"
+#include "db/Database.h"
+#include "slips/DemoData.h"
+#include "setup/NewInstallation.h"
 #include "core/Session.h"
-#include "core/Startup.h"
+#include "setup/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/LoginService.h"
+#include "login/LoginService.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "app/PreviousVersionDialog.h"
 
-#include "core/Migration.h"
+#include "setup/Migration.h"
 #include "core/Prompter.h"
 
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "app/PreviousVersionDialog.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Session.h"
-#include "core/Startup.h"
+#include "setup/Startup.h"
 
 #include <QApplication>
 #include <QScreen>

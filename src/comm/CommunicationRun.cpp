@@ -5,7 +5,7 @@
 #include "comm/StatusLogReader.h"
 #include "comm/TextLines.h"
 #include "core/Clock.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/DateHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/Prompter.h"

@@ -3,10 +3,10 @@
 #include "comm/CommLog.h"
 #include "comm/TextLines.h"
 #include "core/Clock.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Session.h"
-#include "core/Statement.h"
-#include "core/Transaction.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "core/Settings.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 
 QString Settings::value(const QString& settingId) const
 {

@@ -1,12 +1,12 @@
 #include "edifact/EdifactBatch.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/DateHelpers.h"
 #include "core/PaymentCodes.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
-#include "core/Statement.h"
-#include "core/TextHelpers.h"
+#include "db/Statement.h"
+#include "core/AmountText.h"
 #include "edifact/EdifactLog.h"
 #include "edifact/EdifactWorkflow.h"
 #include "edifact/FlatFileWriter.h"
@@ -79,7 +79,7 @@ QList<EdifactBatch::Row> EdifactBatch::slips(const QString& status)
         rows.append({st.text(0),
                      {st.text(1), date, number, dayFirst(st.text(9)), st.text(10) + st.text(11) + st.text(12),
                       QString(), st.text(13), st.text(14), st.text(15),
-                      total.isNull() ? QString() : TextHelpers::formatAmount(total.toDouble())}});
+                      total.isNull() ? QString() : AmountText::formatAmount(total.toDouble())}});
     }
     if (!st.error().isEmpty())
         qCWarning(lcEdifact).noquote() << "slips in" << status << "cannot be listed:" << st.error();

@@ -1,10 +1,10 @@
 #include "edifact/EdifactWorkflow.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
-#include "core/Statement.h"
+#include "db/Statement.h"
 #include "edifact/EdifactLog.h"
 #include "edifact/FlatFileWriter.h"
 #include "edifact/TranslatorFiles.h"

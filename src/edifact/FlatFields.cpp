@@ -1,22 +1,22 @@
 #include "edifact/FlatFields.h"
 
-#include "core/TextHelpers.h"
+#include "edifact/FixedWidth.h"
 
 #include <cmath>
 
 QString FlatFields::L(const QString& x, int w)
 {
-    return TextHelpers::leftJustify(x, w);
+    return FixedWidth::leftJustify(x, w);
 }
 
 QString FlatFields::R(const QString& x, int w)
 {
-    return TextHelpers::rightJustify(x, w);
+    return FixedWidth::rightJustify(x, w);
 }
 
 QString FlatFields::Z(const QString& x, int w)
 {
-    return TextHelpers::zeroFill(x, w);
+    return FixedWidth::zeroFill(x, w);
 }
 
 QString FlatFields::D8(const QDate& d)

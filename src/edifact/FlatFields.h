@@ -4,7 +4,7 @@
 #include <QVariant>
 
 // The fixed-width field forms of the SSPCP flat file, by the names its layouts use (L, R and Z are
-// the justification helpers of TextHelpers). Widths count characters of the file's
+// the justification helpers of FixedWidth). Widths count characters of the file's
 // single-byte code page, so every text passes through singleByte() before it is justified:
 // after that one QChar is exactly one byte of the file.
 struct FlatFields

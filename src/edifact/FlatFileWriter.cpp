@@ -1,10 +1,10 @@
 #include "edifact/FlatFileWriter.h"
 
 #include "core/Clock.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
-#include "core/Statement.h"
+#include "db/Statement.h"
 #include "edifact/EdifactLog.h"
 #include "edifact/FlatFields.h"
 #include "edifact/FlatGroupWriter.h"

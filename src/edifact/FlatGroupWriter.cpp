@@ -1,7 +1,7 @@
 #include "edifact/FlatGroupWriter.h"
 
 #include "core/PaymentCodes.h"
-#include "core/TextHelpers.h"
+#include "core/CodeText.h"
 #include "edifact/FlatFields.h"
 #include "edifact/FlatSettings.h"
 #include "edifact/FlatSlip.h"
@@ -58,7 +58,7 @@ bool levyUsed(const QVariant& amount)
 
 QString FlatGroupWriter::paymentCode(const QString& kodP)
 {
-    return TextHelpers::codePart(kodP).trimmed();
+    return CodeText::codePart(kodP).trimmed();
 }
 
 QString FlatGroupWriter::messageReference(const QString& car, const QString& writeTime)

@@ -1,6 +1,6 @@
 #include "edifact/FlatSlip.h"
 
-#include "core/Statement.h"
+#include "db/Statement.h"
 #include "edifact/FlatFields.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "edifact/TranslatorRunner.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/FileHelpers.h"
 #include "core/Prompter.h"
 #include "core/Session.h"

@@ -1,6 +1,6 @@
 #include "slips/LevyAmounts.h"
 
-#include "core/TextHelpers.h"
+#include "core/AmountText.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipFormValues.h"
 
@@ -8,10 +8,10 @@ void LevyAmounts::recomputeTotal(SlipFormValues& form)
 {
     double total = 0;
     for (int line = 1; line <= Lines; ++line)
-        total += TextHelpers::parseAmount(TextHelpers::amountDigits(form.text(SlipControls::levy(line))));
-    const QString shown = TextHelpers::formatAmount(total);
+        total += AmountText::parseAmount(AmountText::amountDigits(form.text(SlipControls::levy(line))));
+    const QString shown = AmountText::formatAmount(total);
     form.setText(SlipControls::Total, shown);
-    form.setText(SlipControls::Words, TextHelpers::amountInWords(TextHelpers::amountDigits(shown)));
+    form.setText(SlipControls::Words, AmountText::amountInWords(AmountText::amountDigits(shown)));
 }
 
 void LevyAmounts::levyLeft(SlipFormValues& form, int line)
@@ -19,7 +19,7 @@ void LevyAmounts::levyLeft(SlipFormValues& form, int line)
     if (line < 1 || line > Lines)
         return;
     const QString box = SlipControls::levy(line);
-    const QString amount = TextHelpers::formatAmount(TextHelpers::parseAmount(form.text(box)));
+    const QString amount = AmountText::formatAmount(AmountText::parseAmount(form.text(box)));
     form.setText(box, amount);
     recomputeTotal(form);
     if (line == 16 || line == 18 || line == 19) {

@@ -1,8 +1,8 @@
 #include "slips/ResponseHistory.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/DateHelpers.h"
-#include "core/Statement.h"
+#include "db/Statement.h"
 #include "slips/SlipsLog.h"
 
 namespace {

@@ -1,12 +1,13 @@
 #include "slips/SlipBinding.h"
 
 #include "core/Clock.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/DateHelpers.h"
 #include "core/PaymentCodes.h"
 #include "core/Settings.h"
-#include "core/Statement.h"
-#include "core/TextHelpers.h"
+#include "db/Statement.h"
+#include "core/AmountText.h"
+#include "core/CodeText.h"
 #include "slips/SlipColumns.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipFormValues.h"
@@ -24,7 +25,7 @@ QString timeOfDay(const Clock& clock)
 void showNpwp(const SlipRecord& record, SlipFormValues& form, const QString& column)
 {
     if (record.contains(column))
-        form.setText(QStringLiteral("txt") + column, TextHelpers::npwpDisplay(record.text(column)));
+        form.setText(QStringLiteral("txt") + column, CodeText::npwpDisplay(record.text(column)));
 }
 
 } // namespace
@@ -117,10 +118,6 @@ bool SlipBinding::lockable(const QString& controlName)
     return k == Kind::Generic || k == Kind::Combo || k == Kind::Explicit;
 }
 
-QColor SlipBinding::backColour(bool locked)
-{
-    return locked ? QColor(224, 224, 224) : QColor(Qt::white);
-}
 
 QString SlipBinding::pageLabel(int position, int count)
 {
@@ -136,7 +133,7 @@ QString SlipBinding::loadText(const QString& column, const QVariant& value)
     case SlipColumns::Kind::Double: {
         bool ok = false;
         const double number = value.toDouble(&ok);
-        return ok ? TextHelpers::formatAmount(number) : Database::toText(value);
+        return ok ? AmountText::formatAmount(number) : Database::toText(value);
     }
     case SlipColumns::Kind::Date: {
         const QDate date = DateHelpers::readDate(Database::toText(value));
@@ -153,7 +150,7 @@ QVariant SlipBinding::saveValue(const QString& column, const QString& text, cons
     case SlipColumns::Kind::Number:
     case SlipColumns::Kind::Double:
     case SlipColumns::Kind::YesNo:
-        return TextHelpers::parseAmount(text);
+        return AmountText::parseAmount(text);
     case SlipColumns::Kind::Date: {
         const QDate date = DateHelpers::storedDate(text.trimmed());
         if (!date.isValid())
@@ -294,9 +291,9 @@ void SlipBinding::saveRecord(const SlipFormValues& form, SlipRecord& record) con
         const qlonglong n = text.toLongLong(&ok);
         return ok ? QVariant(n) : QVariant();
     };
-    record.setValue(QStringLiteral("JENPENNEG"), TextHelpers::codePart(form.text(SlipControls::ReceiptKind)).left(2));
-    record.setValue(QStringLiteral("KOD_ID"), numberOrNull(TextHelpers::codePart(form.text(SlipControls::Identity))));
-    const QString code = TextHelpers::codePart(form.text(SlipControls::PaymentCode));
+    record.setValue(QStringLiteral("JENPENNEG"), CodeText::codePart(form.text(SlipControls::ReceiptKind)).left(2));
+    record.setValue(QStringLiteral("KOD_ID"), numberOrNull(CodeText::codePart(form.text(SlipControls::Identity))));
+    const QString code = CodeText::codePart(form.text(SlipControls::PaymentCode));
     record.setValue(QStringLiteral("KOD_P"), numberOrNull(code));
 
     record.setValue(QStringLiteral("TRA"), QStringLiteral("EDIT"));
@@ -304,7 +301,7 @@ void SlipBinding::saveRecord(const SlipFormValues& form, SlipRecord& record) con
 
     for (const char* column : {"NPWP_IM", "NPWP16", "NPWP18", "NPWP19"}) {
         const QString name = QString::fromLatin1(column);
-        record.setValue(name, TextHelpers::npwpDigits(form.text(QStringLiteral("txt") + name)).trimmed().left(20));
+        record.setValue(name, CodeText::npwpDigits(form.text(QStringLiteral("txt") + name)).trimmed().left(20));
     }
 
     record.setValue(QStringLiteral("TAN_C"), today);
@@ -331,7 +328,7 @@ void SlipBinding::saveRecord(const SlipFormValues& form, SlipRecord& record) con
         record.setValue(QStringLiteral("UR_CICIL"),
                         saveValue(QStringLiteral("UR_CICIL"), form.text(SlipControls::Instalment)));
 
-    const int taxMonth = TextHelpers::codePart(form.text(SlipControls::TaxMonth)).toInt();
+    const int taxMonth = CodeText::codePart(form.text(SlipControls::TaxMonth)).toInt();
     const int taxYear = form.text(SlipControls::TaxYear).trimmed().toInt();
     const QDate period(taxYear, taxMonth, 1);
     record.setValue(QStringLiteral("TMAS_PAJ"), period.isValid() && taxYear >= 1 ? QVariant(period) : QVariant());

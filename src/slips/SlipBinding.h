@@ -1,5 +1,4 @@
 #pragma once
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -41,8 +40,6 @@ public:
     static const QList<Control>& controls();
     static Kind kindOf(const QString& controlName);
     static bool lockable(const QString& controlName);
-    // Back colour of a lockable control: RGB(224, 224, 224) when locked, white when not.
-    static QColor backColour(bool locked);
     // "Halaman " + position + " dari " + count.
     static QString pageLabel(int position, int count);
 

@@ -1,10 +1,10 @@
 #include "slips/SlipCopier.h"
 
 #include "core/Clock.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
-#include "core/Transaction.h"
+#include "db/Transaction.h"
 #include "slips/SlipRecord.h"
 #include "slips/SlipsLog.h"
 

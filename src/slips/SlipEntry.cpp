@@ -1,12 +1,13 @@
 #include "slips/SlipEntry.h"
 
 #include "core/Clock.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
-#include "core/TextHelpers.h"
-#include "core/Transaction.h"
+#include "core/AmountText.h"
+#include "core/CodeText.h"
+#include "db/Transaction.h"
 #include "slips/LevyAmounts.h"
 #include "slips/SlipBinding.h"
 #include "slips/SlipControls.h"
@@ -100,10 +101,10 @@ void SlipEntry::newRecord()
     m_values.setText(SlipControls::BankLocation, settings.value(QStringLiteral("lokasi_bank")));
     m_values.setText(
         SlipControls::Reference,
-        TextHelpers::zeroPadAtLeast(QString::number(settingNumber(settings, QStringLiteral("No_sspcp"))), 6));
+        CodeText::zeroPadAtLeast(QString::number(settingNumber(settings, QStringLiteral("No_sspcp"))), 6));
     m_values.setText(SlipControls::ReceiptDate, now.date().toString(QStringLiteral("dd-MM-yyyy")));
     m_values.setText(SlipControls::ReceiptTime, time);
-    m_values.setText(SlipControls::levy(15), TextHelpers::amountDisplay(settings.value(QStringLiteral("pnbp"))));
+    m_values.setText(SlipControls::levy(15), AmountText::amountDisplay(settings.value(QStringLiteral("pnbp"))));
     m_values.setText(SlipControls::DocumentDay, today);
     m_values.setText(SlipControls::DocumentDate, today);
     m_values.setText(SlipControls::DocumentTime, time);

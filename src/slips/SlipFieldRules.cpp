@@ -1,7 +1,9 @@
 #include "slips/SlipFieldRules.h"
 
 #include "core/DateHelpers.h"
-#include "core/TextHelpers.h"
+#include "core/AmountText.h"
+#include "core/CodeText.h"
+#include "core/KeystrokeFilters.h"
 #include "slips/SlipControls.h"
 
 #include <QList>
@@ -9,7 +11,7 @@
 
 namespace {
 
-SlipFieldRules::Outcome fromEdit(const TextHelpers::Edit& edit)
+SlipFieldRules::Outcome fromEdit(const KeystrokeFilters::Edit& edit)
 {
     SlipFieldRules::Outcome o;
     o.text = edit.text;
@@ -34,7 +36,7 @@ SlipFieldRules::Outcome SlipFieldRules::changed(const QString& control, const QS
     if (SlipControls::levyLine(control) > 0) {
         // While the box starts afresh it takes 15 characters; the grouping points added on leaving
         // need the 19 it gets back then.
-        Outcome o = fromEdit(TextHelpers::numericFilter(text, caret, 19));
+        Outcome o = fromEdit(KeystrokeFilters::numericFilter(text, caret, 19));
         if (o.text.size() <= 1)
             o.maxLength = 15;
         return o;
@@ -43,11 +45,11 @@ SlipFieldRules::Outcome SlipFieldRules::changed(const QString& control, const QS
                                                         {"txtKOD_POS", 5},  {"txtN_SPKBM", 40}, {"txtWAK_RB", 5}};
     for (const auto& [name, length] : numeric)
         if (is(control, name))
-            return fromEdit(TextHelpers::numericFilter(text, caret, length));
+            return fromEdit(KeystrokeFilters::numericFilter(text, caret, length));
     if (is(control, "txtDET_P5") || is(control, "txtDET_P13") || is(control, "txtDET_P15"))
-        return fromEdit(TextHelpers::singleLetterField(text, caret));
+        return fromEdit(KeystrokeFilters::singleLetterField(text, caret));
     if (is(control, "txtKOD_KPBC") || is(control, "txtNPWP_IM"))
-        return fromEdit(TextHelpers::digitsAndPointFilter(text, caret));
+        return fromEdit(KeystrokeFilters::digitsAndPointFilter(text, caret));
     Outcome o;
     o.text = text;
     o.caret = caret;
@@ -61,9 +63,9 @@ SlipFieldRules::Outcome SlipFieldRules::entered(const QString& control, const QS
     if (is(control, "txtWAK_RB"))
         o.text.remove(QLatin1Char(':'));
     else if (is(control, "txtNPWP_IM"))
-        o.text = TextHelpers::npwpDigits(text);
+        o.text = CodeText::npwpDigits(text);
     else if (isDateBox(control))
-        o.text = TextHelpers::dateDigitFilter(text, 0).text;
+        o.text = KeystrokeFilters::dateDigitFilter(text, 0).text;
     return o;
 }
 
@@ -72,11 +74,11 @@ SlipFieldRules::Outcome SlipFieldRules::left(const QString& control, const QStri
     Outcome o;
     o.text = text;
     if (SlipControls::levyLine(control) > 0) {
-        o.text = TextHelpers::formatAmount(TextHelpers::parseAmount(text));
+        o.text = AmountText::formatAmount(AmountText::parseAmount(text));
         o.maxLength = 19;
     } else if (is(control, "txtREF_BANK") || is(control, "txtKOD_IM") || is(control, "txtREG_IM") ||
                is(control, "txtNOM_AP")) {
-        o.text = TextHelpers::zeroPad(text, 6);
+        o.text = CodeText::zeroPad(text, 6);
     } else if (is(control, "txtWAK_RB")) {
         QString t = text;
         t.remove(QLatin1Char(':'));

@@ -1,8 +1,8 @@
 #include "slips/SlipLookups.h"
 
-#include "core/Database.h"
-#include "core/Statement.h"
-#include "core/TextHelpers.h"
+#include "db/Database.h"
+#include "db/Statement.h"
+#include "core/CodeText.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipFormValues.h"
 
@@ -24,7 +24,7 @@ void SlipLookups::officeLookup(SlipFormValues& form)
 
 void SlipLookups::payerLookup(SlipFormValues& form)
 {
-    const QString digits = TextHelpers::npwpDigits(form.text(SlipControls::PayerNpwp)).trimmed();
+    const QString digits = CodeText::npwpDigits(form.text(SlipControls::PayerNpwp)).trimmed();
     if (!digits.isEmpty()) {
         // The digits are compared as a value, never as a pattern.
         Statement st(m_db, QStringLiteral("SELECT NAM_IM, ALA1_IM, ALA2_IM, KOD_POS, KOD_IM, REG_IM FROM Idi "
@@ -36,5 +36,5 @@ void SlipLookups::payerLookup(SlipFormValues& form)
                 form.setText(QStringLiteral("txt") + QString::fromLatin1(column), st.text(i++));
         }
     }
-    form.setText(SlipControls::PayerNpwp, TextHelpers::npwpDisplay(digits));
+    form.setText(SlipControls::PayerNpwp, CodeText::npwpDisplay(digits));
 }

@@ -1,9 +1,9 @@
 #include "slips/SlipPickers.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/PaymentCodes.h"
-#include "core/Statement.h"
-#include "core/TextHelpers.h"
+#include "db/Statement.h"
+#include "core/CodeText.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipFormValues.h"
 
@@ -120,7 +120,7 @@ void SlipPickers::fillPaymentCodesOfChosenGroup(SlipFormValues& form, const QDat
 {
     // The group is found again by its name, as the list shows it.
     const QString group = m_db.lookup(QStringLiteral("select KDGROUP as value_1 from KODE_GROUP where NMGROUP=?"),
-                                      {TextHelpers::namePart(form.text(SlipControls::Group))});
+                                      {CodeText::namePart(form.text(SlipControls::Group))});
     const QList<Entry> codes = paymentCodes(group, kindNumber(form.text(SlipControls::ReceiptKind)));
     form.setEntries(SlipControls::PaymentCode, texts(codes), codes.isEmpty() ? -1 : 0);
     paymentCodeChosen(form, today);
@@ -128,8 +128,8 @@ void SlipPickers::fillPaymentCodesOfChosenGroup(SlipFormValues& form, const QDat
 
 void SlipPickers::paymentCodeChosen(SlipFormValues& form, const QDate& today)
 {
-    const QString code = TextHelpers::codePart(form.text(SlipControls::PaymentCode));
-    form.visibility = fieldVisibility(code, TextHelpers::codePart(form.text(SlipControls::ReceiptKind)),
+    const QString code = CodeText::codePart(form.text(SlipControls::PaymentCode));
+    form.visibility = fieldVisibility(code, CodeText::codePart(form.text(SlipControls::ReceiptKind)),
                                       form.text(SlipControls::Group), form.periodicChecked());
     // A month the slip already carries stays; a code that shows the box anew proposes this month.
     if (!form.visibility.periodicMonth)
@@ -141,7 +141,7 @@ void SlipPickers::paymentCodeChosen(SlipFormValues& form, const QDate& today)
 void SlipPickers::periodicClicked(SlipFormValues& form, bool checked, const QDate& today)
 {
     form.setPeriodicChecked(checked);
-    const bool shown = checked && TextHelpers::codePart(form.text(SlipControls::PaymentCode)) == QLatin1String("99");
+    const bool shown = checked && CodeText::codePart(form.text(SlipControls::PaymentCode)) == QLatin1String("99");
     form.visibility.periodicMonth = shown;
     form.setText(SlipControls::PeriodicMonth, shown ? today.toString(QStringLiteral("MM/yyyy")) : QString());
 }
@@ -158,7 +158,7 @@ FieldVisibility SlipPickers::fieldVisibility(const QString& code, const QString&
 {
     const QString c = code.trimmed();
     FieldVisibility v;
-    v.documentNumberCaption = QStringLiteral("Nomor ") + TextHelpers::namePart(groupEntry);
+    v.documentNumberCaption = QStringLiteral("Nomor ") + CodeText::namePart(groupEntry);
     if (isShortNumberCode(c)) {
         v.documentNumber = true;
         v.documentDate = true;

@@ -1,7 +1,7 @@
 #include "slips/SlipRecord.h"
 
-#include "core/Database.h"
-#include "core/Statement.h"
+#include "db/Database.h"
+#include "db/Statement.h"
 #include "slips/SlipsLog.h"
 
 #include <QSet>

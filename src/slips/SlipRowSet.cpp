@@ -1,7 +1,7 @@
 #include "slips/SlipRowSet.h"
 
-#include "core/Database.h"
-#include "core/Statement.h"
+#include "db/Database.h"
+#include "db/Statement.h"
 #include "slips/SlipsLog.h"
 
 namespace {

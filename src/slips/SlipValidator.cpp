@@ -1,9 +1,9 @@
 #include "slips/SlipValidator.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/PaymentCodes.h"
-#include "core/Statement.h"
-#include "core/TextHelpers.h"
+#include "db/Statement.h"
+#include "core/AmountText.h"
 #include "slips/SlipColumns.h"
 #include "slips/SlipRecord.h"
 #include "slips/SlipsLog.h"
@@ -28,7 +28,7 @@ SlipValidator::Result SlipValidator::check(const SlipRecord& row) const
             continue; // a rule for a column the table does not have
         const QString value = row.text(column);
         const bool missing = SlipColumns::kind(column) == SlipColumns::Kind::Double
-                                 ? !(TextHelpers::parseAmount(value) > 0)
+                                 ? !(AmountText::parseAmount(value) > 0)
                                  : value.trimmed().isEmpty();
         if (missing)
             fail(rules.text(1) + QStringLiteral(" Harus diisi"));

@@ -1,6 +1,7 @@
 #include "widgets/AmountBox.h"
 
-#include "core/TextHelpers.h"
+#include "core/AmountText.h"
+#include "core/KeystrokeFilters.h"
 
 #include <QFocusEvent>
 
@@ -14,7 +15,7 @@ AmountBox::AmountBox(QWidget* parent) : QLineEdit(parent)
 
 double AmountBox::amount() const
 {
-    return TextHelpers::parseAmount(text());
+    return AmountText::parseAmount(text());
 }
 
 void AmountBox::focusInEvent(QFocusEvent* event)
@@ -30,7 +31,7 @@ void AmountBox::focusOutEvent(QFocusEvent* event)
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
     m_limit = shownLength;
-    setText(TextHelpers::formatAmount(amount()));
+    setText(AmountText::formatAmount(amount()));
     emit amountLeft();
 }
 
@@ -38,7 +39,7 @@ void AmountBox::filterTyped(const QString& text)
 {
     if (text.size() <= 1)
         m_limit = typingLength;
-    const TextHelpers::Edit e = TextHelpers::numericFilter(text, cursorPosition(), m_limit);
+    const KeystrokeFilters::Edit e = KeystrokeFilters::numericFilter(text, cursorPosition(), m_limit);
     if (e.text != text) {
         setText(e.text);
         setCursorPosition(e.caret);

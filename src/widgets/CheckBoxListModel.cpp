@@ -1,7 +1,7 @@
 #include "widgets/CheckBoxListModel.h"
 
 #include "core/DateHelpers.h"
-#include "core/TextHelpers.h"
+#include "core/AmountText.h"
 
 #include <algorithm>
 #include <limits>
@@ -223,7 +223,7 @@ CheckBoxListModel::SortKey CheckBoxListModel::sortKey(const Row& row, int column
     SortKey k;
     switch (columnKind(column)) {
     case ColumnKind::Number:
-        k.number = TextHelpers::parseAmount(cell);
+        k.number = AmountText::parseAmount(cell);
         break;
     case ColumnKind::Date: {
         const QDate d = DateHelpers::readDate(cell);

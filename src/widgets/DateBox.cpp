@@ -2,7 +2,7 @@
 
 #include "core/DateHelpers.h"
 #include "core/Prompter.h"
-#include "core/TextHelpers.h"
+#include "core/KeystrokeFilters.h"
 #include "widgets/WidgetsLog.h"
 
 #include <QFocusEvent>
@@ -56,7 +56,7 @@ void DateBox::focusOutEvent(QFocusEvent* event)
 
 void DateBox::filterTyped(const QString& text)
 {
-    const TextHelpers::Edit e = TextHelpers::dateDigitFilter(text, cursorPosition());
+    const KeystrokeFilters::Edit e = KeystrokeFilters::dateDigitFilter(text, cursorPosition());
     if (e.text != text) {
         setText(e.text);
         setCursorPosition(e.caret);

@@ -19,6 +19,8 @@ public:
 
     static QColor focusColour() { return QColor(255, 250, 151); }
     static QColor leaveColour(LeaveColour leave);
+    // Back colour of a lockable box of a slip form: RGB(224, 224, 224) when locked, white when not.
+    static QColor lockColour(bool locked) { return locked ? QColor(224, 224, 224) : QColor(Qt::white); }
 
     // Watches a QLineEdit or QComboBox and gives it its leaving colour now.
     void watch(QWidget* box, LeaveColour leave = LeaveColour::White);

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/RecordBrowser.h"
+#include "widgets/RecordBrowser.h"
 
 #include <QWidget>
 

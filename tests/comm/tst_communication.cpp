@@ -1,5 +1,5 @@
 #include "CommWorkplace.h"
-#include "core/Statement.h"
+#include "db/Statement.h"
 
 #include <QProcess>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "comm/ResponseFile.h"
 #include "comm/ResponseProcessor.h"
-#include "core/Statement.h"
+#include "db/Statement.h"
 #include "support/TestSession.h"
 
 #include <QTest>

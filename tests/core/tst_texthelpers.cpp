@@ -1,4 +1,6 @@
-#include "core/TextHelpers.h"
+#include "core/AmountText.h"
+#include "core/CodeText.h"
+#include "core/KeystrokeFilters.h"
 #include "support/FixedClock.h"
 
 #include <QtTest>
@@ -55,7 +57,7 @@ private slots:
     {
         QFETCH(QString, amount);
         QFETCH(QString, words);
-        QCOMPARE(TextHelpers::amountInWords(amount), words);
+        QCOMPARE(AmountText::amountInWords(amount), words);
     }
 
     void amountDigitsAndDisplay_data()
@@ -81,14 +83,14 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, digits);
         QFETCH(QString, display);
-        QCOMPARE(TextHelpers::amountDigits(text), digits);
-        QCOMPARE(TextHelpers::amountDisplay(text), display);
+        QCOMPARE(AmountText::amountDigits(text), digits);
+        QCOMPARE(AmountText::amountDisplay(text), display);
     }
 
     void formatAmountNegative()
     {
-        QCOMPARE(TextHelpers::formatAmount(-1234567.0), QStringLiteral("-1.234.567"));
-        QCOMPARE(TextHelpers::formatAmount(0.4), QStringLiteral("0"));
+        QCOMPARE(AmountText::formatAmount(-1234567.0), QStringLiteral("-1.234.567"));
+        QCOMPARE(AmountText::formatAmount(0.4), QStringLiteral("0"));
     }
 
     void parseAmount_data()
@@ -116,7 +118,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QChar, separator);
         QFETCH(double, value);
-        QCOMPARE(TextHelpers::parseAmount(text, separator), value);
+        QCOMPARE(AmountText::parseAmount(text, separator), value);
     }
 
     void shownAmountReadsBackWhateverTheWorkstationLocale()
@@ -124,9 +126,9 @@ private slots:
         const QLocale saved;
         for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German)}) {
             QLocale::setDefault(locale);
-            QCOMPARE(TextHelpers::decimalSeparator(), QLatin1Char(','));
-            QCOMPARE(TextHelpers::parseAmount(TextHelpers::formatAmount(1234567.0)), 1234567.0);
-            QCOMPARE(TextHelpers::amountDisplay(QStringLiteral("1.500")), QStringLiteral("1.500"));
+            QCOMPARE(AmountText::decimalSeparator(), QLatin1Char(','));
+            QCOMPARE(AmountText::parseAmount(AmountText::formatAmount(1234567.0)), 1234567.0);
+            QCOMPARE(AmountText::amountDisplay(QStringLiteral("1.500")), QStringLiteral("1.500"));
         }
         QLocale::setDefault(saved);
     }
@@ -162,19 +164,19 @@ private slots:
         QFETCH(int, caret);
         QFETCH(QString, expected);
         QFETCH(int, expectedCaret);
-        TextHelpers::Edit e;
+        KeystrokeFilters::Edit e;
         if (filter == QLatin1String("numeric15"))
-            e = TextHelpers::numericFilter(text, caret, 15);
+            e = KeystrokeFilters::numericFilter(text, caret, 15);
         else if (filter == QLatin1String("numeric19"))
-            e = TextHelpers::numericFilter(text, caret, 19);
+            e = KeystrokeFilters::numericFilter(text, caret, 19);
         else if (filter == QLatin1String("date"))
-            e = TextHelpers::dateDigitFilter(text, caret);
+            e = KeystrokeFilters::dateDigitFilter(text, caret);
         else if (filter == QLatin1String("point"))
-            e = TextHelpers::digitsAndPointFilter(text, caret);
+            e = KeystrokeFilters::digitsAndPointFilter(text, caret);
         else if (filter == QLatin1String("upper"))
-            e = TextHelpers::upperCaseFilter(text, caret);
+            e = KeystrokeFilters::upperCaseFilter(text, caret);
         else
-            e = TextHelpers::singleLetterField(text, caret);
+            e = KeystrokeFilters::singleLetterField(text, caret);
         QCOMPARE(e.text, expected);
         QCOMPARE(e.caret, expectedCaret);
     }
@@ -195,8 +197,8 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, code);
         QFETCH(QString, name);
-        QCOMPARE(TextHelpers::codePart(entry), code);
-        QCOMPARE(TextHelpers::namePart(entry), name);
+        QCOMPARE(CodeText::codePart(entry), code);
+        QCOMPARE(CodeText::namePart(entry), name);
     }
 
     void npwp_data()
@@ -213,12 +215,12 @@ private slots:
     {
         QFETCH(QString, digits);
         QFETCH(QString, display);
-        QCOMPARE(TextHelpers::npwpDisplay(digits), display);
+        QCOMPARE(CodeText::npwpDisplay(digits), display);
         if (digits.size() == 15)
-            QCOMPARE(TextHelpers::npwpDigits(display), digits);
+            QCOMPARE(CodeText::npwpDigits(display), digits);
     }
 
-    void fixedWidth_data()
+    void paddingAndMask_data()
     {
         QTest::addColumn<QString>("helper");
         QTest::addColumn<QString>("value");
@@ -229,18 +231,10 @@ private slots:
         QTest::newRow("zero-pad keeps blanks") << "zeroPad" << " 45" << 6 << "000 45";
         QTest::newRow("at least short") << "zeroPadAtLeast" << "45" << 6 << "000045";
         QTest::newRow("at least long unchanged") << "zeroPadAtLeast" << "1234567" << 6 << "1234567";
-        QTest::newRow("left short") << "leftJustify" << "AB" << 5 << "AB   ";
-        QTest::newRow("left long") << "leftJustify" << "ABCDEFG" << 5 << "ABCDE";
-        QTest::newRow("right short") << "rightJustify" << "AB" << 5 << "   AB";
-        QTest::newRow("right long") << "rightJustify" << "ABCDEFG" << 5 << "CDEFG";
-        QTest::newRow("fit left") << "fitLeft" << "XY" << 4 << "XY  ";
-        QTest::newRow("fit right long") << "fitRight" << "123456" << 4 << "3456";
-        QTest::newRow("zero-fill trims") << "zeroFill" << " 250000 " << 15 << "000000000250000";
-        QTest::newRow("zero-fill long") << "zeroFill" << "1234567890123456" << 15 << "234567890123456";
         QTest::newRow("mask") << "mask" << "rahasia" << 0 << "*******";
     }
 
-    void fixedWidth()
+    void paddingAndMask()
     {
         QFETCH(QString, helper);
         QFETCH(QString, value);
@@ -248,21 +242,11 @@ private slots:
         QFETCH(QString, expected);
         QString got;
         if (helper == QLatin1String("zeroPad"))
-            got = TextHelpers::zeroPad(value, width);
+            got = CodeText::zeroPad(value, width);
         else if (helper == QLatin1String("zeroPadAtLeast"))
-            got = TextHelpers::zeroPadAtLeast(value, width);
-        else if (helper == QLatin1String("leftJustify"))
-            got = TextHelpers::leftJustify(value, width);
-        else if (helper == QLatin1String("rightJustify"))
-            got = TextHelpers::rightJustify(value, width);
-        else if (helper == QLatin1String("fitLeft"))
-            got = TextHelpers::fitLeft(value, width);
-        else if (helper == QLatin1String("fitRight"))
-            got = TextHelpers::fitRight(value, width);
-        else if (helper == QLatin1String("zeroFill"))
-            got = TextHelpers::zeroFill(value, width);
+            got = CodeText::zeroPadAtLeast(value, width);
         else
-            got = TextHelpers::mask(value);
+            got = KeystrokeFilters::mask(value);
         QCOMPARE(got, expected);
     }
 
@@ -270,9 +254,9 @@ private slots:
     {
         FixedClock clock;
         clock.queueDraws({0.0, 0.5, 0.999999999999});
-        QCOMPARE(TextHelpers::randomDigits(clock), QStringLiteral("00000000"));
-        QCOMPARE(TextHelpers::randomDigits(clock), QStringLiteral("49999999"));
-        QCOMPARE(TextHelpers::randomDigits(clock), QStringLiteral("99999998"));
+        QCOMPARE(CodeText::randomDigits(clock), QStringLiteral("00000000"));
+        QCOMPARE(CodeText::randomDigits(clock), QStringLiteral("49999999"));
+        QCOMPARE(CodeText::randomDigits(clock), QStringLiteral("99999998"));
     }
 };
 

@@ -1,7 +1,8 @@
 // The SSPCP flat file as the two writers leave it on disk, compared byte for byte with golden
 // files, and the writers' failure roads.
 #include "EdifactFixture.h"
-#include "core/Statement.h"
+#include "db/Statement.h"
+#include "edifact/FixedWidth.h"
 #include "edifact/FlatFileWriter.h"
 #include "edifact/TranslatorRunner.h"
 
@@ -28,6 +29,42 @@ private:
     static QString flatOf(const TestSession& t) { return t.dataDir() + QStringLiteral("/SSPCP.FLT"); }
 
 private slots:
+    void fixedWidth_data()
+    {
+        QTest::addColumn<QString>("helper");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("left short") << "leftJustify" << "AB" << 5 << "AB   ";
+        QTest::newRow("left long") << "leftJustify" << "ABCDEFG" << 5 << "ABCDE";
+        QTest::newRow("right short") << "rightJustify" << "AB" << 5 << "   AB";
+        QTest::newRow("right long") << "rightJustify" << "ABCDEFG" << 5 << "CDEFG";
+        QTest::newRow("fit left") << "fitLeft" << "XY" << 4 << "XY  ";
+        QTest::newRow("fit right long") << "fitRight" << "123456" << 4 << "3456";
+        QTest::newRow("zero-fill trims") << "zeroFill" << " 250000 " << 15 << "000000000250000";
+        QTest::newRow("zero-fill long") << "zeroFill" << "1234567890123456" << 15 << "234567890123456";
+    }
+
+    void fixedWidth()
+    {
+        QFETCH(QString, helper);
+        QFETCH(QString, value);
+        QFETCH(int, width);
+        QFETCH(QString, expected);
+        QString got;
+        if (helper == QLatin1String("leftJustify"))
+            got = FixedWidth::leftJustify(value, width);
+        else if (helper == QLatin1String("rightJustify"))
+            got = FixedWidth::rightJustify(value, width);
+        else if (helper == QLatin1String("fitLeft"))
+            got = FixedWidth::fitLeft(value, width);
+        else if (helper == QLatin1String("fitRight"))
+            got = FixedWidth::fitRight(value, width);
+        else
+            got = FixedWidth::zeroFill(value, width);
+        QCOMPARE(got, expected);
+    }
+
     void goldenGroups_data()
     {
         QTest::addColumn<bool>("batch");

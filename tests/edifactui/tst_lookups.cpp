@@ -1,5 +1,5 @@
 // The office, payer and account-detail lookups, and the response history of a slip.
-#include "core/Database.h"
+#include "db/Database.h"
 #include "slips/lookups/LookupTableModel.h"
 #include "slips/lookups/ReferenceSearch.h"
 #include "slips/lookups/fdaftar_detakun.h"

@@ -1,5 +1,5 @@
-#include "core/Statement.h"
-#include "core/TextHelpers.h"
+#include "db/Statement.h"
+#include "core/CodeText.h"
 #include "slips/LevyAmounts.h"
 #include "slips/SlipBinding.h"
 #include "slips/SlipControls.h"
@@ -132,7 +132,7 @@ private slots:
             QCOMPARE(record.value(QString::fromLatin1(column)).isNull(), documentNumber);
         QCOMPARE(record.value(QStringLiteral("UR_CICIL")), instalment ? QVariant(QStringLiteral("03")) : QVariant());
         QCOMPARE(record.value(QStringLiteral("TAN_C")), QVariant(QDate(2026, 3, 1)));
-        QCOMPARE(record.value(QStringLiteral("KOD_P")).toInt(), TextHelpers::codePart(payment).toInt());
+        QCOMPARE(record.value(QStringLiteral("KOD_P")).toInt(), CodeText::codePart(payment).toInt());
     }
 
     void explicitFieldsOfASave()
@@ -265,8 +265,6 @@ private slots:
         }
         QVERIFY(SlipBinding::lockable(QStringLiteral("txxTHN_PAJ")));
         QVERIFY(!SlipBinding::lockable(QStringLiteral("tstCabang")));
-        QCOMPARE(SlipBinding::backColour(true), QColor(224, 224, 224));
-        QCOMPARE(SlipBinding::backColour(false), QColor(255, 255, 255));
     }
 
     void levyLinesFillTheTaxpayerNumber_data()

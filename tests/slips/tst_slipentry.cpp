@@ -1,5 +1,5 @@
 #include "core/Settings.h"
-#include "core/Statement.h"
+#include "db/Statement.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipEntry.h"
 #include "slips/SlipValidator.h"

@@ -1,4 +1,4 @@
-#include "core/TextHelpers.h"
+#include "core/CodeText.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipEntry.h"
 #include "slips/SlipFieldRules.h"
@@ -23,7 +23,7 @@ private:
     {
         QStringList c;
         for (const QString& e : entries)
-            c << TextHelpers::codePart(e);
+            c << CodeText::codePart(e);
         return c;
     }
 

@@ -1,5 +1,5 @@
-#include "core/DemoData.h"
-#include "core/Statement.h"
+#include "slips/DemoData.h"
+#include "db/Statement.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipEntry.h"
 #include "slips/SlipRowSet.h"

@@ -1,8 +1,8 @@
 #include "support/TestSession.h"
 
 #include "core/DataFolder.h"
-#include "core/SchemaInstaller.h"
-#include "core/Statement.h"
+#include "db/SchemaInstaller.h"
+#include "db/Statement.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Session.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"

@@ -1,7 +1,7 @@
 #include "ToolRunner.h"
 #include "core/DataFolder.h"
-#include "core/Database.h"
-#include "core/PasswordHash.h"
+#include "db/Database.h"
+#include "login/PasswordHash.h"
 
 #include <QDir>
 #include <QFileInfo>

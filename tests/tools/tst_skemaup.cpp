@@ -1,7 +1,7 @@
 #include "ToolRunner.h"
 #include "core/DataFolder.h"
-#include "core/Database.h"
-#include "core/Statement.h"
+#include "db/Database.h"
+#include "db/Statement.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -156,6 +156,12 @@ private slots:
         QCOMPARE(w->palette().color(QPalette::Base), leaving);
     }
 
+    void lockedSlipBoxesAreGrey()
+    {
+        QCOMPARE(FocusColours::lockColour(true), QColor(224, 224, 224));
+        QCOMPARE(FocusColours::lockColour(false), QColor(255, 255, 255));
+    }
+
     void amountBoxReformatsOnLeaving_data()
     {
         QTest::addColumn<QString>("typed");

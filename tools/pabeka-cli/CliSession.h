@@ -1,7 +1,7 @@
 #pragma once
 #include "ConsolePrompter.h"
 #include "core/Clock.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Session.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "CliCommand.h"
 #include "CliSession.h"
-#include "core/DemoData.h"
+#include "slips/DemoData.h"
 
 #include <QElapsedTimer>
 

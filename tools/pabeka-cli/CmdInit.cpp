@@ -1,9 +1,9 @@
 #include "CliCommand.h"
 #include "PasswordInput.h"
 #include "TranslatorInstall.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/DataFolder.h"
-#include "core/NewInstallation.h"
+#include "setup/NewInstallation.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "TranslatorInstall.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Settings.h"
-#include "core/Transaction.h"
+#include "db/Transaction.h"
 
 #include <QCoreApplication>
 #include <QDir>

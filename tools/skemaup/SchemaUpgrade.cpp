@@ -1,6 +1,6 @@
 #include "SchemaUpgrade.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 
 QStringList SchemaUpgrade::statements()
 {

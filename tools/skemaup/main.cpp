@@ -1,7 +1,7 @@
 // skemaup: run once on an older database to add levy lines 21 to 23 to the slip tables.
 #include "SchemaUpgrade.h"
 #include "core/DataFolder.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/FileHelpers.h"
 
 #include <QAbstractButton>

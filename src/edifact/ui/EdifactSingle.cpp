@@ -1,7 +1,7 @@
 #include "edifact/ui/EdifactSingle.h"
 
 #include "comm/StatusLogReader.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "edifact/EdifactLog.h"

@@ -1,8 +1,9 @@
 #include "slips/lookups/ReferenceSearch.h"
 
-#include "core/Database.h"
-#include "core/Statement.h"
-#include "core/TextHelpers.h"
+#include "db/Database.h"
+#include "db/Statement.h"
+#include "core/AmountText.h"
+#include "core/CodeText.h"
 #include "slips/SlipsLog.h"
 
 namespace {
@@ -64,7 +65,7 @@ QList<QStringList> ReferenceSearch::payers(Database& db, const QString& name, co
     st.bindAll({contains(name), contains(identity)});
     QList<QStringList> rows = readAll(st, 8, "payer");
     for (QStringList& row : rows)
-        row[2] = TextHelpers::npwpDisplay(row[2]);
+        row[2] = CodeText::npwpDisplay(row[2]);
     return rows;
 }
 
@@ -139,6 +140,6 @@ QMap<QString, QString> ReferenceSearch::detailChoice(const QString& account, con
     const QString box = detailBox(account);
     if (box.isEmpty())
         return {};
-    const bool zero = TextHelpers::parseAmount(lineAmount) == 0.0;
+    const bool zero = AmountText::parseAmount(lineAmount) == 0.0;
     return {{box, zero ? QString() : row.value(1)}};
 }

@@ -1,9 +1,9 @@
 #include "slips/lookups/fhistory_respon.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
-#include "core/Statement.h"
+#include "db/Statement.h"
 #include "slips/ResponseHistory.h"
 #include "slips/SlipsLog.h"
 #include "slips/lookups/LookupTableModel.h"

@@ -1,7 +1,7 @@
 #include "slips/ui/EntryForm.h"
 
 #include "core/Session.h"
-#include "core/TextHelpers.h"
+#include "core/AmountText.h"
 #include "slips/ResponseHistory.h"
 #include "slips/SlipBinding.h"
 #include "slips/SlipControls.h"
@@ -206,7 +206,7 @@ void EntryForm::paintBox(QWidget* box, bool focused)
     const auto* edit = qobject_cast<QLineEdit*>(box);
     const bool typing = edit ? !edit->isReadOnly() : box->isEnabled();
     const bool lockable = SlipBinding::lockable(box->objectName());
-    QColor colour = SlipBinding::backColour(lockable ? m_locked : true);
+    QColor colour = FocusColours::lockColour(lockable ? m_locked : true);
     if (focused && typing)
         colour = FocusColours::focusColour();
     QPalette p = box->palette();
@@ -387,7 +387,7 @@ SlipEntry::SaveResult EntryForm::saveFields()
             if (!date->checkEntry())
                 return {};
         } else if (qobject_cast<AmountBox*>(box)) {
-            box->setText(TextHelpers::formatAmount(static_cast<AmountBox*>(box)->amount()));
+            box->setText(AmountText::formatAmount(static_cast<AmountBox*>(box)->amount()));
             collect();
             m_entry.fieldLeft(box->objectName(), box->text());
         } else {

@@ -1,4 +1,4 @@
-#include "app/RecordBrowser.h"
+#include "widgets/RecordBrowser.h"
 
 #include "core/Prompter.h"
 

@@ -3,7 +3,7 @@
 #include <QVariant>
 #include <QVariantList>
 
-#include "core/Database.h"
+#include "db/Database.h"
 struct sqlite3_stmt;
 
 // A prepared statement, finalized when it goes out of scope. Parameters are bound by position

@@ -1,8 +1,8 @@
 #include "core/DataFolder.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Settings.h"
-#include "core/Statement.h"
-#include "core/Transaction.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
 #include "support/TestSession.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "core/Transaction.h"
+#include "db/Transaction.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 
 #include <atomic>
 

@@ -1,11 +1,11 @@
-#include "core/LoginService.h"
+#include "login/LoginService.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/Log.h"
-#include "core/PasswordHash.h"
+#include "login/PasswordHash.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
-#include "core/Statement.h"
+#include "db/Statement.h"
 
 QString LoginService::failureMessage()
 {

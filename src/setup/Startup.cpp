@@ -1,10 +1,10 @@
-#include "core/Startup.h"
+#include "setup/Startup.h"
 
 #include "core/DataFolder.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/FileHelpers.h"
 #include "core/Log.h"
-#include "core/Migration.h"
+#include "setup/Migration.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"

@@ -1,4 +1,4 @@
-#include "core/Statement.h"
+#include "db/Statement.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "core/PasswordHash.h"
+#include "login/PasswordHash.h"
 
 #include "core/Log.h"
 

@@ -1,12 +1,12 @@
-#include "core/NewInstallation.h"
+#include "setup/NewInstallation.h"
 
 #include "core/DataFolder.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/FileHelpers.h"
 #include "core/IniFile.h"
-#include "core/PasswordHash.h"
-#include "core/SchemaInstaller.h"
-#include "core/Transaction.h"
+#include "login/PasswordHash.h"
+#include "db/SchemaInstaller.h"
+#include "db/Transaction.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,11 +1,12 @@
-#include "core/DemoData.h"
+#include "slips/DemoData.h"
 
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/PaymentCodes.h"
 #include "core/Settings.h"
-#include "core/Statement.h"
-#include "core/TextHelpers.h"
-#include "core/Transaction.h"
+#include "db/Statement.h"
+#include "core/AmountText.h"
+#include "core/CodeText.h"
+#include "db/Transaction.h"
 
 #include <QDate>
 #include <QRandomGenerator>
@@ -191,7 +192,7 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
         const Payer& payer = kPayers[rng.bounded(int(kPayers.size()))];
         const PaymentCode& pc = codes[rng.bounded(codes.size())];
         const QString code = QString::number(pc.code);
-        const QString ref = TextHelpers::zeroPad(QString::number(nextRef++), 6);
+        const QString ref = CodeText::zeroPad(QString::number(nextRef++), 6);
         const QString car = bank + location + ref + received.toString(QStringLiteral("ddMMyyyy"));
 
         // Recent slips are still on their way; older ones have mostly been answered.
@@ -282,7 +283,7 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
         if (levy[19] > 0)
             npwp19 = QString::fromLatin1(payer.npwp);
         v << det5 << det13 << det15 << npwp16 << npwp18 << npwp19 << total
-          << TextHelpers::amountInWords(QString::number(static_cast<qint64>(total)))
+          << AmountText::amountInWords(QString::number(static_cast<qint64>(total)))
           << QDate(received.year(), received.month(), 1);
         for (int m = 1; m <= 12; ++m)
             v << (m == received.month());

@@ -1,8 +1,8 @@
-#include "core/SchemaInstaller.h"
+#include "db/SchemaInstaller.h"
 
-#include "core/Database.h"
-#include "core/EmbeddedSql.h"
-#include "core/Transaction.h"
+#include "db/Database.h"
+#include "db/EmbeddedSql.h"
+#include "db/Transaction.h"
 
 bool SchemaInstaller::install(Database& db, QString* error)
 {

@@ -1,4 +1,4 @@
-#include "core/RoleRules.h"
+#include "login/RoleRules.h"
 
 namespace {
 bool is(const QString& division, QLatin1String name)

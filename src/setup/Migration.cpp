@@ -1,13 +1,13 @@
-#include "core/Migration.h"
+#include "setup/Migration.h"
 
 #include "core/DataFolder.h"
-#include "core/Database.h"
+#include "db/Database.h"
 #include "core/FileHelpers.h"
 #include "core/Log.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
-#include "core/Statement.h"
-#include "core/Transaction.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "core/Database.h"
+#include "db/Database.h"
 
-#include "core/Log.h"
-#include "core/Statement.h"
+#include "db/DbLog.h"
+#include "db/Statement.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -88,7 +88,7 @@ bool Database::exec(const QString& sql, const QVariantList& params)
     Statement st(*this, sql);
     st.bindAll(params);
     if (!st.exec()) {
-        qCWarning(lcCore).noquote() << "statement failed:" << st.error() << "|" << sql.left(200);
+        qCWarning(lcDb).noquote() << "statement failed:" << st.error() << "|" << sql.left(200);
         return false;
     }
     return true;
@@ -103,7 +103,7 @@ bool Database::execScript(const QString& sql)
     if (sqlite3_exec(m_db, text.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         m_lastError = QString::fromUtf8(err ? err : "?");
         sqlite3_free(err);
-        qCWarning(lcCore).noquote() << "script failed:" << m_lastError;
+        qCWarning(lcDb).noquote() << "script failed:" << m_lastError;
         return false;
     }
     return true;
@@ -116,7 +116,7 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params)
     if (st.next())
         return st.value(0);
     if (!st.error().isEmpty())
-        qCWarning(lcCore).noquote() << "query failed:" << st.error() << "|" << sql.left(200);
+        qCWarning(lcDb).noquote() << "query failed:" << st.error() << "|" << sql.left(200);
     return {};
 }
 

@@ -1,6 +1,6 @@
-#include "core/TextHelpers.h"
+#include "core/AmountText.h"
 
-#include "core/Clock.h"
+#include "core/KeystrokeFilters.h"
 
 #include <QLocale>
 #include <cmath>
@@ -103,27 +103,11 @@ QString anyLength(QStringView d)
     // Beyond fifteen digits the leading group is itself read as an amount ("Seribu Triliyun").
     return anyLength(d.left(d.size() - 12)) + QStringLiteral(" Triliyun") + upToTwelve(d.right(12));
 }
-
-QString keepOnly(const QString& text, bool (*keep)(QChar))
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text)
-        if (keep(c))
-            out.append(c);
-    return out;
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 } // namespace
 
-QString TextHelpers::amountInWords(const QString& amount)
+QString AmountText::amountInWords(const QString& amount)
 {
-    QString digits = keepOnly(amountDigits(amount), isAsciiDigit);
+    QString digits = KeystrokeFilters::keepOnly(amountDigits(amount), KeystrokeFilters::isAsciiDigit);
     qsizetype firstSignificant = 0;
     while (firstSignificant < digits.size() && digits[firstSignificant] == QLatin1Char('0'))
         ++firstSignificant;
@@ -131,7 +115,7 @@ QString TextHelpers::amountInWords(const QString& amount)
     return (anyLength(digits) + QStringLiteral(" Rupiah")).mid(1);
 }
 
-QString TextHelpers::amountDigits(const QString& text)
+QString AmountText::amountDigits(const QString& text)
 {
     if (text.isEmpty())
         return QStringLiteral("0");
@@ -141,14 +125,14 @@ QString TextHelpers::amountDigits(const QString& text)
     return out;
 }
 
-QString TextHelpers::amountDisplay(const QString& text)
+QString AmountText::amountDisplay(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return QStringLiteral("0");
     return formatAmount(parseAmount(text));
 }
 
-QString TextHelpers::formatAmount(double value)
+QString AmountText::formatAmount(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("0");
@@ -161,18 +145,18 @@ QString TextHelpers::formatAmount(double value)
     return digits;
 }
 
-QChar TextHelpers::decimalSeparator()
+QChar AmountText::decimalSeparator()
 {
     static const QChar separator = QLocale(QLocale::Indonesian, QLocale::Indonesia).toString(2.5).at(1);
     return separator;
 }
 
-double TextHelpers::parseAmount(const QString& text)
+double AmountText::parseAmount(const QString& text)
 {
     return parseAmount(text, decimalSeparator());
 }
 
-double TextHelpers::parseAmount(const QString& text, QChar decimalSeparator)
+double AmountText::parseAmount(const QString& text, QChar decimalSeparator)
 {
     QString t = text;
     if (decimalSeparator == QLatin1Char(',')) {
@@ -190,13 +174,13 @@ double TextHelpers::parseAmount(const QString& text, QChar decimalSeparator)
     if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
         ++i;
     qsizetype digitCount = 0;
-    while (i < t.size() && isAsciiDigit(t[i])) {
+    while (i < t.size() && KeystrokeFilters::isAsciiDigit(t[i])) {
         ++i;
         ++digitCount;
     }
     if (i < t.size() && t[i] == QLatin1Char('.')) {
         ++i;
-        while (i < t.size() && isAsciiDigit(t[i])) {
+        while (i < t.size() && KeystrokeFilters::isAsciiDigit(t[i])) {
             ++i;
             ++digitCount;
         }
@@ -206,137 +190,4 @@ double TextHelpers::parseAmount(const QString& text, QChar decimalSeparator)
     bool ok = false;
     const double value = QStringView(t).mid(start, i - start).toDouble(&ok);
     return ok ? value : 0.0;
-}
-
-TextHelpers::Edit TextHelpers::numericFilter(const QString& text, int caret, int maxLength)
-{
-    QString out =
-        keepOnly(text, [](QChar c) { return isAsciiDigit(c) || c == QLatin1Char('.') || c == QLatin1Char(','); });
-    out.truncate(qMax(0, maxLength));
-    return {out, qBound(0, caret, int(out.size()))};
-}
-
-TextHelpers::Edit TextHelpers::dateDigitFilter(const QString& text, int caret)
-{
-    QString out = keepOnly(text, [](QChar c) { return isAsciiDigit(c) || c == QLatin1Char('-'); });
-    out.truncate(10);
-    return {out, qBound(0, caret, int(out.size()))};
-}
-
-TextHelpers::Edit TextHelpers::digitsAndPointFilter(const QString& text, int caret)
-{
-    QString out;
-    out.reserve(text.size());
-    int newCaret = caret;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (isAsciiDigit(c) || c == QLatin1Char('.'))
-            out.append(c);
-        else if (i < caret)
-            --newCaret;
-    }
-    return {out, qBound(0, newCaret, int(out.size()))};
-}
-
-TextHelpers::Edit TextHelpers::upperCaseFilter(const QString& text, int caret)
-{
-    const QString out = text.toUpper();
-    return {out, qBound(0, caret, int(out.size()))};
-}
-
-TextHelpers::Edit TextHelpers::singleLetterField(const QString& text, int caret)
-{
-    const bool letter = !text.isEmpty() && ((text[0] >= QLatin1Char('A') && text[0] <= QLatin1Char('Z')) ||
-                                            (text[0] >= QLatin1Char('a') && text[0] <= QLatin1Char('z')));
-    if (letter)
-        return {text, qBound(0, caret, int(text.size()))};
-    return {QString(), 0};
-}
-
-QString TextHelpers::codePart(const QString& text)
-{
-    const qsizetype dash = text.indexOf(QLatin1Char('-'));
-    if (dash < 0)
-        return text;
-    return text.left(dash).trimmed();
-}
-
-QString TextHelpers::namePart(const QString& text)
-{
-    const qsizetype dash = text.indexOf(QLatin1Char('-'));
-    return text.mid(dash + 1).trimmed();
-}
-
-QString TextHelpers::npwpDisplay(const QString& digits)
-{
-    if (digits.isEmpty())
-        return QString();
-    QString out = digits.mid(0, 2) + QLatin1Char('.') + digits.mid(2, 3) + QLatin1Char('.') + digits.mid(5, 3) +
-                  QLatin1Char('.') + digits.mid(8, 1) + QLatin1Char('-') + digits.mid(9, 3);
-    if (digits.size() > 10)
-        out += QLatin1Char('.') + digits.mid(12, 3);
-    return out;
-}
-
-QString TextHelpers::npwpDigits(const QString& text)
-{
-    QString out = text;
-    out.remove(QLatin1Char('.'));
-    out.remove(QLatin1Char('-'));
-    return out;
-}
-
-QString TextHelpers::zeroPad(const QString& text, int n)
-{
-    if (n <= 0)
-        return QString();
-    return (QString(n, QLatin1Char('0')) + text).right(n);
-}
-
-QString TextHelpers::zeroPadAtLeast(const QString& text, int n)
-{
-    if (text.size() >= n)
-        return text;
-    return QString(n - text.size(), QLatin1Char('0')) + text;
-}
-
-QString TextHelpers::leftJustify(const QString& value, int n)
-{
-    if (n <= 0)
-        return QString();
-    return value.leftJustified(n, QLatin1Char(' '), true);
-}
-
-QString TextHelpers::rightJustify(const QString& value, int n)
-{
-    if (n <= 0)
-        return QString();
-    return (QString(n, QLatin1Char(' ')) + value).right(n);
-}
-
-QString TextHelpers::fitLeft(const QString& text, int n)
-{
-    return leftJustify(text, n);
-}
-
-QString TextHelpers::fitRight(const QString& value, int n)
-{
-    return rightJustify(value, n);
-}
-
-QString TextHelpers::zeroFill(const QString& value, int n)
-{
-    return zeroPad(value.trimmed(), n);
-}
-
-QString TextHelpers::mask(const QString& text)
-{
-    return QString(text.size(), QLatin1Char('*'));
-}
-
-QString TextHelpers::randomDigits(Clock& clock)
-{
-    const double draw = qBound(0.0, clock.random(), 1.0);
-    const qint64 value = qMin<qint64>(qint64(std::floor(draw * 99999999.0)), 99999998);
-    return zeroPad(QString::number(value), 8);
 }

@@ -1,6 +1,6 @@
-#include "core/LoginService.h"
-#include "core/PasswordHash.h"
-#include "core/RoleRules.h"
+#include "login/LoginService.h"
+#include "login/PasswordHash.h"
+#include "login/RoleRules.h"
 #include "support/TestSession.h"
 
 #include <QtTest>
