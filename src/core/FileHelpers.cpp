@@ -22,7 +22,8 @@ QString FileHelpers::readTextFile(const QString& path, Prompter& prompter)
         return QStringLiteral("File ") + path + QStringLiteral(" tidak ditemukan");
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        prompter.message(QStringLiteral("Pabeka"), QString::number(int(f.error())) + QLatin1Char(' ') + f.errorString());
+        prompter.message(QStringLiteral("Pabeka"),
+                         QString::number(int(f.error())) + QLatin1Char(' ') + f.errorString());
         return {};
     }
     const QString text = decodeText(f.readAll());
@@ -48,6 +49,14 @@ QString FileHelpers::findIgnoringCase(const QString& dir, const QString& name)
             return d.filePath(entry);
     }
     return {};
+}
+
+QString FileHelpers::findExecutable(const QString& dir, const QString& baseName)
+{
+    const QString plain = findIgnoringCase(dir, baseName);
+    if (!plain.isEmpty())
+        return plain;
+    return findIgnoringCase(dir, baseName + QStringLiteral(".EXE"));
 }
 
 void FileHelpers::makeFolder(const QString& path)

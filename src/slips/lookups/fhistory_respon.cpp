@@ -1,13 +1,14 @@
 #include "slips/lookups/fhistory_respon.h"
 
-#include "db/Database.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "db/Database.h"
 #include "db/Statement.h"
 #include "slips/ResponseHistory.h"
 #include "slips/SlipsLog.h"
 #include "slips/lookups/LookupTableModel.h"
 #include "slips/lookups/ReadOnlyList.h"
+#include "widgets/WindowHeading.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,12 +40,7 @@ fhistory_respon::fhistory_respon(Session& session, const QString& nomRef, QWidge
     setObjectName(QStringLiteral("fhistory_respon"));
     setWindowTitle(QStringLiteral("History Respon"));
 
-    auto* heading = new QLabel(QStringLiteral("Respon"), this);
-    heading->setObjectName(QStringLiteral("heading"));
-    QFont font = heading->font();
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    font.setBold(true);
-    heading->setFont(font);
+    auto* heading = makeWindowHeading(QStringLiteral("Respon"), this);
 
     m_model->setNumericColumn(0);
     QList<QStringList> rows;
