@@ -116,6 +116,11 @@ int list(UserAccounts& accounts)
 
 int runUser(const QStringList& args)
 {
+    // A password on the command line would sit in the shell's history and the process list.
+    for (const QString& a : args)
+        if (a == QLatin1String("--password") || a.startsWith(QLatin1String("--password=")))
+            return Cli::usageError(command, QStringLiteral("Password tidak diterima dari baris perintah; pakai "
+                                                           "--password-stdin atau ketik di terminal."));
     const QStringList words = Cli::positional(args, valued);
     const QString action = words.value(0);
     const bool needsName =
