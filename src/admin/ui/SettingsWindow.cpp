@@ -132,8 +132,13 @@ void SettingsWindow::fill()
         edit->setCursorPosition(0);
         const bool locked = BranchSettings::locked(f, value);
         edit->setReadOnly(locked);
-        // A locked box is skipped by Tab; it can still be clicked to read or copy its text.
+        // A locked box is skipped by Tab and shows its text greyed; it can still be clicked to
+        // read or copy the text.
         edit->setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+        QPalette text = edit->palette();
+        text.setColor(QPalette::Text, locked ? QColor(105, 105, 105) : QColor(Qt::black));
+        edit->setPalette(text);
+        edit->setToolTip(locked ? QStringLiteral("Sudah diisi, tidak dapat diubah") : QString());
     }
 }
 
