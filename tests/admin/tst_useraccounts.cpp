@@ -39,6 +39,8 @@ class TestUserAccounts : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { PasswordHash::setCost(PasswordHash::Cost::Minimum); }
+
     void newUserIsStoredWithAHashAndLogsIn()
     {
         TestSession t;

@@ -71,6 +71,8 @@ class TestUsersWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { PasswordHash::setCost(PasswordHash::Cost::Minimum); }
+
     void listsActiveUsersWithoutTheirPasswords()
     {
         Fixture f;

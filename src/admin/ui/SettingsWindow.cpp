@@ -9,7 +9,6 @@
 #include "widgets/WindowHeading.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -119,7 +118,8 @@ SettingsWindow::SettingsWindow(Session& session, QWidget* parent) : QWidget(pare
     auto* colours = new FocusColours(this);
     colours->watchChildren(this, FocusColours::LeaveColour::Grey);
     fill();
-    setFocusProxy(box(QStringLiteral("Nama Network")));
+    // Set before the window shows: the frame around it gives the focus back to this box.
+    box(QStringLiteral("Nama Network"))->setFocus();
 }
 
 void SettingsWindow::fill()
@@ -140,14 +140,6 @@ void SettingsWindow::fill()
         edit->setPalette(text);
         edit->setToolTip(locked ? QStringLiteral("Sudah diisi, tidak dapat diubah") : QString());
     }
-}
-
-bool SettingsWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
-        if (!focusWidget() || !isAncestorOf(focusWidget()))
-            box(QStringLiteral("Nama Network"))->setFocus();
-    return QWidget::event(event);
 }
 
 void SettingsWindow::padCounter()

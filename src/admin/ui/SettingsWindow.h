@@ -31,9 +31,6 @@ public slots:
 signals:
     void saved();
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void fill();
     // "Nomor SSPCP" as it is stored: zeros in front up to six digits.
