@@ -137,7 +137,7 @@ INSERT INTO SETTING (setting_id, setting_value) VALUES ('lokasi_bank', '');
 INSERT INTO SETTING (setting_id, setting_value) VALUES ('edinumber', '');
 INSERT INTO SETTING (setting_id, setting_value) VALUES ('npwp', '');
 INSERT INTO SETTING (setting_id, setting_value) VALUES ('jnbank', '1');
-INSERT INTO SETTING (setting_id, setting_value) VALUES ('ID_Operator', 'A');
+INSERT INTO SETTING (setting_id, setting_value) VALUES ('ID_Operator', '');
 INSERT INTO SETTING (setting_id, setting_value) VALUES ('Nama Network', '');
 INSERT INTO SETTING (setting_id, setting_value) VALUES ('Direktori ENVOX', '');
 INSERT INTO SETTING (setting_id, setting_value) VALUES ('No_sspcp', '1');

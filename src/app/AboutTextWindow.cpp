@@ -1,8 +1,8 @@
 #include "app/AboutTextWindow.h"
 
 #include "app/AppLog.h"
-#include "app/ChildWindow.h"
 #include "core/FileHelpers.h"
+#include "widgets/ChildWindow.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "app/AboutWindow.h"
 
-#include "app/ChildWindow.h"
+#include "widgets/ChildWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

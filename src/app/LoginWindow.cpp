@@ -1,8 +1,8 @@
 #include "app/LoginWindow.h"
 
 #include "app/Banner.h"
-#include "app/PasswordStyle.h"
 #include "widgets/FocusColours.h"
+#include "widgets/PasswordStyle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,10 +31,7 @@ LoginWindow::LoginWindow(Session& session, QWidget* parent) : QWidget(parent), m
     m_password = new QLineEdit;
     m_password->setObjectName(QStringLiteral("txtPassword"));
     m_password->setMaxLength(50);
-    m_password->setEchoMode(QLineEdit::Password);
-    auto* mask = new PasswordStyle;
-    mask->setParent(m_password);
-    m_password->setStyle(mask);
+    PasswordStyle::mask(m_password);
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Username :")), 0, 0);

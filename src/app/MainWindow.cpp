@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "admin/ui/SettingsWindow.h"
+#include "admin/ui/UsersWindow.h"
 #include "app/AboutTextWindow.h"
 #include "app/AboutWindow.h"
 #include "app/AppLog.h"
@@ -80,8 +82,10 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
 MainWindow::~MainWindow()
 {
     // Child frames die with the window; their last gasp must not reach a half-destroyed frame.
+    // Closed frames still waiting for deletion are no longer in the area's list, so every child
+    // frame is looked up.
     m_mdi->viewport()->removeEventFilter(this);
-    const QList<QMdiSubWindow*> frames = m_mdi->subWindowList();
+    const QList<QMdiSubWindow*> frames = m_mdi->findChildren<QMdiSubWindow*>();
     for (QMdiSubWindow* frame : frames)
         disconnect(frame, nullptr, this, nullptr);
 }
@@ -154,10 +158,7 @@ void MainWindow::load()
 
     m_version = IniFile::readValue(DataFolder::versionIniPath(m_session.dataDir), QStringLiteral("Aplikasi"),
                                    QStringLiteral("version"), QStringLiteral("?"));
-    const Settings settings(m_session.db);
-    setWindowTitle(QStringLiteral("PABEKA - ") + m_version + QStringLiteral(" ( ") +
-                   settings.value(QStringLiteral("nama_bank")) + QStringLiteral(" - ") +
-                   settings.value(QStringLiteral("edinumber")) + QStringLiteral(" ) "));
+    refreshCaption();
 
     DataFolder::makeSubfolders(m_session.dataDir);
 
@@ -407,13 +408,28 @@ RecordBrowser* MainWindow::activeRecordBrowser() const
     return nullptr;
 }
 
-void MainWindow::showAbout()
+void MainWindow::refreshCaption()
+{
+    const Settings settings(m_session.db);
+    setWindowTitle(QStringLiteral("PABEKA - ") + m_version + QStringLiteral(" ( ") +
+                   settings.value(QStringLiteral("nama_bank")) + QStringLiteral(" - ") +
+                   settings.value(QStringLiteral("edinumber")) + QStringLiteral(" ) "));
+}
+
+bool MainWindow::activateChild(const QString& objectName)
 {
     for (QMdiSubWindow* frame : m_mdi->subWindowList())
-        if (frame->widget() && frame->widget()->objectName() == QLatin1String("fabout")) {
+        if (frame->widget() && frame->widget()->objectName() == objectName) {
             m_mdi->setActiveSubWindow(frame);
-            return;
+            return true;
         }
+    return false;
+}
+
+void MainWindow::showAbout()
+{
+    if (activateChild(QStringLiteral("fabout")))
+        return;
     auto* about = new AboutWindow;
     const Settings settings(m_session.db);
     about->setBankValues(settings.value(QStringLiteral("nama_bank")), settings.value(QStringLiteral("cabang")),
@@ -483,12 +499,28 @@ void MainWindow::startTranslator()
 
 void MainWindow::showEdifactWindow()
 {
-    for (QMdiSubWindow* frame : m_mdi->subWindowList())
-        if (frame->widget() && frame->widget()->objectName() == QLatin1String("fedifactF")) {
-            m_mdi->setActiveSubWindow(frame);
-            return;
-        }
-    openCentred(new EdifactWindow(m_session));
+    if (!activateChild(QStringLiteral("fedifactF")))
+        openCentred(new EdifactWindow(m_session));
+}
+
+void MainWindow::showSettingsWindow()
+{
+    if (activateChild(QStringLiteral("fpreference_envox")))
+        return;
+    auto* settings = new SettingsWindow(m_session);
+    connect(settings, &SettingsWindow::saved, this, [this] {
+        refreshCaption();
+        if (m_status)
+            m_status->checkTranslator();
+    });
+    openCentred(settings);
+    mainToolBar()->show();
+}
+
+void MainWindow::showUsersWindow()
+{
+    if (!activateChild(QStringLiteral("Fuser_list")))
+        openCentred(new UsersWindow(m_session));
 }
 
 void MainWindow::Batal()

@@ -94,13 +94,15 @@ public slots:
     void showCommunicationWindow() { notBuiltYet("communication window"); }
     void startTranslator();
     void showSearchWindow() { notBuiltYet("search window"); }
-    void showSettingsWindow() { notBuiltYet("settings window"); }
+    // The settings window; the toolbar stays in reach while it is open, and a save shows at once
+    // in the caption and the status panel's translator warning.
+    void showSettingsWindow();
     void showGroupsWindow() { notBuiltYet("document-code groups window"); }
     void showKpbcWindow() { notBuiltYet("KPBC window"); }
     void showImporterWindow() { notBuiltYet("importer window"); }
     void showMaintenanceWindow(int tab) { notBuiltYet("maintenance window, tab", QString::number(tab)); }
     void compactDatabase() { notBuiltYet("compact and repair"); }
-    void showUsersWindow() { notBuiltYet("users window"); }
+    void showUsersWindow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,6 +118,10 @@ private:
     void setMainMode(bool main);
     void centre(QMdiSubWindow* child);
     void placeStatusPanel();
+    // "PABEKA - version ( bank name - EDI number ) " from the settings as they are now.
+    void refreshCaption();
+    // Brings the child window of that object name to the front; false when none is open.
+    bool activateChild(const QString& objectName);
     void refreshWindowList();
     RecordBrowser* activeRecordBrowser() const;
     void showEntryForm();

@@ -2,7 +2,7 @@
 
 #include "core/Session.h"
 #include "core/Settings.h"
-#include "edifact/TranslatorFiles.h"
+#include "core/TranslatorFolder.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -61,9 +61,7 @@ bool StatusPanel::warningShown() const
 
 bool StatusPanel::translatorFound(const QString& folder)
 {
-    if (folder.trimmed().isEmpty())
-        return false;
-    return !TranslatorFiles::findExecutable(folder, QStringLiteral("ENVOX")).isEmpty();
+    return TranslatorFolder::holdsProgram(folder);
 }
 
 void StatusPanel::showEvent(QShowEvent* event)

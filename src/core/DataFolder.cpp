@@ -2,6 +2,7 @@
 
 #include "core/FileHelpers.h"
 #include "core/IniFile.h"
+#include "core/ProgramFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ QString DataFolder::resolve(const QStringList& arguments, const QString& program
     if (dir.isEmpty())
         dir = qEnvironmentVariable("PABEKA_DATA_DIR");
     if (dir.isEmpty())
-        dir = programDir;
+        dir = ProgramFolders::defaultDataDir(programDir);
     return QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
 }
 

@@ -3,11 +3,12 @@
 #include <QStringList>
 
 // Where the program keeps its data: pabeka.db, pabeka.ini, ver.ini, the translator scripts and
-// the History/Backup/Temp folders. The program's own folder by default; `--data-dir DIR` or the
-// environment variable PABEKA_DATA_DIR name another (installed programs live in read-only folders).
+// the History/Backup/Temp folders. `--data-dir DIR` or the environment variable PABEKA_DATA_DIR
+// name it; otherwise the program's own folder, or /var/lib/pabeka for an installed program
+// (installed programs live in read-only folders; see ProgramFolders).
 struct DataFolder
 {
-    // Picks the folder from the arguments, then the environment, then the program's folder.
+    // Picks the folder from the arguments, then the environment, then the program's default.
     // The result has no trailing separator.
     static QString resolve(const QStringList& arguments, const QString& programDir);
 

@@ -51,6 +51,14 @@ QString FileHelpers::findIgnoringCase(const QString& dir, const QString& name)
     return {};
 }
 
+QString FileHelpers::findExecutable(const QString& dir, const QString& baseName)
+{
+    const QString plain = findIgnoringCase(dir, baseName);
+    if (!plain.isEmpty())
+        return plain;
+    return findIgnoringCase(dir, baseName + QStringLiteral(".EXE"));
+}
+
 void FileHelpers::makeFolder(const QString& path)
 {
     if (!QDir().mkpath(path))

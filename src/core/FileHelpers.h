@@ -18,6 +18,9 @@ struct FileHelpers
     // Path of the file `name` in `dir`, its name matched without regard to case (the translator's
     // files and older installations spell names either way); "" when there is none.
     static QString findIgnoringCase(const QString& dir, const QString& name);
+    // Path of the program `baseName` in `dir`: the name alone or followed by ".EXE", any case
+    // (installations carry both forms); "" when there is neither.
+    static QString findExecutable(const QString& dir, const QString& baseName);
 
     // Creates the folder (and its parents); an existing folder or a failure is passed over.
     static void makeFolder(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "core/FileHelpers.h"
 #include "core/Settings.h"
+#include "core/TranslatorFolder.h"
 #include "edifact/EdifactLog.h"
 
 #include <QDir>
@@ -15,10 +16,7 @@ QString TranslatorFiles::find(const QString& dir, const QString& name)
 
 QString TranslatorFiles::findExecutable(const QString& dir, const QString& baseName)
 {
-    const QString plain = find(dir, baseName);
-    if (!plain.isEmpty())
-        return plain;
-    return find(dir, baseName + QStringLiteral(".EXE"));
+    return FileHelpers::findExecutable(dir, baseName);
 }
 
 bool TranslatorFiles::removeAll(const QString& dir, const QString& name)
@@ -46,7 +44,5 @@ QString TranslatorFiles::folderSetting(Database& db)
 
 QString TranslatorFiles::withTrailingSeparator(const QString& folder)
 {
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
-        return folder;
-    return folder + QLatin1Char('/');
+    return TranslatorFolder::withTrailingSeparator(folder);
 }

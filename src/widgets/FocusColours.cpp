@@ -14,7 +14,15 @@ FocusColours::FocusColours(QObject* parent) : QObject(parent) {}
 
 QColor FocusColours::leaveColour(LeaveColour leave)
 {
-    return leave == LeaveColour::Lilac ? QColor(230, 232, 242) : QColor(Qt::white);
+    switch (leave) {
+    case LeaveColour::Lilac:
+        return QColor(230, 232, 242);
+    case LeaveColour::Grey:
+        return QColor(224, 224, 224);
+    case LeaveColour::White:
+        break;
+    }
+    return QColor(Qt::white);
 }
 
 void FocusColours::watch(QWidget* box, LeaveColour leave)

@@ -7,13 +7,13 @@ class QWidget;
 
 // Gives the watched text and combo boxes the entry forms' focus look: pale yellow while the box
 // has the focus, with the caret at the start and the text selected; on leaving, white or the pale
-// lilac of the login and importer boxes, chosen per box.
+// lilac of the login and importer boxes or the grey of the settings window, chosen per box.
 class FocusColours : public QObject
 {
     Q_OBJECT
 
 public:
-    enum class LeaveColour { White, Lilac };
+    enum class LeaveColour { White, Lilac, Grey };
 
     explicit FocusColours(QObject* parent = nullptr);
 

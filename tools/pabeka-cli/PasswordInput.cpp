@@ -36,13 +36,27 @@ QString readPasswordFromInput(const QString& prompt)
 {
     if (!isatty(STDIN_FILENO))
         return readLine(false);
-    Cli::err() << prompt << ": " << Qt::flush;
-    const QString first = readLine(true);
-    Cli::err() << "Ulangi " << prompt.left(1).toLower() << prompt.mid(1) << ": " << Qt::flush;
-    const QString second = readLine(true);
-    if (first != second) {
+    const NewPassword typed = readNewPassword(prompt, false);
+    if (typed.password != typed.again) {
         Cli::err() << "Password tidak sama." << Qt::endl;
         return {};
     }
-    return first;
+    return typed.password;
+}
+
+NewPassword readNewPassword(const QString& prompt, bool fromStdin)
+{
+    if (fromStdin) {
+        const QString line = readLine(false);
+        return {true, line, line};
+    }
+    if (!isatty(STDIN_FILENO)) {
+        Cli::err() << "Password hanya ditanyakan di terminal; dari skrip pakai --password-stdin." << Qt::endl;
+        return {};
+    }
+    Cli::err() << prompt << ": " << Qt::flush;
+    NewPassword typed{true, readLine(true), {}};
+    Cli::err() << "Ulangi " << prompt.left(1).toLower() << prompt.mid(1) << ": " << Qt::flush;
+    typed.again = readLine(true);
+    return typed;
 }

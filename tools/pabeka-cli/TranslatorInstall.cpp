@@ -1,5 +1,6 @@
 #include "TranslatorInstall.h"
 
+#include "core/ProgramFolders.h"
 #include "core/Settings.h"
 #include "db/Database.h"
 #include "db/Transaction.h"
@@ -30,38 +31,40 @@ bool copyOver(const QString& from, const QString& to, QString* error)
 
 bool installTranslatorStandIn(Database& db, const QString& dataDir, const QString& translatorDir, QString* error)
 {
-    const QString binDir = QCoreApplication::applicationDirPath();
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString standInDir = ProgramFolders::standInTranslator(programDir);
+    const QString scriptDir = ProgramFolders::translatorScripts(programDir);
     if (translatorDir.trimmed().isEmpty())
         return fail(error, QStringLiteral("Folder translator belum ditentukan"));
     const QString target = QDir(translatorDir).absolutePath();
-    // The stand-in keeps its queue beside its executables; it must not live among the built programs.
-    if (QFileInfo(target).canonicalFilePath() == QFileInfo(binDir).canonicalFilePath())
+    // The stand-in keeps its queue beside its executables; it must not live among the shipped ones.
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(standInDir).canonicalFilePath())
         return fail(error, QStringLiteral("Folder translator tidak boleh sama dengan folder program"));
 
     const QStringList programs{QStringLiteral("esp"), QStringLiteral("ENVOX.EXE")};
     const QStringList scripts{QStringLiteral("PKGWQ.ESP"), QStringLiteral("PKGWUNQ.ESP"), QStringLiteral("PKCCOM.ESP"),
                               QStringLiteral("PKCXTC.ESP")};
     for (const QString& p : programs) {
-        if (!QFileInfo(binDir + QLatin1Char('/') + p).isFile())
+        if (!QFileInfo(standInDir + QLatin1Char('/') + p).isFile())
             return fail(error, QStringLiteral("Translator simulasi (%1) tidak ditemukan di %2")
-                                   .arg(p, QDir::toNativeSeparators(binDir)));
+                                   .arg(p, QDir::toNativeSeparators(standInDir)));
     }
     for (const QString& s : scripts) {
-        if (!QFileInfo(binDir + QStringLiteral("/translator-scripts/") + s).isFile())
+        if (!QFileInfo(scriptDir + QLatin1Char('/') + s).isFile())
             return fail(error, QStringLiteral("Skrip translator %1 tidak ditemukan di %2")
-                                   .arg(s, QDir::toNativeSeparators(binDir + QStringLiteral("/translator-scripts"))));
+                                   .arg(s, QDir::toNativeSeparators(scriptDir)));
     }
     if (!QDir().mkpath(target))
         return fail(error, QStringLiteral("Folder %1 tidak dapat dibuat").arg(QDir::toNativeSeparators(target)));
 
     for (const QString& p : programs) {
         const QString to = target + QLatin1Char('/') + p;
-        if (!copyOver(binDir + QLatin1Char('/') + p, to, error))
+        if (!copyOver(standInDir + QLatin1Char('/') + p, to, error))
             return false;
         QFile::setPermissions(to, QFile::permissions(to) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
     }
     for (const QString& s : scripts) {
-        if (!copyOver(binDir + QStringLiteral("/translator-scripts/") + s, dataDir + QLatin1Char('/') + s, error))
+        if (!copyOver(scriptDir + QLatin1Char('/') + s, dataDir + QLatin1Char('/') + s, error))
             return false;
     }
 

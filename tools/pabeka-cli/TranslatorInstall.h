@@ -3,7 +3,7 @@
 
 class Database;
 
-// Installs the stand-in EDI translator that is built beside pabeka-cli: its executables (esp,
+// Installs the stand-in EDI translator shipped with pabeka-cli (see ProgramFolders): its executables (esp,
 // ENVOX.EXE) into `translatorDir`, its four scripts into `dataDir`, and the settings that point
 // the program at it ('Direktori ENVOX' with a trailing separator; 'Nama Network' when empty).
 // Existing copies are replaced. False with `error` set when a piece is missing or cannot be

@@ -3,6 +3,7 @@
 #include "slips/ui/LookupTableModel.h"
 #include "slips/ui/ReadOnlyList.h"
 #include "widgets/FocusColours.h"
+#include "widgets/WindowHeading.h"
 
 #include <QEvent>
 #include <QFormLayout>
@@ -24,12 +25,7 @@ LookupWindow::LookupWindow(Session& session, const QString& objectName, const QS
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Hasil Pencarian"));
 
-    auto* title = new QLabel(heading, this);
-    title->setObjectName(QStringLiteral("heading"));
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    font.setBold(true);
-    title->setFont(font);
+    auto* title = makeWindowHeading(heading, this);
     auto* hintLabel = new QLabel(hint, this);
     hintLabel->setObjectName(QStringLiteral("lblPetunjuk"));
     hintLabel->setWordWrap(true);

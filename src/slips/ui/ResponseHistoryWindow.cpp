@@ -8,6 +8,7 @@
 #include "slips/SlipsLog.h"
 #include "slips/ui/LookupTableModel.h"
 #include "slips/ui/ReadOnlyList.h"
+#include "widgets/WindowHeading.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,12 +40,7 @@ ResponseHistoryWindow::ResponseHistoryWindow(Session& session, const QString& no
     setObjectName(QStringLiteral("fhistory_respon"));
     setWindowTitle(QStringLiteral("History Respon"));
 
-    auto* heading = new QLabel(QStringLiteral("Respon"), this);
-    heading->setObjectName(QStringLiteral("heading"));
-    QFont font = heading->font();
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    font.setBold(true);
-    heading->setFont(font);
+    auto* heading = makeWindowHeading(QStringLiteral("Respon"), this);
 
     m_model->setNumericColumn(0);
     QList<QStringList> rows;

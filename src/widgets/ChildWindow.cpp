@@ -1,4 +1,4 @@
-#include "app/ChildWindow.h"
+#include "widgets/ChildWindow.h"
 
 #include <QMdiSubWindow>
 

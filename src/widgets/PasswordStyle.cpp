@@ -1,4 +1,14 @@
-#include "app/PasswordStyle.h"
+#include "widgets/PasswordStyle.h"
+
+#include <QLineEdit>
+
+void PasswordStyle::mask(QLineEdit* box)
+{
+    box->setEchoMode(QLineEdit::Password);
+    auto* style = new PasswordStyle;
+    style->setParent(box);
+    box->setStyle(style);
+}
 
 int PasswordStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                              QStyleHintReturn* returnData) const

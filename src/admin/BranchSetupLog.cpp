@@ -1,0 +1,3 @@
+#include "admin/BranchSetupLog.h"
+
+Q_LOGGING_CATEGORY(lcBranchSetup, "pabeka.admin.setup")

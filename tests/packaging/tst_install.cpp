@@ -1,0 +1,117 @@
+#include "core/ProgramFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+};
+
+Run run(const QString& program, const QStringList& args, const QByteArray& input = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("PABEKA_DATA_DIR"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.waitForStarted();
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(300000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+}
+
+// What the programs need of each other once installed under `prefix`: the command line starts,
+// and it finds the stand-in translator and its scripts in the installed layout.
+void checkInstalledPrograms(const QString& prefix)
+{
+    const QString bin = prefix + QStringLiteral("/bin");
+    for (const char* program : {"pabeka", "pabeka-cli", "skemaup"})
+        QVERIFY2(QFileInfo(bin + QLatin1Char('/') + QLatin1String(program)).isExecutable(), program);
+    QVERIFY(ProgramFolders::installed(bin));
+    QCOMPARE(ProgramFolders::defaultDataDir(bin), QStringLiteral("/var/lib/pabeka"));
+
+    const Run help = run(bin + QStringLiteral("/pabeka-cli"), {QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.startsWith(QLatin1String("Pemakaian: pabeka-cli")));
+    QVERIFY(help.out.contains(QLatin1String("user add")));
+
+    QTemporaryDir work;
+    const QString data = work.filePath(QStringLiteral("data"));
+    const QString translator = work.filePath(QStringLiteral("translator"));
+    const Run init = run(
+        bin + QStringLiteral("/pabeka-cli"),
+        {QStringLiteral("init"), QStringLiteral("--data-dir"), data, QStringLiteral("--translator-dir"), translator},
+        "Kunci-Admin\n");
+    QVERIFY2(init.exitCode == 0, qPrintable(init.out));
+    QVERIFY(QFileInfo(translator + QStringLiteral("/ENVOX.EXE")).isExecutable());
+    QVERIFY(QFileInfo(translator + QStringLiteral("/esp")).isExecutable());
+    QVERIFY(QFileInfo::exists(data + QStringLiteral("/PKGWQ.ESP")));
+}
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theBuildTreeIsNoInstallation()
+    {
+        QVERIFY(!ProgramFolders::installed(QStringLiteral(PABEKA_BIN_DIR)));
+        QCOMPARE(ProgramFolders::standInTranslator(QStringLiteral(PABEKA_BIN_DIR)), QStringLiteral(PABEKA_BIN_DIR));
+        QCOMPARE(ProgramFolders::defaultDataDir(QStringLiteral(PABEKA_BIN_DIR)), QStringLiteral(PABEKA_BIN_DIR));
+    }
+
+    void cmakeInstallLaysOutAWorkingPrefix()
+    {
+        QTemporaryDir root;
+        const Run install =
+            run(QStringLiteral(PABEKA_CMAKE), {QStringLiteral("--install"), QStringLiteral(PABEKA_BUILD_DIR),
+                                               QStringLiteral("--prefix"), root.path()});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.out));
+        checkInstalledPrograms(root.path());
+        for (const char* file : {"share/applications/pabeka.desktop", "share/icons/hicolor/scalable/apps/pabeka.svg",
+                                 "share/pabeka/translator-scripts/PKCCOM.ESP", "share/doc/pabeka/README.md"})
+            QVERIFY2(QFileInfo::exists(root.filePath(QLatin1String(file))), file);
+    }
+
+    void theDebianPackageHoldsAndStartsTheProgram()
+    {
+        QTemporaryDir work;
+        const Run pack =
+            run(QStringLiteral(PABEKA_CPACK),
+                {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                 QStringLiteral(PABEKA_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), work.path()});
+        QVERIFY2(pack.exitCode == 0, qPrintable(pack.out));
+        const QStringList debs = QDir(work.path()).entryList({QStringLiteral("*.deb")});
+        QCOMPARE(debs.size(), 1);
+        const QString deb = work.filePath(debs.first());
+
+        const Run contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb});
+        QCOMPARE(contents.exitCode, 0);
+        for (const char* file :
+             {"./usr/bin/pabeka", "./usr/bin/pabeka-cli", "./usr/bin/skemaup",
+              "./usr/share/applications/pabeka.desktop", "./usr/share/icons/hicolor/scalable/apps/pabeka.svg"})
+            QVERIFY2(contents.out.contains(QLatin1String(file) + QLatin1Char('\n')), file);
+        const Run depends = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")});
+        QVERIFY2(depends.out.contains(QLatin1String("libqt6widgets6")) &&
+                     depends.out.contains(QLatin1String("libsqlcipher")) &&
+                     depends.out.contains(QLatin1String("qt6-qpa-plugins")),
+                 qPrintable(depends.out));
+
+        const QString root = work.filePath(QStringLiteral("root"));
+        QCOMPARE(run(QStringLiteral("dpkg"), {QStringLiteral("-x"), deb, root}).exitCode, 0);
+        checkInstalledPrograms(root + QStringLiteral("/usr"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
