@@ -305,9 +305,8 @@ void fDok_dasar::showAddPanel()
         }
         frame->resize(frame->width(), height);
     }
-    raise();
-    if (parentWidget())
-        parentWidget()->raise();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->raise();
     m_code->setFocus();
 }
 
