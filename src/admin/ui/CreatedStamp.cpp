@@ -23,11 +23,13 @@ CreatedStamp::CreatedStamp(const QString& dateCaption, QWidget* parent)
 
 QString CreatedStamp::displayDate(const QString& storedDate)
 {
-    const QDateTime moment = QDateTime::fromString(storedDate, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (moment.isValid())
-        return moment.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
-    const QDate day = QDate::fromString(storedDate.left(10), QStringLiteral("yyyy-MM-dd"));
-    return day.isValid() ? day.toString(QStringLiteral("dd-MM-yyyy")) : storedDate;
+    // Cut and put together rather than parsed: the lists show this for every one of thousands of rows.
+    const bool stored = storedDate.size() >= 10 && storedDate.at(4) == QLatin1Char('-') &&
+                        storedDate.at(7) == QLatin1Char('-');
+    if (!stored)
+        return storedDate;
+    return storedDate.mid(8, 2) + QLatin1Char('-') + storedDate.mid(5, 2) + QLatin1Char('-') + storedDate.left(4) +
+           storedDate.mid(10);
 }
 
 void CreatedStamp::showRow(const QString& storedDate, const QString& maker)
