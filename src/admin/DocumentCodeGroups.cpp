@@ -91,10 +91,10 @@ bool DocumentCodeGroups::setActive(const QList<DocumentCode>& codes, bool active
     for (const int group : groups) {
         if (!ok)
             break;
-        const int all =
-            m_db.lookup(QStringLiteral("select count(*) from kode_pembayaran where ") + kCodeGroup + QStringLiteral(" = ?"),
-                        {group})
-                .toInt();
+        const int all = m_db.lookup(QStringLiteral("select count(*) from kode_pembayaran where ") + kCodeGroup +
+                                        QStringLiteral(" = ?"),
+                                    {group})
+                            .toInt();
         const int activeCodes = m_db.lookup(QStringLiteral("select count(*) from kode_pembayaran where ") + kCodeGroup +
                                                 QStringLiteral(" = ? and PDE = 'E'"),
                                             {group})
@@ -137,17 +137,16 @@ FieldRefusal DocumentCodeGroups::addCode(const NewDocumentCode& code)
         // A second row under one number would list each of its codes twice.
         if (!m_db.lookup(QStringLiteral("select KDGROUP from KODE_GROUP where KDGROUP = ?"), {group}).isEmpty())
             return {QStringLiteral("KDGROUP"), QStringLiteral("Kode Group sudah ada")};
-        ok = ok && m_db.exec(QStringLiteral("insert into KODE_GROUP (ID, KDGROUP, NMGROUP, PDE, IMPOR, EKSPOR, CUKAI, "
-                                            "TERTENTU) values ((select coalesce(max(ID), 0) + 1 from KODE_GROUP), "
-                                            "?, ?, 'E', ?, ?, ?, ?)"),
-                             {group, code.groupName, int(code.impor), int(code.ekspor), int(code.cukai),
-                              int(code.tertentu)});
+        ok = ok &&
+             m_db.exec(QStringLiteral("insert into KODE_GROUP (ID, KDGROUP, NMGROUP, PDE, IMPOR, EKSPOR, CUKAI, "
+                                      "TERTENTU) values ((select coalesce(max(ID), 0) + 1 from KODE_GROUP), "
+                                      "?, ?, 'E', ?, ?, ?, ?)"),
+                       {group, code.groupName, int(code.impor), int(code.ekspor), int(code.cukai), int(code.tertentu)});
     }
     ok = ok && m_db.exec(QStringLiteral("insert into kode_pembayaran (KDGROUP, PDE, KDDOK, NAMADOK, IMPOR, EKSPOR, "
                                         "CUKAI, TERTENTU, JENIS) values (?, 'E', ?, ?, ?, ?, ?, ?, ?)"),
-                         {QString::number(group), number, code.name, int(code.impor), int(code.ekspor),
-                          int(code.cukai), int(code.tertentu),
-                          jenis(code.impor, code.ekspor, code.cukai, code.tertentu)});
+                         {QString::number(group), number, code.name, int(code.impor), int(code.ekspor), int(code.cukai),
+                          int(code.tertentu), jenis(code.impor, code.ekspor, code.cukai, code.tertentu)});
     ok = ok && tx.commit();
     if (!ok) {
         m_error = m_db.lastError();

@@ -9,10 +9,10 @@ class Database;
 // One payment (document) code of table kode_pembayaran with the group it belongs to.
 struct DocumentCode
 {
-    int code = 0;      // KDDOK
-    QString name;      // NAMADOK
-    int group = 0;     // KODE_GROUP.KDGROUP (kode_pembayaran holds it as text)
-    QString groupName; // NMGROUP
+    int code = 0;                           // KDDOK
+    QString name;                           // NAMADOK
+    int group = 0;                          // KODE_GROUP.KDGROUP (kode_pembayaran holds it as text)
+    QString groupName;                      // NMGROUP
     QString impor, ekspor, cukai, tertentu; // the receipt-kind columns as stored, "1" or "0"
     bool active = false;                    // PDE = "E"
 };
@@ -27,9 +27,9 @@ struct DocumentGroup
 // A code the add panel stores: into an existing group, or into a new one made with it.
 struct NewDocumentCode
 {
-    QString code;      // "Kode", digits
-    QString name;      // "Uraian"
-    QString group;     // the group's number: the chosen group's, or the new group's
+    QString code;  // "Kode", digits
+    QString name;  // "Uraian"
+    QString group; // the group's number: the chosen group's, or the new group's
     bool newGroup = false;
     QString groupName; // the new group's name
     bool impor = false, ekspor = false, cukai = false, tertentu = false;

@@ -128,9 +128,8 @@ ReferenceImport::Report ReferenceImport::offices(const QByteArray& csv)
         }
         // The local name is the office's identity: a second row of one name would silently win.
         if (const int first = lineOfName.value(office.localName); first > 0) {
-            report.refusals << refusal(record.line, QStringLiteral("Nama Lokal %1 sudah ada di baris %2")
-                                                        .arg(office.localName)
-                                                        .arg(first));
+            report.refusals << refusal(
+                record.line, QStringLiteral("Nama Lokal %1 sudah ada di baris %2").arg(office.localName).arg(first));
             continue;
         }
         lineOfName.insert(office.localName, record.line);
@@ -208,9 +207,8 @@ ReferenceImport::Report ReferenceImport::importers(const QByteArray& csv)
             continue;
         }
         if (const int first = lineOfName.value(importer.name); first > 0) {
-            report.refusals << refusal(record.line, QStringLiteral("Nama Importir %1 sudah ada di baris %2")
-                                                        .arg(importer.name)
-                                                        .arg(first));
+            report.refusals << refusal(
+                record.line, QStringLiteral("Nama Importir %1 sudah ada di baris %2").arg(importer.name).arg(first));
             continue;
         }
         lineOfName.insert(importer.name, record.line);

@@ -24,10 +24,10 @@ class ReferenceImport
 public:
     struct Report
     {
-        int stored = 0;        // rows stored
-        int replaced = 0;      // of those, rows that replaced a row already in the table
-        QStringList refusals;  // "Baris 4: Harap Melengkapi Kolom NPWP Terlebih Dahulu", in file order
-        QString error;         // the file or the database failed as a whole: nothing was stored
+        int stored = 0;       // rows stored
+        int replaced = 0;     // of those, rows that replaced a row already in the table
+        QStringList refusals; // "Baris 4: Harap Melengkapi Kolom NPWP Terlebih Dahulu", in file order
+        QString error;        // the file or the database failed as a whole: nothing was stored
 
         bool complete() const { return error.isEmpty() && refusals.isEmpty(); }
     };

@@ -139,8 +139,10 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no code") << "" << "Kode Dokumen Tidak Ada";
-        QTest::newRow("code taken") << "501" << "Kode Dokumen sudah ada";
+        QTest::newRow("no code") << ""
+                                 << "Kode Dokumen Tidak Ada";
+        QTest::newRow("code taken") << "501"
+                                    << "Kode Dokumen sudah ada";
     }
 
     void saveRefusals()
@@ -221,8 +223,9 @@ private slots:
         QCOMPARE(f.list()->checkedCount(), 2);
         f.click("CmdNoAktif");
         QCOMPARE(f.groupActive(), QString());
-        QCOMPARE(f.t.db().lookup(QStringLiteral("select count(*) from kode_pembayaran where PDE = 'E' and KDDOK < 500")),
-                 f.t.db().lookup(QStringLiteral("select count(*) from kode_pembayaran where PDE = 'E'")));
+        QCOMPARE(
+            f.t.db().lookup(QStringLiteral("select count(*) from kode_pembayaran where PDE = 'E' and KDDOK < 500")),
+            f.t.db().lookup(QStringLiteral("select count(*) from kode_pembayaran where PDE = 'E'")));
         f.click("CmdUnselect");
         QCOMPARE(f.list()->checkedCount(), 0);
     }

@@ -64,7 +64,8 @@ private slots:
                                         << "Harap Melengkapi Kolom KPBC Terlebih Dahulu";
         QTest::newRow("code too long") << QStringList{"0403001", "PRIOK", "E", "K"} << "KOD_KPBC"
                                        << "Kolom Kode Kantor lebih dari 6 karakter";
-        QTest::newRow("complete") << QStringList{"040300", "PRIOK", "E", "K"} << "" << "";
+        QTest::newRow("complete") << QStringList{"040300", "PRIOK", "E", "K"} << ""
+                                  << "";
     }
 
     void officeRefusals()
@@ -111,22 +112,38 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("message");
         const QString name = QStringLiteral("PT MAJU");
-        QTest::newRow("no name") << "" << "012345678901000" << 5 << "" << "NAM_IM"
+        QTest::newRow("no name") << ""
+                                 << "012345678901000" << 5 << ""
+                                 << "NAM_IM"
                                  << "Harap Melengkapi Kolom Nama Importir Terlebih Dahulu";
-        QTest::newRow("no NPWP") << name << "" << 5 << "" << "NPWP_IM" << "Harap Melengkapi Kolom NPWP Terlebih Dahulu";
-        QTest::newRow("kind 15, 15 digits") << name << "012345678901234" << 15 << "" << "" << "";
-        QTest::newRow("kind 15, 14 digits") << name << "01234567890123" << 15 << "" << ""
+        QTest::newRow("no NPWP") << name << "" << 5 << ""
+                                 << "NPWP_IM"
+                                 << "Harap Melengkapi Kolom NPWP Terlebih Dahulu";
+        QTest::newRow("kind 15, 15 digits") << name << "012345678901234" << 15 << ""
+                                            << ""
+                                            << "";
+        QTest::newRow("kind 15, 14 digits") << name << "01234567890123" << 15 << ""
+                                            << ""
                                             << "Panjang NPWP kurang dari 15 digit, Harap dilengkapi";
-        QTest::newRow("kind 12 shown grouped, 11 digits") << name << "01.234.567.8-90" << 12 << "" << ""
+        QTest::newRow("kind 12 shown grouped, 11 digits") << name << "01.234.567.8-90" << 12 << ""
+                                                          << ""
                                                           << "Panjang NPWP kurang dari 12 digit, Harap dilengkapi";
         // The length message replaces the empty-field one; the focus stays where that one put it.
-        QTest::newRow("kind 10, no NPWP") << name << "" << 10 << "" << "NPWP_IM"
+        QTest::newRow("kind 10, no NPWP") << name << "" << 10 << ""
+                                          << "NPWP_IM"
                                           << "Panjang NPWP kurang dari 10 digit, Harap dilengkapi";
-        QTest::newRow("kind 10, no name") << "" << "123" << 10 << "" << "NAM_IM"
+        QTest::newRow("kind 10, no name") << ""
+                                          << "123" << 10 << ""
+                                          << "NAM_IM"
                                           << "Panjang NPWP kurang dari 10 digit, Harap dilengkapi";
-        QTest::newRow("other kinds have no length rule") << name << "123" << 3 << "" << "" << "";
-        QTest::newRow("letters in the NPWP") << name << "01234567890123X" << 5 << "" << "NPWP_IM" << "Pengisian Salah";
-        QTest::newRow("letters in the office code") << name << "012345678901000" << 5 << "04A3" << "KOD_IM"
+        QTest::newRow("other kinds have no length rule") << name << "123" << 3 << ""
+                                                         << ""
+                                                         << "";
+        QTest::newRow("letters in the NPWP") << name << "01234567890123X" << 5 << ""
+                                             << "NPWP_IM"
+                                             << "Pengisian Salah";
+        QTest::newRow("letters in the office code") << name << "012345678901000" << 5 << "04A3"
+                                                    << "KOD_IM"
                                                     << "Pengisian Salah";
     }
 
@@ -162,7 +179,8 @@ private slots:
         QCOMPARE(all[0].address1, QStringLiteral("JL BARU"));
         QCOMPARE(all[0].npwp, QStringLiteral("012345678901000"));
         QCOMPARE(all[0].kindName, QStringLiteral("NPWP"));
-        QCOMPARE(t.db().lookup(QStringLiteral("select typeof(ID_IM) || ':' || ID_IM from IDI")), QStringLiteral("text:"));
+        QCOMPARE(t.db().lookup(QStringLiteral("select typeof(ID_IM) || ':' || ID_IM from IDI")),
+                 QStringLiteral("text:"));
     }
 
     void identityKindsInTableOrder()
@@ -181,7 +199,8 @@ private slots:
     {
         TestSession t;
         Database& db = t.db();
-        QVERIFY(db.exec(QStringLiteral("insert into KODE_GROUP (ID, KDGROUP, NMGROUP, PDE) values (50, 50, 'Uji', 'E')")));
+        QVERIFY(
+            db.exec(QStringLiteral("insert into KODE_GROUP (ID, KDGROUP, NMGROUP, PDE) values (50, 50, 'Uji', 'E')")));
         QVERIFY(db.exec(QStringLiteral("insert into kode_pembayaran (KDDOK, NAMADOK, KDGROUP, PDE) values "
                                        "(501, 'Satu', '50', 'E'), (502, 'Dua', '50', 'E')")));
         DocumentCodeGroups groups(db);
@@ -243,9 +262,10 @@ private slots:
         code.impor = true;
         code.tertentu = true;
         QVERIFY(!groups.addCode(code));
-        QCOMPARE(db.lookup(QStringLiteral("select KDGROUP || PDE || IMPOR || EKSPOR || CUKAI || TERTENTU || '/' || JENIS "
-                                          "from kode_pembayaran where KDDOK = 901")),
-                 QStringLiteral("1E1001/IT"));
+        QCOMPARE(
+            db.lookup(QStringLiteral("select KDGROUP || PDE || IMPOR || EKSPOR || CUKAI || TERTENTU || '/' || JENIS "
+                                     "from kode_pembayaran where KDDOK = 901")),
+            QStringLiteral("1E1001/IT"));
     }
 
     void newCodeInANewGroup()
@@ -274,13 +294,20 @@ private slots:
         QTest::addColumn<bool>("newGroup");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no code") << "" << false << "1" << "Kode Dokumen Tidak Ada";
-        QTest::newRow("code taken") << "1" << false << "1" << "Kode Dokumen sudah ada";
-        QTest::newRow("code taken, leading zero") << "001" << false << "1" << "Kode Dokumen sudah ada";
-        QTest::newRow("code not a number") << "9A" << false << "1" << "Kode Dokumen harus berupa angka";
-        QTest::newRow("no group chosen") << "903" << false << "" << "Group tidak ada";
-        QTest::newRow("no new group") << "903" << true << "" << "Group tidak ada";
-        QTest::newRow("new group under a taken number") << "903" << true << "1" << "Kode Group sudah ada";
+        QTest::newRow("no code") << "" << false << "1"
+                                 << "Kode Dokumen Tidak Ada";
+        QTest::newRow("code taken") << "1" << false << "1"
+                                    << "Kode Dokumen sudah ada";
+        QTest::newRow("code taken, leading zero") << "001" << false << "1"
+                                                  << "Kode Dokumen sudah ada";
+        QTest::newRow("code not a number") << "9A" << false << "1"
+                                           << "Kode Dokumen harus berupa angka";
+        QTest::newRow("no group chosen") << "903" << false << ""
+                                         << "Group tidak ada";
+        QTest::newRow("no new group") << "903" << true << ""
+                                      << "Group tidak ada";
+        QTest::newRow("new group under a taken number") << "903" << true << "1"
+                                                        << "Kode Group sudah ada";
     }
 
     void newCodeRefusals()
@@ -290,8 +317,9 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, message);
         TestSession t;
-        const QString before = t.db().lookup(QStringLiteral("select count(*) || '/' || (select count(*) from KODE_GROUP) "
-                                                            "from kode_pembayaran"));
+        const QString before =
+            t.db().lookup(QStringLiteral("select count(*) || '/' || (select count(*) from KODE_GROUP) "
+                                         "from kode_pembayaran"));
         NewDocumentCode c;
         c.code = code;
         c.newGroup = newGroup;
@@ -308,7 +336,8 @@ private slots:
         Database& db = t.db();
         const int groups = db.lookup(QStringLiteral("select count(*) from KODE_GROUP")).toInt();
         QVERIFY(DocumentCodeGroups(db).deleteCodes({1, 2}));
-        QCOMPARE(db.lookup(QStringLiteral("select count(*) from kode_pembayaran where KDDOK in (1, 2)")), QStringLiteral("0"));
+        QCOMPARE(db.lookup(QStringLiteral("select count(*) from kode_pembayaran where KDDOK in (1, 2)")),
+                 QStringLiteral("0"));
         QCOMPARE(db.lookup(QStringLiteral("select count(*) from KODE_GROUP")).toInt(), groups);
         QVERIFY(DocumentCodeGroups(db).deleteCodes({}));
     }
@@ -320,15 +349,17 @@ private slots:
         QTest::addColumn<QStringList>("firstRecord");
         QTest::addColumn<int>("firstLine");
         QTest::addColumn<int>("records");
-        QTest::newRow("commas") << QByteArray("a,b\n1,2\n3,4\n") << QStringList{"a", "b"} << QStringList{"1", "2"} << 2 << 2;
-        QTest::newRow("semicolons, CRLF, blank line") << QByteArray("a;b\r\n\r\n1,5;2\r\n") << QStringList{"a", "b"}
-                                                      << QStringList{"1,5", "2"} << 3 << 1;
+        QTest::newRow("commas") << QByteArray("a,b\n1,2\n3,4\n") << QStringList{"a", "b"} << QStringList{"1", "2"} << 2
+                                << 2;
+        QTest::newRow("semicolons, CRLF, blank line")
+            << QByteArray("a;b\r\n\r\n1,5;2\r\n") << QStringList{"a", "b"} << QStringList{"1,5", "2"} << 3 << 1;
         QTest::newRow("quotes") << QByteArray("a,b\n\"x, \"\"y\"\"\" , z \n") << QStringList{"a", "b"}
                                 << QStringList{"x, \"y\"", "z"} << 2 << 1;
-        QTest::newRow("quoted line break") << QByteArray("a,b\n\"1\n2\",3\n4,5\n") << QStringList{"a", "b"}
-                                           << QStringList{"1\n2", "3"} << 2 << 2;
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "a,b\n1,2") << QStringList{"a", "b"}
-                                         << QStringList{"1", "2"} << 2 << 1;
+        QTest::newRow("quoted line break")
+            << QByteArray("a,b\n\"1\n2\",3\n4,5\n") << QStringList{"a", "b"} << QStringList{"1\n2", "3"} << 2 << 2;
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "a,b\n1,2")
+                                         << QStringList{"a", "b"} << QStringList{"1", "2"} << 2 << 1;
         QTest::newRow("Windows-1252") << QByteArray("a\nJL. PEMUDA \xE9\n") << QStringList{"a"}
                                       << QStringList{QStringLiteral("JL. PEMUDA \u00e9")} << 2 << 1;
     }
@@ -353,7 +384,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
         QTest::newRow("empty") << QByteArray("\n\n") << "File kosong: tidak ada baris judul kolom";
-        QTest::newRow("open quote") << QByteArray("a,b\n1,2\n\"3,4\n") << "Tanda petik (\") yang dibuka di baris 3 tidak ditutup";
+        QTest::newRow("open quote") << QByteArray("a,b\n1,2\n\"3,4\n")
+                                    << "Tanda petik (\") yang dibuka di baris 3 tidak ditutup";
     }
 
     void csvThatCannotBeRead()

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("KPBC"));
         QCOMPARE(child<QLabel>(w.get(), "heading")->text(), QStringLiteral("KPBC"));
         QCOMPARE(column(w->list(), 0), (QStringList{QStringLiteral("040300"), QStringLiteral("050100")}));
-        QCOMPARE(w->list()->model()->cellText(0, 4), QStringLiteral("02-01-2026 08:00:00"));
+        QCOMPARE(w->list()->model()->cellText(0, 4), QStringLiteral("02-01-2026 08:00"));
         QCOMPARE(w->list()->model()->cellText(0, 5), QStringLiteral("Siti Aminah"));
 
         clickRow(w->list(), 1);
@@ -185,7 +185,7 @@ private slots:
 
         QVERIFY(p.t.prompter().messages().isEmpty());
         QCOMPARE(column(w->list(), 0), QStringList{QStringLiteral("040399")});
-        QCOMPARE(w->list()->model()->cellText(0, 4), QStringLiteral("04-03-2026 10:11:12"));
+        QCOMPARE(w->list()->model()->cellText(0, 4), QStringLiteral("04-03-2026 10:11"));
         for (const char* name : {"tkodekantor", "tnamalokal", "tnomoredi", "tkpbc"})
             QVERIFY(box(w.get(), name)->text().isEmpty());
         QCOMPARE(w->stamp()->makerText(), QStringLiteral("Siti Aminah"));
@@ -199,7 +199,8 @@ private slots:
         p.addOffice(QStringLiteral("040300"), QStringLiteral("PRIOK"), QStringLiteral("KPU TANJUNG PRIOK"));
         auto w = p.open<fdata_kpbc>();
         click(w.get(), "bhapus");
-        QCOMPARE(p.t.prompter().last().text, QStringLiteral("Harap Memilih Terlebih Dahulu Nama KPBC yang akan di hapus"));
+        QCOMPARE(p.t.prompter().last().text,
+                 QStringLiteral("Harap Memilih Terlebih Dahulu Nama KPBC yang akan di hapus"));
 
         clickRow(w->list(), 0);
         click(w.get(), "bhapus"); // unscripted question: No
@@ -212,6 +213,22 @@ private slots:
         QCOMPARE(w->list()->model()->rowCount(), 0);
         QVERIFY(box(w.get(), "tkodekantor")->text().isEmpty());
         QCOMPARE(p.t.db().lookup(QStringLiteral("select count(*) from KODK")), QStringLiteral("0"));
+    }
+
+    // A row from an older installation may hold more than the box takes when typed: it is shown
+    // whole, so the delete reaches it by its real local name.
+    void officeWithALongerLocalNameIsShownWhole()
+    {
+        Workplace p;
+        const QString longName = QStringLiteral("KANTOR PELAYANAN TANJUNG PRIOK"); // 30 of 25
+        p.addOffice(QStringLiteral("040300"), longName, QStringLiteral("KPU TANJUNG PRIOK"));
+        auto w = p.open<fdata_kpbc>();
+        clickRow(w->list(), 0);
+        QCOMPARE(box(w.get(), "tnamalokal")->text(), longName);
+        p.t.prompter().answer(Prompter::Answer::Yes);
+        click(w.get(), "bhapus");
+        QCOMPARE(p.t.db().lookup(QStringLiteral("select count(*) from KODK")), QStringLiteral("0"));
+        QCOMPARE(box(w.get(), "tnamalokal")->maxLength(), CustomsOffices::LocalNameLength);
     }
 
     // Enter in a box presses "Tam&pilkan", which reads the table again; the search box narrows
@@ -272,17 +289,39 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("to");
-        QTest::newRow("name") << "tnama" << "PT A" << "tkodekantor";
-        QTest::newRow("office code, digits") << "tkodekantor" << "040300" << "tnomorregister";
-        QTest::newRow("office code, letters") << "tkodekantor" << "04A" << "tkodekantor";
-        QTest::newRow("office code, empty") << "tkodekantor" << "" << "tkodekantor";
-        QTest::newRow("register, digits") << "tnomorregister" << "123" << "tnpwp";
-        QTest::newRow("register, letters") << "tnomorregister" << "X1" << "tnomorregister";
-        QTest::newRow("NPWP, digits") << "tnpwp" << "012345678901000" << "talamat1";
-        QTest::newRow("NPWP, letters") << "tnpwp" << "01234A" << "tnpwp";
-        QTest::newRow("address 1") << "talamat1" << "JL A" << "talamat2";
-        QTest::newRow("address 2") << "talamat2" << "" << "tkodepos";
-        QTest::newRow("postcode") << "tkodepos" << "12345" << "bsimpan";
+        QTest::newRow("name") << "tnama"
+                              << "PT A"
+                              << "tkodekantor";
+        QTest::newRow("office code, digits") << "tkodekantor"
+                                             << "040300"
+                                             << "tnomorregister";
+        QTest::newRow("office code, letters") << "tkodekantor"
+                                              << "04A"
+                                              << "tkodekantor";
+        QTest::newRow("office code, empty") << "tkodekantor"
+                                            << ""
+                                            << "tkodekantor";
+        QTest::newRow("register, digits") << "tnomorregister"
+                                          << "123"
+                                          << "tnpwp";
+        QTest::newRow("register, letters") << "tnomorregister"
+                                           << "X1"
+                                           << "tnomorregister";
+        QTest::newRow("NPWP, digits") << "tnpwp"
+                                      << "012345678901000"
+                                      << "talamat1";
+        QTest::newRow("NPWP, letters") << "tnpwp"
+                                       << "01234A"
+                                       << "tnpwp";
+        QTest::newRow("address 1") << "talamat1"
+                                   << "JL A"
+                                   << "talamat2";
+        QTest::newRow("address 2") << "talamat2"
+                                   << ""
+                                   << "tkodepos";
+        QTest::newRow("postcode") << "tkodepos"
+                                  << "12345"
+                                  << "bsimpan";
     }
 
     void importerEnterKeys()
@@ -330,11 +369,21 @@ private slots:
         QTest::addColumn<QString>("npwp");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << "" << "012345678901000" << "NPWP" << "Harap Melengkapi Kolom Nama Importir Terlebih Dahulu";
-        QTest::newRow("no NPWP") << "PT A" << "" << "NPWP" << "Harap Melengkapi Kolom NPWP Terlebih Dahulu";
-        QTest::newRow("kind 15, 14 digits") << "PT A" << "01234567890123" << "NPWP 15 DIGIT"
+        QTest::newRow("no name") << ""
+                                 << "012345678901000"
+                                 << "NPWP"
+                                 << "Harap Melengkapi Kolom Nama Importir Terlebih Dahulu";
+        QTest::newRow("no NPWP") << "PT A"
+                                 << ""
+                                 << "NPWP"
+                                 << "Harap Melengkapi Kolom NPWP Terlebih Dahulu";
+        QTest::newRow("kind 15, 14 digits") << "PT A"
+                                            << "01234567890123"
+                                            << "NPWP 15 DIGIT"
                                             << "Panjang NPWP kurang dari 15 digit, Harap dilengkapi";
-        QTest::newRow("kind 10, no NPWP") << "PT A" << "" << "NPWP 10 DIGIT"
+        QTest::newRow("kind 10, no NPWP") << "PT A"
+                                          << ""
+                                          << "NPWP 10 DIGIT"
                                           << "Panjang NPWP kurang dari 10 digit, Harap dilengkapi";
     }
 

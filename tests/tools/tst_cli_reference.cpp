@@ -123,7 +123,8 @@ private slots:
         QVERIFY(b.ready);
         if (args.last().isEmpty())
             args.last() = b.csv(QStringLiteral("data.csv"), content);
-        const ToolRun run = runTool(QStringLiteral("pabeka-cli"), args + QStringList{QStringLiteral("--data-dir"), b.dir});
+        const ToolRun run =
+            runTool(QStringLiteral("pabeka-cli"), args + QStringList{QStringLiteral("--data-dir"), b.dir});
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.startsWith(message + QLatin1Char('\n')), qPrintable(run.err));
         QCOMPARE(b.lookup(QStringLiteral("select (select count(*) from KODK) + (select count(*) from IDI)")),
@@ -138,8 +139,8 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("KOD_KPBC,NAM_KPBC,NOM_KPBC,KET_KPBC\n1,A,B,C\n");
         f.close();
-        const ToolRun run = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("kpbc"), QStringLiteral("import"), file,
-                                                                  QStringLiteral("--data-dir"), tmp.path()});
+        const ToolRun run = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("kpbc"), QStringLiteral("import"),
+                                                                   file, QStringLiteral("--data-dir"), tmp.path()});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.startsWith(QStringLiteral("Database tidak ditemukan: ")), qPrintable(run.err));
     }

@@ -6,6 +6,11 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+namespace {
+// The number of characters a box takes when typed into.
+constexpr const char* kLimit = "pabekaLimit";
+} // namespace
+
 AdminWindow::AdminWindow(Session& session, const QString& objectName, const QString& caption, QWidget* parent)
     : QWidget(parent), m_session(session)
 {
@@ -38,8 +43,23 @@ QLineEdit* AdminWindow::textBox(const QString& objectName, int maxLength, int wi
     auto* b = new QLineEdit(this);
     b->setObjectName(objectName);
     b->setMaxLength(maxLength);
-    b->setFixedWidth(b->fontMetrics().averageCharWidth() * widthChars + 16);
+    b->setProperty(kLimit, maxLength);
+    const int upperCaseChar = b->fontMetrics().horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) / 26;
+    b->setFixedWidth(upperCaseChar * widthChars + 16);
     return b;
+}
+
+void AdminWindow::showStored(QLineEdit* box, const QString& text)
+{
+    box->setMaxLength(qMax(box->property(kLimit).toInt(), static_cast<int>(text.size())));
+    box->setText(text);
+}
+
+void AdminWindow::emptyBox(QLineEdit* box)
+{
+    box->clear();
+    if (const int limit = box->property(kLimit).toInt(); limit > 0)
+        box->setMaxLength(limit);
 }
 
 void AdminWindow::keyPressEvent(QKeyEvent* event)

@@ -25,6 +25,11 @@ protected:
     QPushButton* button(const QString& objectName, const QString& text);
     // A text box taking at most `maxLength` characters, wide enough for `widthChars` of them.
     QLineEdit* textBox(const QString& objectName, int maxLength, int widthChars);
+    // Shows a stored value whole, even one longer than the box takes when typed (rows from an
+    // older installation): cutting it would change the row's identity or lose text on a save.
+    static void showStored(QLineEdit* box, const QString& text);
+    // Empties the box and gives it back its own limit.
+    static void emptyBox(QLineEdit* box);
     // The button Enter presses when the focus is in a box; none by default.
     void setDefaultButton(QPushButton* button) { m_default = button; }
     // The messages of these windows carry the program's name as title.

@@ -24,8 +24,8 @@ CreatedStamp::CreatedStamp(const QString& dateCaption, QWidget* parent)
 QString CreatedStamp::displayDate(const QString& storedDate)
 {
     // Cut and put together rather than parsed: the lists show this for every one of thousands of rows.
-    const bool stored = storedDate.size() >= 10 && storedDate.at(4) == QLatin1Char('-') &&
-                        storedDate.at(7) == QLatin1Char('-');
+    const bool stored =
+        storedDate.size() >= 10 && storedDate.at(4) == QLatin1Char('-') && storedDate.at(7) == QLatin1Char('-');
     if (!stored)
         return storedDate;
     return storedDate.mid(8, 2) + QLatin1Char('-') + storedDate.mid(5, 2) + QLatin1Char('-') + storedDate.left(4) +

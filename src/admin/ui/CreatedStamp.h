@@ -25,6 +25,8 @@ public:
 
     // "2026-03-01 09:05:07" -> "01-03-2026 09:05:07"; other texts unchanged.
     static QString displayDate(const QString& storedDate);
+    // The shorter form of the lists: "01-03-2026 09:05".
+    static QString listDate(const QString& storedDate) { return displayDate(storedDate).left(16); }
 
 private:
     QLabel* m_date;

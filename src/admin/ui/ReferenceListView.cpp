@@ -63,18 +63,34 @@ ReferenceListView::ReferenceListView(const QStringList& columns, QWidget* parent
 void ReferenceListView::setRows(QList<QStringList> rows)
 {
     m_model->setRows(std::move(rows));
+    fitColumns();
     updateCount();
 }
 
-void ReferenceListView::setColumnWidths(const QList<int>& characters)
+void ReferenceListView::setColumnCaps(const QList<int>& characters)
 {
-    const int unit = m_view->fontMetrics().averageCharWidth();
-    const int padding = 2 * m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 12;
+    m_caps = characters;
+    fitColumns();
+}
+
+void ReferenceListView::fitColumns()
+{
+    // Measured on the rows at the top only: a list of ten thousand rows must still open at once.
+    constexpr int sampleRows = 300;
+    const QFontMetrics metrics = m_view->fontMetrics();
+    const int upperCaseChar = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")) / 26;
+    const int cellPadding = 14;
     QHeaderView* header = m_view->header();
     header->setStretchLastSection(true);
-    for (int c = 0; c < characters.size(); ++c) {
-        const int forCaption = header->fontMetrics().horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString());
-        header->resizeSection(c, qMax(characters[c] * unit, forCaption) + padding);
+    const int rows = qMin(m_model->rowCount(), sampleRows);
+    for (int c = 0; c < m_caps.size() && c < m_model->columnCount(); ++c) {
+        int content = 0;
+        for (int r = 0; r < rows; ++r)
+            content = qMax(content, metrics.horizontalAdvance(m_model->cellText(r, c)) + cellPadding);
+        // The caption, with room for its sort arrow, is always readable.
+        const int caption =
+            header->fontMetrics().horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 28;
+        header->resizeSection(c, qMax(caption, qMin(content, m_caps[c] * upperCaseChar + cellPadding)));
     }
 }
 

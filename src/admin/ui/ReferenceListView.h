@@ -26,8 +26,10 @@ public:
 
     // Replaces the rows; the search text and the sort stay, nothing is selected.
     void setRows(QList<QStringList> rows);
-    // Column widths in average characters; the last column takes what is left.
-    void setColumnWidths(const QList<int>& characters);
+    // The widest each column may grow, in upper-case characters. Columns are fitted to their
+    // heading and to the rows at the top of the list whenever rows arrive; longer texts are cut
+    // short with "..." and shown whole as the cell's tooltip. The last column takes what is left.
+    void setColumnCaps(const QList<int>& characters);
     // Selects the shown row of a handed-over row (as a click would). False when it is not shown.
     bool selectSourceRow(int sourceRow);
 
@@ -36,9 +38,11 @@ signals:
 
 private:
     void updateCount();
+    void fitColumns();
 
     ReferenceTableModel* m_model;
     QTreeView* m_view;
     QLineEdit* m_search;
     QLabel* m_count;
+    QList<int> m_caps;
 };

@@ -44,8 +44,6 @@ fDok_dasar::fDok_dasar(Session& session, QWidget* parent)
     m_list->setColumns({QStringLiteral("Kode Bayar"), QStringLiteral("Kode Group"), QStringLiteral("Impor"),
                         QStringLiteral("Ekspor"), QStringLiteral("Cukai"), QStringLiteral("Tertentu"),
                         QStringLiteral("Aktif")});
-    m_list->setColumnKind(CodeColumn, CheckBoxListModel::ColumnKind::Number);
-    m_list->setColumnKind(GroupColumn, CheckBoxListModel::ColumnKind::Number);
     // The window lays out its own buttons for these.
     m_list->selectAllButton()->hide();
     m_list->unselectAllButton()->hide();
@@ -53,7 +51,7 @@ fDok_dasar::fDok_dasar(Session& session, QWidget* parent)
     QHeaderView* header = m_list->view()->header();
     header->setStretchLastSection(false);
     const int unit = fontMetrics().averageCharWidth();
-    const int widths[] = {58, 28, 8, 8, 8, 9, 7};
+    const int widths[] = {72, 26, 8, 8, 8, 9, 7};
     for (int c = 0; c < 7; ++c)
         header->resizeSection(c, widths[c] * unit + 16);
 
@@ -169,7 +167,7 @@ fDok_dasar::fDok_dasar(Session& session, QWidget* parent)
     setNewGroup(false);
     m_addPanel->hide();
     showFilterButtons();
-    resize(1000, 520);
+    resize(1100, 520);
     reload();
 }
 
@@ -190,7 +188,8 @@ int fDok_dasar::visibleRowCount() const
 
 void fDok_dasar::showFilterButtons()
 {
-    const bool showingActive = DocumentCodeGroups::filterOf(m_filter->currentText()) == DocumentCodeGroups::Filter::Active;
+    const bool showingActive =
+        DocumentCodeGroups::filterOf(m_filter->currentText()) == DocumentCodeGroups::Filter::Active;
     m_deactivate->setVisible(showingActive);
     m_activate->setVisible(!showingActive);
 }

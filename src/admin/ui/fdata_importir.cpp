@@ -45,11 +45,11 @@ constexpr int kNpwpShownLength = 20;
 } // namespace
 
 fdata_importir::fdata_importir(Session& session, QWidget* parent)
-    : AdminWindow(session, QStringLiteral("fdata_importir"), QStringLiteral("Nomor EDI"), parent),
-      m_table(session.db), m_name(textBox(QStringLiteral("tnama"), Importers::NameLength, 52)),
+    : AdminWindow(session, QStringLiteral("fdata_importir"), QStringLiteral("Nomor EDI"), parent), m_table(session.db),
+      m_name(textBox(QStringLiteral("tnama"), Importers::NameLength, 52)),
       m_officeCode(textBox(QStringLiteral("tkodekantor"), Importers::OfficeCodeLength, 8)),
-      m_register(textBox(QStringLiteral("tnomorregister"), Importers::RegisterLength, 8)),
-      m_kind(new QComboBox(this)), m_npwp(textBox(QStringLiteral("tnpwp"), kNpwpShownLength, 22)),
+      m_register(textBox(QStringLiteral("tnomorregister"), Importers::RegisterLength, 8)), m_kind(new QComboBox(this)),
+      m_npwp(textBox(QStringLiteral("tnpwp"), kNpwpShownLength, 22)),
       m_address1(textBox(QStringLiteral("talamat1"), Importers::AddressLength, 32)),
       m_address2(textBox(QStringLiteral("talamat2"), Importers::AddressLength, 32)),
       m_postcode(textBox(QStringLiteral("tkodepos"), Importers::PostcodeLength, 7)),
@@ -101,7 +101,7 @@ fdata_importir::fdata_importir(Session& session, QWidget* parent)
     buttons->addWidget(closeButton);
 
     m_list->model()->setColumnKind(8, ReferenceTableModel::ColumnKind::Date);
-    m_list->setColumnWidths({30, 6, 6, 13, 20, 22, 16, 5, 19, 14});
+    m_list->setColumnCaps({24, 8, 8, 12, 20, 20, 14, 6, 16, 14});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading(QStringLiteral("Perusahaan")));
@@ -155,7 +155,7 @@ void fdata_importir::refill()
     rows.reserve(m_importers.size());
     for (const Importer& i : m_importers) {
         rows.append({i.name, i.officeCode, i.registerNumber, i.kindName, CodeText::npwpDisplay(i.npwp), i.address1,
-                     i.address2, i.postcode, CreatedStamp::displayDate(i.createdDate), i.createdBy});
+                     i.address2, i.postcode, CreatedStamp::listDate(i.createdDate), i.createdBy});
     }
     m_list->setRows(std::move(rows));
 }
@@ -165,21 +165,22 @@ void fdata_importir::showImporter(int row)
     if (row < 0 || row >= m_importers.size())
         return;
     const Importer& i = m_importers[row];
-    m_name->setText(i.name);
-    m_officeCode->setText(i.officeCode);
-    m_register->setText(i.registerNumber);
+    showStored(m_name, i.name);
+    showStored(m_officeCode, i.officeCode);
+    showStored(m_register, i.registerNumber);
     m_kind->setCurrentIndex(m_kind->findText(i.kindName));
     m_npwp->setText(m_npwp->hasFocus() ? i.npwp : CodeText::npwpDisplay(i.npwp));
-    m_address1->setText(i.address1);
-    m_address2->setText(i.address2);
-    m_postcode->setText(i.postcode);
+    showStored(m_address1, i.address1);
+    showStored(m_address2, i.address2);
+    showStored(m_postcode, i.postcode);
     m_stamp->showRow(i.createdDate, i.createdBy);
 }
 
 void fdata_importir::emptyBoxes()
 {
-    for (QLineEdit* b : {m_name, m_officeCode, m_register, m_npwp, m_address1, m_address2, m_postcode})
-        b->clear();
+    for (QLineEdit* b : {m_name, m_officeCode, m_register, m_address1, m_address2, m_postcode})
+        emptyBox(b);
+    m_npwp->clear();
 }
 
 void fdata_importir::startNew()
@@ -209,13 +210,11 @@ void fdata_importir::save()
     const Importer importer = importerInBoxes();
     if (const FieldRefusal refusal = Importers::check(importer)) {
         m_session.prompter.message(messageTitle(), refusal.message);
-        const QHash<QString, QLineEdit*> boxes{{QStringLiteral("NAM_IM"), m_name},
-                                               {QStringLiteral("KOD_IM"), m_officeCode},
-                                               {QStringLiteral("REG_IM"), m_register},
-                                               {QStringLiteral("NPWP_IM"), m_npwp},
-                                               {QStringLiteral("ALA1_IM"), m_address1},
-                                               {QStringLiteral("ALA2_IM"), m_address2},
-                                               {QStringLiteral("KOD_POS"), m_postcode}};
+        const QHash<QString, QLineEdit*> boxes{
+            {QStringLiteral("NAM_IM"), m_name},      {QStringLiteral("KOD_IM"), m_officeCode},
+            {QStringLiteral("REG_IM"), m_register},  {QStringLiteral("NPWP_IM"), m_npwp},
+            {QStringLiteral("ALA1_IM"), m_address1}, {QStringLiteral("ALA2_IM"), m_address2},
+            {QStringLiteral("KOD_POS"), m_postcode}};
         if (QLineEdit* b = boxes.value(refusal.column))
             b->setFocus();
         return;

@@ -55,7 +55,7 @@ fdata_kpbc::fdata_kpbc(Session& session, QWidget* parent)
     buttons->addWidget(closeButton);
 
     m_list->model()->setColumnKind(4, ReferenceTableModel::ColumnKind::Date);
-    m_list->setColumnWidths({11, 26, 16, 46, 19, 20});
+    m_list->setColumnCaps({8, 25, 15, 50, 16, 20});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading(QStringLiteral("KPBC")));
@@ -75,7 +75,7 @@ fdata_kpbc::fdata_kpbc(Session& session, QWidget* parent)
     connect(closeButton, &QPushButton::clicked, this, &AdminWindow::closeWindow);
     connect(m_list, &ReferenceListView::sourceRowChosen, this, &fdata_kpbc::showOffice);
 
-    resize(1000, 580);
+    resize(1200, 580);
     refill();
 }
 
@@ -85,7 +85,7 @@ void fdata_kpbc::refill()
     QList<QStringList> rows;
     rows.reserve(m_offices.size());
     for (const CustomsOffice& o : m_offices)
-        rows.append({o.code, o.localName, o.ediNumber, o.name, CreatedStamp::displayDate(o.createdDate), o.createdBy});
+        rows.append({o.code, o.localName, o.ediNumber, o.name, CreatedStamp::listDate(o.createdDate), o.createdBy});
     m_list->setRows(std::move(rows));
 }
 
@@ -94,17 +94,17 @@ void fdata_kpbc::showOffice(int row)
     if (row < 0 || row >= m_offices.size())
         return;
     const CustomsOffice& o = m_offices[row];
-    m_code->setText(o.code);
-    m_localName->setText(o.localName);
-    m_ediNumber->setText(o.ediNumber);
-    m_name->setText(o.name);
+    showStored(m_code, o.code);
+    showStored(m_localName, o.localName);
+    showStored(m_ediNumber, o.ediNumber);
+    showStored(m_name, o.name);
     m_stamp->showRow(o.createdDate, o.createdBy);
 }
 
 void fdata_kpbc::emptyBoxes()
 {
     for (QLineEdit* b : {m_code, m_localName, m_ediNumber, m_name})
-        b->clear();
+        emptyBox(b);
 }
 
 void fdata_kpbc::startNew()
@@ -154,8 +154,8 @@ void fdata_kpbc::remove()
         return;
     }
     const QString localName = m_localName->text();
-    if (!m_session.prompter.question(messageTitle(),
-                                     QStringLiteral("Apakah Anda Yakin Untuk Menghapus ") + localName + QStringLiteral(" ?")))
+    if (!m_session.prompter.question(messageTitle(), QStringLiteral("Apakah Anda Yakin Untuk Menghapus ") + localName +
+                                                         QStringLiteral(" ?")))
         return;
     if (!m_table.remove(localName)) {
         m_session.prompter.error(messageTitle(), QStringLiteral("Data KPBC gagal dihapus: ") + m_table.lastError());
