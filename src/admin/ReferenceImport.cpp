@@ -6,7 +6,7 @@
 #include "core/CodeText.h"
 
 #include <QHash>
-#include <QMap>
+#include <functional>
 
 namespace {
 struct ColumnSpec
@@ -90,6 +90,50 @@ QString refusal(int line, const QString& message)
 {
     return QStringLiteral("Baris %1: %2").arg(line).arg(message);
 }
+
+// Reads each record into a row (`read` may refuse it with a message), checks the row as its window
+// does, refuses a second row of one identity, and stores what passed in one transaction. `Table`
+// is CustomsOffices or Importers.
+template <typename Row, typename Table>
+ReferenceImport::Report load(const QByteArray& csv, const QList<ColumnSpec>& specs, Table& table,
+                             const std::function<QString(const Sheet&, const CsvReader::Record&, Row&)>& read,
+                             QString Row::*identity, const QString& identityCaption, const QString& what,
+                             const QString& userId, const QDateTime& when)
+{
+    ReferenceImport::Report report;
+    Sheet sheet;
+    if (!readSheet(csv, specs, sheet, report.error))
+        return report;
+    QList<Row> accepted;
+    QHash<QString, int> lineOfIdentity;
+    for (const CsvReader::Record& record : sheet.records) {
+        QString why = sheet.shapeError(record);
+        Row row;
+        if (why.isEmpty())
+            why = read(sheet, record, row);
+        if (why.isEmpty())
+            why = Table::check(row).message;
+        // A second row of one identity would silently replace the first.
+        const QString key = row.*identity;
+        if (const int first = lineOfIdentity.value(key); why.isEmpty() && first > 0)
+            why = QStringLiteral("%1 %2 sudah ada di baris %3").arg(identityCaption, key).arg(first);
+        if (!why.isEmpty()) {
+            report.refusals << refusal(record.line, why);
+            continue;
+        }
+        lineOfIdentity.insert(key, record.line);
+        if (table.exists(key))
+            ++report.replaced;
+        accepted.append(row);
+    }
+    if (!table.saveAll(accepted, userId, when)) {
+        report.error = QStringLiteral("Data %1 gagal disimpan, tidak ada yang berubah: ").arg(what) + table.lastError();
+        report.replaced = 0;
+        return report;
+    }
+    report.stored = static_cast<int>(accepted.size());
+    return report;
+}
 } // namespace
 
 ReferenceImport::ReferenceImport(Database& db, const QString& userId, const QDateTime& when)
@@ -99,57 +143,25 @@ ReferenceImport::ReferenceImport(Database& db, const QString& userId, const QDat
 
 ReferenceImport::Report ReferenceImport::offices(const QByteArray& csv)
 {
-    Report report;
-    Sheet sheet;
     const QList<ColumnSpec> specs{
         {QStringLiteral("KOD_KPBC"), {QStringLiteral("Kode Kantor")}, true},
         {QStringLiteral("NAM_KPBC"), {QStringLiteral("Nama Lokal")}, true},
         {QStringLiteral("NOM_KPBC"), {QStringLiteral("EDI Number"), QStringLiteral("Nomor EDI")}, true},
         {QStringLiteral("KET_KPBC"), {QStringLiteral("KPBC"), QStringLiteral("K.P.B.C")}, true}};
-    if (!readSheet(csv, specs, sheet, report.error))
-        return report;
-
     CustomsOffices table(m_db);
-    QList<CustomsOffice> accepted;
-    QHash<QString, int> lineOfName;
-    for (const CsvReader::Record& record : sheet.records) {
-        if (const QString shape = sheet.shapeError(record); !shape.isEmpty()) {
-            report.refusals << refusal(record.line, shape);
-            continue;
-        }
-        CustomsOffice office;
+    const auto read = [](const Sheet& sheet, const CsvReader::Record& record, CustomsOffice& office) {
         office.code = sheet.value(record, QStringLiteral("KOD_KPBC"));
         office.localName = sheet.value(record, QStringLiteral("NAM_KPBC"));
         office.ediNumber = sheet.value(record, QStringLiteral("NOM_KPBC"));
         office.name = sheet.value(record, QStringLiteral("KET_KPBC"));
-        if (const FieldRefusal why = CustomsOffices::check(office)) {
-            report.refusals << refusal(record.line, why.message);
-            continue;
-        }
-        // The local name is the office's identity: a second row of one name would silently win.
-        if (const int first = lineOfName.value(office.localName); first > 0) {
-            report.refusals << refusal(
-                record.line, QStringLiteral("Nama Lokal %1 sudah ada di baris %2").arg(office.localName).arg(first));
-            continue;
-        }
-        lineOfName.insert(office.localName, record.line);
-        if (table.exists(office.localName))
-            ++report.replaced;
-        accepted.append(office);
-    }
-    if (!table.saveAll(accepted, m_userId, m_when)) {
-        report.error = QStringLiteral("Data KPBC gagal disimpan, tidak ada yang berubah: ") + table.lastError();
-        report.replaced = 0;
-        return report;
-    }
-    report.stored = static_cast<int>(accepted.size());
-    return report;
+        return QString();
+    };
+    return load<CustomsOffice>(csv, specs, table, read, &CustomsOffice::localName, QStringLiteral("Nama Lokal"),
+                               QStringLiteral("KPBC"), m_userId, m_when);
 }
 
 ReferenceImport::Report ReferenceImport::importers(const QByteArray& csv)
 {
-    Report report;
-    Sheet sheet;
     const QList<ColumnSpec> specs{
         {QStringLiteral("NAM_IM"), {QStringLiteral("Nama"), QStringLiteral("Nama Importir")}, true},
         {QStringLiteral("KOD_IM"), {QStringLiteral("Kode Kantor")}, false},
@@ -159,13 +171,10 @@ ReferenceImport::Report ReferenceImport::importers(const QByteArray& csv)
         {QStringLiteral("ALA1_IM"), {QStringLiteral("Alamat 1")}, false},
         {QStringLiteral("ALA2_IM"), {QStringLiteral("Alamat 2")}, false},
         {QStringLiteral("KOD_POS"), {QStringLiteral("Kode Pos"), QStringLiteral("Kodepos")}, false}};
-    if (!readSheet(csv, specs, sheet, report.error))
-        return report;
-
     Importers table(m_db);
-    const QList<IdentityKind> kinds = table.kinds();
-    QMap<QString, int> kindOfName;
+    QHash<QString, int> kindOfName;
     QList<int> kindNumbers;
+    const QList<IdentityKind> kinds = table.kinds();
     for (const IdentityKind& kind : kinds) {
         kindOfName.insert(normalized(kind.name), kind.number);
         kindNumbers << kind.number;
@@ -173,14 +182,7 @@ ReferenceImport::Report ReferenceImport::importers(const QByteArray& csv)
     // The importer window starts on the third kind.
     const int defaultKind = kinds.size() > 2 ? kinds[2].number : 0;
 
-    QList<Importer> accepted;
-    QHash<QString, int> lineOfName;
-    for (const CsvReader::Record& record : sheet.records) {
-        if (const QString shape = sheet.shapeError(record); !shape.isEmpty()) {
-            report.refusals << refusal(record.line, shape);
-            continue;
-        }
-        Importer importer;
+    const auto read = [&](const Sheet& sheet, const CsvReader::Record& record, Importer& importer) {
         // The window turns these to upper case as they are typed.
         importer.name = sheet.value(record, QStringLiteral("NAM_IM")).toUpper();
         importer.officeCode = sheet.value(record, QStringLiteral("KOD_IM"));
@@ -189,38 +191,18 @@ ReferenceImport::Report ReferenceImport::importers(const QByteArray& csv)
         importer.address1 = sheet.value(record, QStringLiteral("ALA1_IM")).toUpper();
         importer.address2 = sheet.value(record, QStringLiteral("ALA2_IM")).toUpper();
         importer.postcode = sheet.value(record, QStringLiteral("KOD_POS")).toUpper();
-
-        const QString kindText = sheet.value(record, QStringLiteral("KOD_ID"));
-        if (kindText.isEmpty()) {
+        // A kind by its number, its list entry ("10- NPWP 10 DIGIT") or its name.
+        const QString kind = sheet.value(record, QStringLiteral("KOD_ID"));
+        if (kind.isEmpty())
             importer.kind = defaultKind;
-        } else if (Importers::isNumeric(CodeText::codePart(kindText))) {
-            importer.kind = CodeText::codePart(kindText).toInt();
-        } else {
-            importer.kind = kindOfName.value(normalized(kindText), -1);
-        }
-        if (importer.kind < 0 || (!kindText.isEmpty() && !kindNumbers.contains(importer.kind))) {
-            report.refusals << refusal(record.line, QStringLiteral("Kode ID \"%1\" tidak dikenal").arg(kindText));
-            continue;
-        }
-        if (const FieldRefusal why = Importers::check(importer)) {
-            report.refusals << refusal(record.line, why.message);
-            continue;
-        }
-        if (const int first = lineOfName.value(importer.name); first > 0) {
-            report.refusals << refusal(
-                record.line, QStringLiteral("Nama Importir %1 sudah ada di baris %2").arg(importer.name).arg(first));
-            continue;
-        }
-        lineOfName.insert(importer.name, record.line);
-        if (table.exists(importer.name))
-            ++report.replaced;
-        accepted.append(importer);
-    }
-    if (!table.saveAll(accepted, m_userId, m_when)) {
-        report.error = QStringLiteral("Data Importir gagal disimpan, tidak ada yang berubah: ") + table.lastError();
-        report.replaced = 0;
-        return report;
-    }
-    report.stored = static_cast<int>(accepted.size());
-    return report;
+        else if (Importers::isNumeric(CodeText::codePart(kind)))
+            importer.kind = CodeText::codePart(kind).toInt();
+        else
+            importer.kind = kindOfName.value(normalized(kind), -1);
+        if (!kind.isEmpty() && !kindNumbers.contains(importer.kind))
+            return QStringLiteral("Kode ID \"%1\" tidak dikenal").arg(kind);
+        return QString();
+    };
+    return load<Importer>(csv, specs, table, read, &Importer::name, QStringLiteral("Nama Importir"),
+                          QStringLiteral("Importir"), m_userId, m_when);
 }

@@ -120,6 +120,9 @@ private slots:
         p.addOffice(QStringLiteral("040300"), QStringLiteral("PRIOK"), QStringLiteral("KPU TANJUNG PRIOK"));
         auto w = p.open<fdata_kpbc>();
         QCOMPARE(w->windowTitle(), QStringLiteral("KPBC"));
+        // Opens ready for typing, with nothing chosen.
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "tkodekantor"));
+        QVERIFY(box(w.get(), "tkodekantor")->text().isEmpty());
         QCOMPARE(child<QLabel>(w.get(), "heading")->text(), QStringLiteral("KPBC"));
         QCOMPARE(column(w->list(), 0), (QStringList{QStringLiteral("040300"), QStringLiteral("050100")}));
         QCOMPARE(w->list()->model()->cellText(0, 4), QStringLiteral("02-01-2026 08:00"));
@@ -273,6 +276,7 @@ private slots:
         QCOMPARE(child<QLabel>(w.get(), "heading")->text(), QStringLiteral("Perusahaan"));
         QComboBox* kinds = child<QComboBox>(w.get(), "ckodeid");
         QCOMPARE(kinds->currentText(), QStringLiteral("NPWP"));
+        QCOMPARE(QApplication::focusWidget(), box(w.get(), "tnama"));
 
         kinds->setCurrentIndex(0);
         p.t.db().exec(QStringLiteral("insert into kode_id (kode_id, value_id) values (20, 'NIB')"));

@@ -7,7 +7,6 @@
 #include "core/KeystrokeFilters.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
-#include "core/Settings.h"
 #include "widgets/FocusColours.h"
 
 #include <QComboBox>
@@ -45,21 +44,20 @@ constexpr int kNpwpShownLength = 20;
 } // namespace
 
 fdata_importir::fdata_importir(Session& session, QWidget* parent)
-    : AdminWindow(session, QStringLiteral("fdata_importir"), QStringLiteral("Nomor EDI"), parent), m_table(session.db),
-      m_name(textBox(QStringLiteral("tnama"), Importers::NameLength, 52)),
+    : RecordWindow(session, QStringLiteral("fdata_importir"), QStringLiteral("Nomor EDI"), QStringLiteral("Perusahaan"),
+                   QStringLiteral("Dibuat Tgl"),
+                   {QStringLiteral("Nama"), QStringLiteral("Kode Kantor"), QStringLiteral("Nomor Register"),
+                    QStringLiteral("Kode ID"), QStringLiteral("NPWP"), QStringLiteral("Alamat 1"),
+                    QStringLiteral("Alamat 2"), QStringLiteral("Kodepos"), QStringLiteral("Dibuat Tgl"),
+                    QStringLiteral("Dibuat Oleh")},
+                   parent),
+      m_table(session.db), m_name(textBox(QStringLiteral("tnama"), Importers::NameLength, 52)),
       m_officeCode(textBox(QStringLiteral("tkodekantor"), Importers::OfficeCodeLength, 8)),
       m_register(textBox(QStringLiteral("tnomorregister"), Importers::RegisterLength, 8)), m_kind(new QComboBox(this)),
       m_npwp(textBox(QStringLiteral("tnpwp"), kNpwpShownLength, 22)),
       m_address1(textBox(QStringLiteral("talamat1"), Importers::AddressLength, 32)),
       m_address2(textBox(QStringLiteral("talamat2"), Importers::AddressLength, 32)),
-      m_postcode(textBox(QStringLiteral("tkodepos"), Importers::PostcodeLength, 7)),
-      m_save(button(QStringLiteral("bsimpan"), QStringLiteral("&Simpan"))),
-      m_stamp(new CreatedStamp(QStringLiteral("Dibuat Tgl"), this)),
-      m_list(new ReferenceListView({QStringLiteral("Nama"), QStringLiteral("Kode Kantor"),
-                                    QStringLiteral("Nomor Register"), QStringLiteral("Kode ID"), QStringLiteral("NPWP"),
-                                    QStringLiteral("Alamat 1"), QStringLiteral("Alamat 2"), QStringLiteral("Kodepos"),
-                                    QStringLiteral("Dibuat Tgl"), QStringLiteral("Dibuat Oleh")},
-                                   this))
+      m_postcode(textBox(QStringLiteral("tkodepos"), Importers::PostcodeLength, 7))
 {
     m_kind->setObjectName(QStringLiteral("ckodeid"));
     m_kind->setMinimumContentsLength(16);
@@ -80,34 +78,21 @@ fdata_importir::fdata_importir(Session& session, QWidget* parent)
     place->addRow(QStringLiteral("Alamat"), m_address1);
     place->addRow(QString(), m_address2);
     place->addRow(QStringLiteral("Kode Pos"), m_postcode);
-    auto* stampColumn = new QVBoxLayout;
-    stampColumn->addWidget(m_stamp);
-    stampColumn->addStretch(1);
-    auto* top = new QHBoxLayout;
-    top->addLayout(identity);
-    top->addSpacing(24);
-    top->addLayout(place);
-    top->addSpacing(24);
-    top->addLayout(stampColumn);
-    top->addStretch(1);
+    auto* fields = new QHBoxLayout;
+    fields->addLayout(identity);
+    fields->addSpacing(24);
+    fields->addLayout(place);
+    addBox(QStringLiteral("NAM_IM"), m_name);
+    addBox(QStringLiteral("KOD_IM"), m_officeCode);
+    addBox(QStringLiteral("REG_IM"), m_register);
+    addBox(QStringLiteral("NPWP_IM"), m_npwp);
+    addBox(QStringLiteral("ALA1_IM"), m_address1);
+    addBox(QStringLiteral("ALA2_IM"), m_address2);
+    addBox(QStringLiteral("KOD_POS"), m_postcode);
+    arrange(fields);
 
-    QPushButton* newButton = button(QStringLiteral("bbaru"), QStringLiteral("&Baru"));
-    QPushButton* deleteButton = button(QStringLiteral("bhapus"), QStringLiteral("&Hapus"));
-    QPushButton* closeButton = button(QStringLiteral("btutup"), QStringLiteral("&Tutup"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {newButton, m_save, deleteButton})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(closeButton);
-
-    m_list->model()->setColumnKind(8, ReferenceTableModel::ColumnKind::Date);
-    m_list->setColumnCaps({24, 8, 8, 12, 20, 20, 14, 6, 16, 14});
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading(QStringLiteral("Perusahaan")));
-    layout->addLayout(top);
-    layout->addLayout(buttons);
-    layout->addWidget(m_list, 1);
+    list()->model()->setColumnKind(8, ReferenceTableModel::ColumnKind::Date);
+    list()->setColumnCaps({24, 8, 8, 12, 20, 20, 14, 6, 16, 14});
 
     setTabOrder(m_name, m_officeCode);
     setTabOrder(m_officeCode, m_register);
@@ -116,7 +101,7 @@ fdata_importir::fdata_importir(Session& session, QWidget* parent)
     setTabOrder(m_npwp, m_address1);
     setTabOrder(m_address1, m_address2);
     setTabOrder(m_address2, m_postcode);
-    setTabOrder(m_postcode, m_save);
+    setTabOrder(m_postcode, saveButton());
 
     auto* colours = new FocusColours(this);
     for (QLineEdit* b : {m_name, m_officeCode, m_register, m_npwp, m_address1, m_address2, m_postcode}) {
@@ -124,16 +109,10 @@ fdata_importir::fdata_importir(Session& session, QWidget* parent)
         b->installEventFilter(this);
     }
     colours->watch(m_kind, FocusColours::LeaveColour::Lilac);
-    colours->watch(m_list->searchBox());
+    colours->watch(list()->searchBox());
     m_kind->installEventFilter(this);
     for (QLineEdit* b : {m_name, m_address1, m_address2, m_postcode})
         upperCaseAsTyped(b);
-
-    connect(newButton, &QPushButton::clicked, this, &fdata_importir::startNew);
-    connect(m_save, &QPushButton::clicked, this, &fdata_importir::save);
-    connect(deleteButton, &QPushButton::clicked, this, &fdata_importir::remove);
-    connect(closeButton, &QPushButton::clicked, this, &AdminWindow::closeWindow);
-    connect(m_list, &ReferenceListView::sourceRowChosen, this, &fdata_importir::showImporter);
 
     resize(1300, 590);
     fillKinds();
@@ -157,14 +136,14 @@ void fdata_importir::refill()
         rows.append({i.name, i.officeCode, i.registerNumber, i.kindName, CodeText::npwpDisplay(i.npwp), i.address1,
                      i.address2, i.postcode, CreatedStamp::listDate(i.createdDate), i.createdBy});
     }
-    m_list->setRows(std::move(rows));
+    list()->setRows(std::move(rows));
 }
 
-void fdata_importir::showImporter(int row)
+void fdata_importir::showRow(int sourceRow)
 {
-    if (row < 0 || row >= m_importers.size())
+    if (sourceRow < 0 || sourceRow >= m_importers.size())
         return;
-    const Importer& i = m_importers[row];
+    const Importer& i = m_importers[sourceRow];
     showStored(m_name, i.name);
     showStored(m_officeCode, i.officeCode);
     showStored(m_register, i.registerNumber);
@@ -173,22 +152,13 @@ void fdata_importir::showImporter(int row)
     showStored(m_address1, i.address1);
     showStored(m_address2, i.address2);
     showStored(m_postcode, i.postcode);
-    m_stamp->showRow(i.createdDate, i.createdBy);
-}
-
-void fdata_importir::emptyBoxes()
-{
-    for (QLineEdit* b : {m_name, m_officeCode, m_register, m_address1, m_address2, m_postcode})
-        emptyBox(b);
-    m_npwp->clear();
+    stamp()->showRow(i.createdDate, i.createdBy);
 }
 
 void fdata_importir::startNew()
 {
     fillKinds();
-    emptyBoxes();
-    m_stamp->showNew(m_session.clock.now(), Settings(m_session.db).userFullName(m_session.userId));
-    m_name->setFocus();
+    RecordWindow::startNew();
 }
 
 Importer fdata_importir::importerInBoxes()
@@ -210,13 +180,7 @@ void fdata_importir::save()
     const Importer importer = importerInBoxes();
     if (const FieldRefusal refusal = Importers::check(importer)) {
         m_session.prompter.message(messageTitle(), refusal.message);
-        const QHash<QString, QLineEdit*> boxes{
-            {QStringLiteral("NAM_IM"), m_name},      {QStringLiteral("KOD_IM"), m_officeCode},
-            {QStringLiteral("REG_IM"), m_register},  {QStringLiteral("NPWP_IM"), m_npwp},
-            {QStringLiteral("ALA1_IM"), m_address1}, {QStringLiteral("ALA2_IM"), m_address2},
-            {QStringLiteral("KOD_POS"), m_postcode}};
-        if (QLineEdit* b = boxes.value(refusal.column))
-            b->setFocus();
+        focusColumn(refusal.column);
         return;
     }
     if (!m_table.save(importer, m_session.userId, m_session.clock.now())) {
@@ -231,21 +195,14 @@ void fdata_importir::save()
 void fdata_importir::remove()
 {
     const QString name = m_name->text();
-    if (name.isEmpty()) {
-        m_session.prompter.message(messageTitle(),
-                                   QStringLiteral("Hapak Memilih Terlebih Dahulu Nama Importir yang akan di hapus"));
-        return;
-    }
-    if (!m_session.prompter.question(messageTitle(), QStringLiteral("Apakah Anda Yakin Untuk Menghapus Importir ") +
-                                                         name + QStringLiteral(" ?")))
+    if (!confirmRemoval(name, QStringLiteral("Hapak Memilih Terlebih Dahulu Nama Importir yang akan di hapus"),
+                        QStringLiteral("Apakah Anda Yakin Untuk Menghapus Importir ") + name + QStringLiteral(" ?")))
         return;
     if (!m_table.remove(name)) {
         m_session.prompter.error(messageTitle(), QStringLiteral("Data Importir gagal dihapus: ") + m_table.lastError());
         return;
     }
-    emptyBoxes();
-    m_stamp->clear();
-    refill();
+    afterRemoval();
 }
 
 void fdata_importir::nextWhenNumeric(QLineEdit* box, QWidget* next)
@@ -266,7 +223,7 @@ bool fdata_importir::eventFilter(QObject* watched, QEvent* event)
         m_npwp->setText(CodeText::npwpDisplay(CodeText::npwpDigits(m_npwp->text())));
     }
     if (!isEnter(event))
-        return AdminWindow::eventFilter(watched, event);
+        return RecordWindow::eventFilter(watched, event);
     if (watched == m_officeCode)
         nextWhenNumeric(m_officeCode, m_register);
     else if (watched == m_register)
@@ -282,8 +239,8 @@ bool fdata_importir::eventFilter(QObject* watched, QEvent* event)
     else if (watched == m_address2)
         m_postcode->setFocus();
     else if (watched == m_postcode)
-        m_save->setFocus();
+        saveButton()->setFocus();
     else
-        return AdminWindow::eventFilter(watched, event);
+        return RecordWindow::eventFilter(watched, event);
     return true;
 }

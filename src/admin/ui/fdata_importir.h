@@ -1,13 +1,10 @@
 #pragma once
 #include "admin/Importers.h"
-#include "admin/ui/AdminWindow.h"
+#include "admin/ui/RecordWindow.h"
 
 #include <QList>
 
-class CreatedStamp;
 class QComboBox;
-class QLineEdit;
-class ReferenceListView;
 
 // `fdata_importir`, "Perusahaan": keeps the importers and payers. A row chosen in the list fills
 // the boxes (the kind by its name, the NPWP grouped); "&Simpan" stores the boxes as the importer
@@ -19,35 +16,28 @@ class ReferenceListView;
 // addresses and postcode turn to upper case as they are typed. The NPWP box shows the digits
 // while it has the focus and the grouped form otherwise.
 //
-// Boxes: tnama, tkodekantor, tnomorregister, ckodeid, tnpwp, talamat1, talamat2, tkodepos;
-// buttons bbaru, bsimpan, bhapus, btutup.
-class fdata_importir : public AdminWindow
+// Boxes: tnama, tkodekantor, tnomorregister, ckodeid, tnpwp, talamat1, talamat2, tkodepos.
+class fdata_importir : public RecordWindow
 {
     Q_OBJECT
 
 public:
     explicit fdata_importir(Session& session, QWidget* parent = nullptr);
 
-    ReferenceListView* list() const { return m_list; }
-    CreatedStamp* stamp() const { return m_stamp; }
-
 public slots:
-    void refill();
-    // "&Baru".
-    void startNew();
-    // "&Simpan".
-    void save();
-    // "&Hapus".
-    void remove();
+    void refill() override;
+    // "&Baru": also reads the kinds again and starts on the third.
+    void startNew() override;
+    void save() override;
+    void remove() override;
 
 protected:
+    void showRow(int sourceRow) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillKinds();
-    void showImporter(int row);
     Importer importerInBoxes();
-    void emptyBoxes();
     // Enter in a box that takes digits only: on to `next` when it holds digits.
     void nextWhenNumeric(QLineEdit* box, QWidget* next);
 
@@ -61,7 +51,4 @@ private:
     QLineEdit* m_address1;
     QLineEdit* m_address2;
     QLineEdit* m_postcode;
-    QPushButton* m_save;
-    CreatedStamp* m_stamp;
-    ReferenceListView* m_list;
 };
