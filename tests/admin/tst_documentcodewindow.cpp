@@ -171,7 +171,7 @@ private slots:
                  QStringLiteral("0"));
     }
 
-    // After "Save" the panel closes and the active list shows the new code.
+    // After "Save" (Enter in the panel) the panel closes and the active list shows the new code.
     void savedCodeShowsInTheActiveList()
     {
         Fixture f;
@@ -183,7 +183,7 @@ private slots:
         QTest::keyClicks(f.child<QLineEdit>("txtUraian"), QStringLiteral("Kode Uji"));
         f.child<QCheckBox>("ChkJenPen0")->setChecked(true);
         f.child<QCheckBox>("ChkJenPen3")->setChecked(true);
-        f.click("cmdSave");
+        QTest::keyClick(f.child<QLineEdit>("txtUraian"), Qt::Key_Return);
         QVERIFY(f.t.prompter().messages().isEmpty());
         QVERIFY(!f.w->addPanelShown());
         QCOMPARE(f.child<QComboBox>("CbxGroup")->currentText(), QStringLiteral("Aktif"));

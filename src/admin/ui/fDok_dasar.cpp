@@ -125,8 +125,8 @@ fDok_dasar::fDok_dasar(Session& session, QWidget* parent)
         kindRow->addWidget(m_kinds[k]);
     }
     kindRow->addStretch(1);
-    QPushButton* saveCode = button(QStringLiteral("cmdSave"), QStringLiteral("Save"));
-    kindRow->addWidget(saveCode);
+    m_saveCode = button(QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    kindRow->addWidget(m_saveCode);
 
     auto* panel = new QGridLayout(m_addPanel);
     panel->addWidget(new QLabel(QStringLiteral("Kode Group"), m_addPanel), 0, 0);
@@ -162,7 +162,7 @@ fDok_dasar::fDok_dasar(Session& session, QWidget* parent)
     connect(add, &QPushButton::clicked, this, &fDok_dasar::showAddPanel);
     connect(close, &QPushButton::clicked, this, &AdminWindow::closeWindow);
     connect(m_newGroup, &QCheckBox::toggled, this, &fDok_dasar::setNewGroup);
-    connect(saveCode, &QPushButton::clicked, this, &fDok_dasar::saveNewCode);
+    connect(m_saveCode, &QPushButton::clicked, this, &fDok_dasar::saveNewCode);
 
     setNewGroup(false);
     m_addPanel->hide();
@@ -293,6 +293,8 @@ void fDok_dasar::showAddPanel()
         m_groups->addItem(QString::number(g.group) + QStringLiteral("- ") + g.name);
     if (m_addPanel->isHidden()) {
         m_addPanel->show();
+        // Enter in the panel's boxes saves the code.
+        setDefaultButton(m_saveCode);
         // The window grows by the panel, as far as the main window leaves room for it.
         QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
         const int grow = m_addPanel->sizeHint().height() + layout()->spacing();
@@ -316,6 +318,7 @@ void fDok_dasar::hideAddPanel()
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     const int shrink = m_addPanel->height() + layout()->spacing();
     m_addPanel->hide();
+    setDefaultButton(nullptr);
     frame->resize(frame->width(), frame->height() - shrink);
 }
 

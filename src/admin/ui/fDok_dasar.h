@@ -63,4 +63,5 @@ private:
     QLineEdit* m_code;
     QLineEdit* m_description;
     QCheckBox* m_kinds[4];
+    QPushButton* m_saveCode;
 };
