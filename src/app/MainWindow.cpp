@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 
+#include "admin/ui/fDok_dasar.h"
+#include "admin/ui/fdata_importir.h"
+#include "admin/ui/fdata_kpbc.h"
 #include "app/AboutTextWindow.h"
 #include "app/AboutWindow.h"
 #include "app/AppLog.h"
@@ -81,7 +84,8 @@ MainWindow::~MainWindow()
 {
     // Child frames die with the window; their last gasp must not reach a half-destroyed frame.
     m_mdi->viewport()->removeEventFilter(this);
-    const QList<QMdiSubWindow*> frames = m_mdi->subWindowList();
+    // findChildren, not subWindowList: a frame closed a moment ago is off the list but not yet deleted.
+    const QList<QMdiSubWindow*> frames = m_mdi->findChildren<QMdiSubWindow*>();
     for (QMdiSubWindow* frame : frames)
         disconnect(frame, nullptr, this, nullptr);
 }
@@ -481,14 +485,38 @@ void MainWindow::startTranslator()
         qCWarning(lcApp).noquote() << "no translator program in" << m_session.translatorDir;
 }
 
-void MainWindow::showEdifactWindow()
+bool MainWindow::activateChild(const QString& objectName)
 {
     for (QMdiSubWindow* frame : m_mdi->subWindowList())
-        if (frame->widget() && frame->widget()->objectName() == QLatin1String("fedifactF")) {
+        if (frame->widget() && frame->widget()->objectName() == objectName) {
             m_mdi->setActiveSubWindow(frame);
-            return;
+            return true;
         }
-    openCentred(new EdifactWindow(m_session));
+    return false;
+}
+
+void MainWindow::showEdifactWindow()
+{
+    if (!activateChild(QStringLiteral("fedifactF")))
+        openCentred(new EdifactWindow(m_session));
+}
+
+void MainWindow::showGroupsWindow()
+{
+    if (!activateChild(QStringLiteral("fDok_dasar")))
+        openCentred(new fDok_dasar(m_session));
+}
+
+void MainWindow::showKpbcWindow()
+{
+    if (!activateChild(QStringLiteral("fdata_kpbc")))
+        openCentred(new fdata_kpbc(m_session));
+}
+
+void MainWindow::showImporterWindow()
+{
+    if (!activateChild(QStringLiteral("fdata_importir")))
+        openCentred(new fdata_importir(m_session));
 }
 
 void MainWindow::Batal()

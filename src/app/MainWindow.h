@@ -95,9 +95,9 @@ public slots:
     void startTranslator();
     void showSearchWindow() { notBuiltYet("search window"); }
     void showSettingsWindow() { notBuiltYet("settings window"); }
-    void showGroupsWindow() { notBuiltYet("document-code groups window"); }
-    void showKpbcWindow() { notBuiltYet("KPBC window"); }
-    void showImporterWindow() { notBuiltYet("importer window"); }
+    void showGroupsWindow();
+    void showKpbcWindow();
+    void showImporterWindow();
     void showMaintenanceWindow(int tab) { notBuiltYet("maintenance window, tab", QString::number(tab)); }
     void compactDatabase() { notBuiltYet("compact and repair"); }
     void showUsersWindow() { notBuiltYet("users window"); }
@@ -119,6 +119,8 @@ private:
     void refreshWindowList();
     RecordBrowser* activeRecordBrowser() const;
     void showEntryForm();
+    // Brings the open child window of this name to the front; false when none is open.
+    bool activateChild(const QString& objectName);
     // Windows still to be built keep their command, shortcut and access check working and, until
     // their window exists, only record that they were asked for.
     void notBuiltYet(const char* what, const QString& detail = {});

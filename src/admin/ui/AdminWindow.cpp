@@ -76,6 +76,11 @@ void AdminWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+QSize AdminWindow::sizeHint() const
+{
+    return m_preferred.isValid() ? m_preferred.expandedTo(minimumSizeHint()) : QWidget::sizeHint();
+}
+
 void AdminWindow::closeWindow()
 {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))

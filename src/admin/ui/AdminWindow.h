@@ -17,6 +17,8 @@ class AdminWindow : public QWidget
 public:
     // Closes the window, with the main window's frame around it when there is one.
     void closeWindow();
+    // The size the window opens at (the main window sizes its frame by it).
+    QSize sizeHint() const override;
 
 protected:
     AdminWindow(Session& session, const QString& objectName, const QString& caption, QWidget* parent);
@@ -30,6 +32,8 @@ protected:
     static void showStored(QLineEdit* box, const QString& text);
     // Empties the box and gives it back its own limit.
     static void emptyBox(QLineEdit* box);
+    // The size to open at; the layout's own minimum wins where it is larger.
+    void setPreferredSize(const QSize& size) { m_preferred = size; }
     // The button Enter presses when the focus is in a box; none by default.
     void setDefaultButton(QPushButton* button) { m_default = button; }
     // The messages of these windows carry the program's name as title.
@@ -41,4 +45,5 @@ protected:
 
 private:
     QPushButton* m_default = nullptr;
+    QSize m_preferred;
 };

@@ -167,7 +167,8 @@ fDok_dasar::fDok_dasar(Session& session, QWidget* parent)
     setNewGroup(false);
     m_addPanel->hide();
     showFilterButtons();
-    resize(1100, 520);
+    setPreferredSize(QSize(1100, 520));
+    resize(sizeHint());
     reload();
 }
 

@@ -114,7 +114,8 @@ fdata_importir::fdata_importir(Session& session, QWidget* parent)
     for (QLineEdit* b : {m_name, m_address1, m_address2, m_postcode})
         upperCaseAsTyped(b);
 
-    resize(1300, 590);
+    setPreferredSize(QSize(1300, 590));
+    resize(sizeHint());
     fillKinds();
     refill();
 }

@@ -46,7 +46,8 @@ fdata_kpbc::fdata_kpbc(Session& session, QWidget* parent)
         colours->watch(b);
     colours->watch(list()->searchBox());
 
-    resize(1200, 580);
+    setPreferredSize(QSize(1200, 580));
+    resize(sizeHint());
     refill();
 }
 
