@@ -92,7 +92,7 @@ fdata_importir::fdata_importir(Session& session, QWidget* parent)
     arrange(fields);
 
     list()->model()->setColumnKind(8, ReferenceTableModel::ColumnKind::Date);
-    list()->setColumnCaps({24, 8, 8, 12, 20, 20, 14, 6, 16, 14});
+    list()->setColumnCaps({24, 8, 8, 12, 20, 18, 14, 6, 16, 14});
 
     setTabOrder(m_name, m_officeCode);
     setTabOrder(m_officeCode, m_register);
@@ -114,7 +114,7 @@ fdata_importir::fdata_importir(Session& session, QWidget* parent)
     for (QLineEdit* b : {m_name, m_address1, m_address2, m_postcode})
         upperCaseAsTyped(b);
 
-    setPreferredSize(QSize(1300, 590));
+    setPreferredSize(QSize(1340, 590));
     resize(sizeHint());
     fillKinds();
     refill();
