@@ -19,6 +19,13 @@ FieldRefusal tooLong(const QString& column, const QString& caption, int length)
 }
 } // namespace
 
+CustomsOffices::CustomsOffices(Database& db)
+    : KeyedTable(db, QStringLiteral("KODK"), QStringLiteral("NAM_KPBC"),
+                 {QStringLiteral("Created_date"), QStringLiteral("created_by"), QStringLiteral("KOD_KPBC"),
+                  QStringLiteral("NAM_KPBC"), QStringLiteral("NOM_KPBC"), QStringLiteral("KET_KPBC")})
+{
+}
+
 FieldRefusal CustomsOffices::check(const CustomsOffice& office)
 {
     struct Field
@@ -45,7 +52,7 @@ FieldRefusal CustomsOffices::check(const CustomsOffice& office)
 
 QList<CustomsOffice> CustomsOffices::all()
 {
-    Statement st(m_db, QStringLiteral("select k.KOD_KPBC, k.NAM_KPBC, k.NOM_KPBC, k.KET_KPBC, k.Created_date, "
+    Statement st(db(), QStringLiteral("select k.KOD_KPBC, k.NAM_KPBC, k.NOM_KPBC, k.KET_KPBC, k.Created_date, "
                                       "u.Full_name from KODK k left join USER_LIST u on u.User_id = k.created_by "
                                       "order by k.KOD_KPBC"));
     QList<CustomsOffice> offices;
@@ -54,13 +61,6 @@ QList<CustomsOffice> CustomsOffices::all()
     if (!st.error().isEmpty())
         qCWarning(lcReferenceData).noquote() << "office list failed:" << st.error();
     return offices;
-}
-
-KeyedTable CustomsOffices::table()
-{
-    return KeyedTable(m_db, QStringLiteral("KODK"), QStringLiteral("NAM_KPBC"),
-                      {QStringLiteral("Created_date"), QStringLiteral("created_by"), QStringLiteral("KOD_KPBC"),
-                       QStringLiteral("NAM_KPBC"), QStringLiteral("NOM_KPBC"), QStringLiteral("KET_KPBC")});
 }
 
 bool CustomsOffices::save(const CustomsOffice& office, const QString& userId, const QDateTime& when)
@@ -75,21 +75,5 @@ bool CustomsOffices::saveAll(const QList<CustomsOffice>& offices, const QString&
     rows.reserve(offices.size());
     for (const CustomsOffice& o : offices)
         rows.append({when, user, o.code, o.localName, o.ediNumber, o.name});
-    KeyedTable kodk = table();
-    const bool ok = kodk.replaceAll(rows);
-    m_error = kodk.lastError();
-    return ok;
-}
-
-bool CustomsOffices::remove(const QString& localName)
-{
-    KeyedTable kodk = table();
-    const bool ok = kodk.remove(localName);
-    m_error = kodk.lastError();
-    return ok;
-}
-
-bool CustomsOffices::exists(const QString& localName)
-{
-    return table().contains(localName);
+    return replaceAll(rows);
 }

@@ -1,12 +1,12 @@
 #pragma once
 #include "admin/FieldRefusal.h"
+#include "admin/KeyedTable.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 class Database;
-class KeyedTable;
 
 // One customs office of table KODK.
 struct CustomsOffice
@@ -22,7 +22,7 @@ struct CustomsOffice
 // The customs offices the slips draw on. An office is identified by its local name: storing an
 // office replaces every row with the same local name, in one transaction, so a new code under an
 // old local name replaces the old office. Every value is bound.
-class CustomsOffices
+class CustomsOffices : public KeyedTable
 {
 public:
     // Box sizes of the office window, enforced on every stored row.
@@ -31,7 +31,7 @@ public:
     static constexpr int EdiNumberLength = 15;
     static constexpr int NameLength = 50;
 
-    explicit CustomsOffices(Database& db) : m_db(db) {}
+    explicit CustomsOffices(Database& db);
 
     // The first empty field in the order code, local name, EDI number, office name
     // ("Harap Melengkapi Kolom Kode Kantor Terlebih Dahulu", ...), then a field longer than its box.
@@ -44,16 +44,5 @@ public:
     bool save(const CustomsOffice& office, const QString& userId, const QDateTime& when);
     // Several offices in one transaction: all of them or none.
     bool saveAll(const QList<CustomsOffice>& offices, const QString& userId, const QDateTime& when);
-    // Removes the offices with this local name. False when the database refuses.
-    bool remove(const QString& localName);
-    // Whether an office with this local name exists.
-    bool exists(const QString& localName);
-
-    QString lastError() const { return m_error; }
-
-private:
-    KeyedTable table();
-
-    Database& m_db;
-    QString m_error;
+    // remove(), contains() and lastError() take the local name.
 };

@@ -8,10 +8,19 @@
 
 #include <QVariant>
 
+Importers::Importers(Database& db)
+    : KeyedTable(db, QStringLiteral("IDI"), QStringLiteral("NAM_IM"),
+                 {QStringLiteral("Created_date"), QStringLiteral("created_by"), QStringLiteral("NAM_IM"),
+                  QStringLiteral("KOD_IM"), QStringLiteral("REG_IM"), QStringLiteral("ID_IM"), QStringLiteral("KOD_ID"),
+                  QStringLiteral("NPWP_IM"), QStringLiteral("ALA1_IM"), QStringLiteral("ALA2_IM"),
+                  QStringLiteral("KOD_POS")})
+{
+}
+
 QList<IdentityKind> Importers::kinds()
 {
     // The table's own order: the window starts on its third kind.
-    Statement st(m_db, QStringLiteral("select kode_id, value_id from kode_id order by rowid"));
+    Statement st(db(), QStringLiteral("select kode_id, value_id from kode_id order by rowid"));
     QList<IdentityKind> list;
     while (st.next())
         list.append({st.value(0).toInt(), st.text(1)});
@@ -22,12 +31,12 @@ QList<IdentityKind> Importers::kinds()
 
 int Importers::kindNumber(const QString& name)
 {
-    return m_db.lookup(QStringLiteral("select kode_id as value_1 from kode_id where value_id = ?"), {name}).toInt();
+    return db().lookup(QStringLiteral("select kode_id as value_1 from kode_id where value_id = ?"), {name}).toInt();
 }
 
 bool Importers::kindExists(int number)
 {
-    return !m_db.lookup(QStringLiteral("select 1 from kode_id where kode_id = ? limit 1"), {number}).isEmpty();
+    return !db().lookup(QStringLiteral("select 1 from kode_id where kode_id = ? limit 1"), {number}).isEmpty();
 }
 
 bool Importers::isNumeric(const QString& text)
@@ -89,7 +98,7 @@ FieldRefusal Importers::check(const Importer& importer)
 QList<Importer> Importers::all()
 {
     // Kinds may repeat a number in an old table; the first name of a number is the one shown.
-    Statement st(m_db, QStringLiteral("select i.NAM_IM, i.KOD_IM, i.REG_IM, i.KOD_ID, "
+    Statement st(db(), QStringLiteral("select i.NAM_IM, i.KOD_IM, i.REG_IM, i.KOD_ID, "
                                       "(select k.value_id from kode_id k where k.kode_id = i.KOD_ID limit 1), "
                                       "i.NPWP_IM, i.ALA1_IM, i.ALA2_IM, i.KOD_POS, i.Created_date, u.Full_name "
                                       "from IDI i left join USER_LIST u on u.User_id = i.created_by "
@@ -102,15 +111,6 @@ QList<Importer> Importers::all()
     if (!st.error().isEmpty())
         qCWarning(lcReferenceData).noquote() << "importer list failed:" << st.error();
     return list;
-}
-
-KeyedTable Importers::table()
-{
-    return KeyedTable(m_db, QStringLiteral("IDI"), QStringLiteral("NAM_IM"),
-                      {QStringLiteral("Created_date"), QStringLiteral("created_by"), QStringLiteral("NAM_IM"),
-                       QStringLiteral("KOD_IM"), QStringLiteral("REG_IM"), QStringLiteral("ID_IM"),
-                       QStringLiteral("KOD_ID"), QStringLiteral("NPWP_IM"), QStringLiteral("ALA1_IM"),
-                       QStringLiteral("ALA2_IM"), QStringLiteral("KOD_POS")});
 }
 
 bool Importers::save(const Importer& importer, const QString& userId, const QDateTime& when)
@@ -127,21 +127,5 @@ bool Importers::saveAll(const QList<Importer>& importers, const QString& userId,
         rows.append({when, user, i.name, i.officeCode, i.registerNumber, QStringLiteral(""), i.kind,
                      CodeText::npwpDigits(i.npwp), i.address1, i.address2, i.postcode});
     }
-    KeyedTable idi = table();
-    const bool ok = idi.replaceAll(rows);
-    m_error = idi.lastError();
-    return ok;
-}
-
-bool Importers::remove(const QString& name)
-{
-    KeyedTable idi = table();
-    const bool ok = idi.remove(name);
-    m_error = idi.lastError();
-    return ok;
-}
-
-bool Importers::exists(const QString& name)
-{
-    return table().contains(name);
+    return replaceAll(rows);
 }

@@ -1,12 +1,12 @@
 #pragma once
 #include "admin/FieldRefusal.h"
+#include "admin/KeyedTable.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 class Database;
-class KeyedTable;
 
 // One importer or payer of table IDI.
 struct Importer
@@ -34,7 +34,7 @@ struct IdentityKind
 // The importers and payers the slips draw on. An importer is identified by its name: storing one
 // replaces every row with the same name, in one transaction. Every value is bound; ID_IM is
 // stored empty.
-class Importers
+class Importers : public KeyedTable
 {
 public:
     static constexpr int NameLength = 50;
@@ -44,7 +44,7 @@ public:
     static constexpr int AddressLength = 30;
     static constexpr int PostcodeLength = 5;
 
-    explicit Importers(Database& db) : m_db(db) {}
+    explicit Importers(Database& db);
 
     // The kinds in table order (the importer window starts on the third).
     QList<IdentityKind> kinds();
@@ -70,15 +70,5 @@ public:
     bool save(const Importer& importer, const QString& userId, const QDateTime& when);
     // Several importers in one transaction: all of them or none.
     bool saveAll(const QList<Importer>& importers, const QString& userId, const QDateTime& when);
-    // Removes the importers with this name. False when the database refuses.
-    bool remove(const QString& name);
-    bool exists(const QString& name);
-
-    QString lastError() const { return m_error; }
-
-private:
-    KeyedTable table();
-
-    Database& m_db;
-    QString m_error;
+    // remove(), contains() and lastError() take the name.
 };

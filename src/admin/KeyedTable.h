@@ -7,7 +7,8 @@
 class Database;
 
 // A reference table whose rows are identified by one text column (the offices by local name, the
-// importers by name): storing a row replaces every row with the same key. The table and column
+// importers by name): storing a row replaces every row with the same key. The tables of such rows
+// build on it. The table and column
 // names are the program's own constants; every value is bound. Failures leave the table as it
 // was and keep the engine's message in lastError().
 class KeyedTable
@@ -23,6 +24,9 @@ public:
     bool contains(const QString& key);
 
     QString lastError() const { return m_error; }
+
+protected:
+    Database& db() const { return m_db; }
 
 private:
     Database& m_db;

@@ -122,7 +122,7 @@ ReferenceImport::Report load(const QByteArray& csv, const QList<ColumnSpec>& spe
             continue;
         }
         lineOfIdentity.insert(key, record.line);
-        if (table.exists(key))
+        if (table.contains(key))
             ++report.replaced;
         accepted.append(row);
     }
