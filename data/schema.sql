@@ -434,6 +434,7 @@ CREATE TABLE KODK (
     "KET_KPBC" TEXT
 );
 CREATE INDEX kodk_kod_kpbc ON KODK (KOD_KPBC);
+CREATE INDEX kodk_nam_kpbc ON KODK (NAM_KPBC);
 
 CREATE TABLE IDI (
     "Created_date" TEXT,
@@ -449,6 +450,7 @@ CREATE TABLE IDI (
     "KOD_POS" TEXT
 );
 CREATE INDEX idi_npwp_im ON IDI (NPWP_IM);
+CREATE INDEX idi_nam_im ON IDI (NAM_IM);
 
 CREATE TABLE kode_id (
     "kode_id" INTEGER,

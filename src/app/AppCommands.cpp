@@ -139,7 +139,9 @@ QList<AppCommand> makeTable()
         mainCommand("menvox", "medi", "ENVOX", "Ctrl+L", none, nullptr, always(&MainWindow::startTranslator)),
         mainCommand("mpreference", "moption", "Se&tting Pabeka", "Ctrl+T", {QStringLiteral("preference")}, "preference",
                     always(&MainWindow::showSettingsWindow)),
-        mainCommand("Dok_dasar", "moption", "Setting Group", "", {QStringLiteral("group")}, nullptr,
+        // The document codes decide what every slip may carry: only those with the setting button
+        // may change them, whether from the menu or from that button's drop-down.
+        mainCommand("Dok_dasar", "moption", "Setting Group", "", {QStringLiteral("group")}, "preference",
                     always(&MainWindow::showGroupsWindow)),
         mainCommand("mdata_kpbc", "mdata", "Data K&PBC", "Ctrl+P", {QStringLiteral("mdata_kpbc")}, "data_importir",
                     always(&MainWindow::showKpbcWindow)),

@@ -2,6 +2,9 @@
 
 #include "admin/ui/SettingsWindow.h"
 #include "admin/ui/UsersWindow.h"
+#include "admin/ui/fDok_dasar.h"
+#include "admin/ui/fdata_importir.h"
+#include "admin/ui/fdata_kpbc.h"
 #include "app/AboutTextWindow.h"
 #include "app/AboutWindow.h"
 #include "app/AppLog.h"
@@ -521,6 +524,24 @@ void MainWindow::showUsersWindow()
 {
     if (!activateChild(QStringLiteral("Fuser_list")))
         openCentred(new UsersWindow(m_session));
+}
+
+void MainWindow::showGroupsWindow()
+{
+    if (!activateChild(QStringLiteral("fDok_dasar")))
+        openCentred(new fDok_dasar(m_session));
+}
+
+void MainWindow::showKpbcWindow()
+{
+    if (!activateChild(QStringLiteral("fdata_kpbc")))
+        openCentred(new fdata_kpbc(m_session));
+}
+
+void MainWindow::showImporterWindow()
+{
+    if (!activateChild(QStringLiteral("fdata_importir")))
+        openCentred(new fdata_importir(m_session));
 }
 
 void MainWindow::Batal()

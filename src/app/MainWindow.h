@@ -97,9 +97,9 @@ public slots:
     // The settings window; the toolbar stays in reach while it is open, and a save shows at once
     // in the caption and the status panel's translator warning.
     void showSettingsWindow();
-    void showGroupsWindow() { notBuiltYet("document-code groups window"); }
-    void showKpbcWindow() { notBuiltYet("KPBC window"); }
-    void showImporterWindow() { notBuiltYet("importer window"); }
+    void showGroupsWindow();
+    void showKpbcWindow();
+    void showImporterWindow();
     void showMaintenanceWindow(int tab) { notBuiltYet("maintenance window, tab", QString::number(tab)); }
     void compactDatabase() { notBuiltYet("compact and repair"); }
     void showUsersWindow();
@@ -125,6 +125,8 @@ private:
     void refreshWindowList();
     RecordBrowser* activeRecordBrowser() const;
     void showEntryForm();
+    // Brings the open child window of this name to the front; false when none is open.
+    bool activateChild(const QString& objectName);
     // Windows still to be built keep their command, shortcut and access check working and, until
     // their window exists, only record that they were asked for.
     void notBuiltYet(const char* what, const QString& detail = {});

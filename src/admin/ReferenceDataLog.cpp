@@ -1,0 +1,3 @@
+#include "admin/ReferenceDataLog.h"
+
+Q_LOGGING_CATEGORY(lcReferenceData, "pabeka.admin.reference")
