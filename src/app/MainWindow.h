@@ -125,8 +125,6 @@ private:
     void refreshWindowList();
     RecordBrowser* activeRecordBrowser() const;
     void showEntryForm();
-    // Brings the open child window of this name to the front; false when none is open.
-    bool activateChild(const QString& objectName);
     // Windows still to be built keep their command, shortcut and access check working and, until
     // their window exists, only record that they were asked for.
     void notBuiltYet(const char* what, const QString& detail = {});
