@@ -94,7 +94,9 @@ bool Flat60Reader::close(int line, const SlipHandler& onSlip)
         m_slip.set(QStringLiteral("T_SPKBM"), m_slip.value(QStringLiteral("TAN_RB")));
     m_slip.setTotal(amountColumns());
     if (m_slip.setKey().isEmpty()) {
-        refuse(m_slip.firstLine, QStringLiteral("SSPCP tanpa Nomor SSPCP (rekaman CRE00201 ACK)"));
+        // A slip refused already (an unreadable receipt date) is not reported twice.
+        if (!m_bad)
+            refuse(m_slip.firstLine, QStringLiteral("SSPCP tanpa Nomor SSPCP (rekaman CRE00201 ACK)"));
         return true;
     }
     m_anyReference = true;
@@ -240,5 +242,7 @@ bool Flat60Reader::read(const QString& path, const SlipHandler& onSlip, const Wo
         refuse(m_slip.firstLine, QStringLiteral("SSPCP tidak diakhiri UNZ00101 (file terpotong?)"));
         m_open = false;
     }
+    std::stable_sort(m_problems.begin(), m_problems.end(),
+                     [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
     return true;
 }
