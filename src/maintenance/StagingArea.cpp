@@ -89,6 +89,17 @@ bool StagingArea::insertResponse(const QStringList& columns, const QVariantList&
     return insert(QStringLiteral("tmpRESPON"), columns, values);
 }
 
+QStringList StagingArea::stagedCars()
+{
+    QStringList cars;
+    Statement& st = statement(QStringLiteral("select CAR from tmpSSPCP order by rowid"));
+    st.reset();
+    while (st.next())
+        cars << st.text(0);
+    st.reset();
+    return cars;
+}
+
 StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRules& rules, const WorkProgress& progress)
 {
     CopyResult result;

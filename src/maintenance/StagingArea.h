@@ -36,6 +36,8 @@ public:
     bool insertSlip(const QStringList& columns, const QVariantList& values);
     bool insertResponse(const QStringList& columns, const QVariantList& values);
     QString lastError() const { return m_error; }
+    // The CARs of the staged slips, in the order they were read.
+    QStringList stagedCars();
 
     struct CopyRules
     {
