@@ -5,34 +5,120 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTime>
 #include <cmath>
 
 namespace {
-const QRegularExpression& isoDate()
+// A date, optionally with a time, as one of the two forms a backup field may hold.
+struct DateParts
 {
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2}))?)?$"));
-    return re;
+    enum class Form { None, Iso, DayFirst };
+    Form form = Form::None;
+    int year = 0, month = 0, day = 0;
+    int hour = -1, minute = 0, second = -1; // hour -1: no time; second -1: no seconds
+};
+
+bool isDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-const QRegularExpression& dayFirstDate()
+// Reads min to max digits at position i; -1 when there are fewer than min.
+int digitsAt(QStringView t, qsizetype& i, int min, int max)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4})(?:\\s+(\\d{1,2})[:.](\\d{2})(?:[:.](\\d{2}))?)?$"));
-    return re;
+    int value = 0;
+    int count = 0;
+    while (count < max && i < t.size() && isDigit(t[i])) {
+        value = value * 10 + (t[i].unicode() - '0');
+        ++i;
+        ++count;
+    }
+    return count >= min ? value : -1;
 }
 
-const QRegularExpression& plainNumber()
+bool oneOf(QStringView t, qsizetype& i, const char* chars)
 {
-    static const QRegularExpression re(QStringLiteral("^[-+]?\\d+(?:\\.\\d+)?$"));
-    return re;
+    if (i >= t.size())
+        return false;
+    for (const char* c = chars; *c; ++c) {
+        if (t[i] == QLatin1Char(*c)) {
+            ++i;
+            return true;
+        }
+    }
+    return false;
 }
 
-QString twoDigits(const QString& digits)
+// "d/M/yyyy[ H:mm[:ss]]" with "/", "." or "-" in the date and ":" or "." in the time (what
+// regional settings write), or "yyyy-MM-dd[ HH:mm[:ss]]" (what the database stores).
+DateParts parseDate(QStringView t)
 {
-    return digits.rightJustified(2, QLatin1Char('0'));
+    DateParts p;
+    qsizetype i = 0;
+    const int first = digitsAt(t, i, 1, 4);
+    const bool iso = i == 4;
+    if (first < 0)
+        return {};
+    if (iso) {
+        p.year = first;
+        if (!oneOf(t, i, "-") || (p.month = digitsAt(t, i, 2, 2)) < 0 || !oneOf(t, i, "-") ||
+            (p.day = digitsAt(t, i, 2, 2)) < 0)
+            return {};
+    } else {
+        p.day = first;
+        if (i > 2 || !oneOf(t, i, "/.-") || (p.month = digitsAt(t, i, 1, 2)) < 0 || !oneOf(t, i, "/.-") ||
+            (p.year = digitsAt(t, i, 4, 4)) < 0)
+            return {};
+    }
+    if (i < t.size()) {
+        const qsizetype gap = i;
+        while (i < t.size() && (t[i] == QLatin1Char(' ') || (!iso && t[i].isSpace())))
+            ++i;
+        if (i == gap && !(iso && oneOf(t, i, "T")))
+            return {};
+        const char* separator = iso ? ":" : ":.";
+        if ((p.hour = digitsAt(t, i, iso ? 2 : 1, 2)) < 0 || !oneOf(t, i, separator) ||
+            (p.minute = digitsAt(t, i, 2, 2)) < 0)
+            return {};
+        if (oneOf(t, i, separator) && (p.second = digitsAt(t, i, 2, 2)) < 0)
+            return {};
+        if (i != t.size())
+            return {};
+    }
+    p.form = iso ? DateParts::Form::Iso : DateParts::Form::DayFirst;
+    return p;
+}
+
+// "1.500.000,50" as the Indonesian regional settings write it: "." between groups of digits is
+// dropped, one "," starts the decimals. The ASCII number for conversion; false when it is none.
+bool scanNumber(QStringView t, QByteArray* ascii, bool* decimals)
+{
+    ascii->clear();
+    *decimals = false;
+    bool digits = false;
+    bool fraction = false;
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ascii->append(static_cast<char>(t[i++].unicode()));
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (isDigit(c)) {
+            ascii->append(static_cast<char>(c.unicode()));
+            digits = true;
+            fraction = fraction || *decimals;
+        } else if (c == QLatin1Char(',') && digits && !*decimals) {
+            ascii->append('.');
+            *decimals = true;
+        } else if (c != QLatin1Char('.')) {
+            return false;
+        }
+    }
+    return digits && (!*decimals || fraction);
+}
+
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
 // The shortest decimal text that reads back as the same double, with "," before the decimals.
@@ -43,7 +129,7 @@ QString decimalText(double d)
     return s;
 }
 
-bool writeNumber(const QVariant& stored, SlipColumns::Kind kind, QString* text, QString* why)
+bool writeNumber(const QVariant& stored, QString* text, QString* why)
 {
     switch (stored.typeId()) {
     case QMetaType::LongLong:
@@ -61,13 +147,15 @@ bool writeNumber(const QVariant& stored, SlipColumns::Kind kind, QString* text, 
         return true;
     }
     default: {
-        // A number kept as text (older rows): written only when it is a plain number.
+        // A number kept as text (older rows) is written only when it reads back as that number.
         const QString t = Database::toText(stored).trimmed();
-        if (!plainNumber().match(t).hasMatch()) {
+        QByteArray ascii;
+        bool decimals = false;
+        if (t.contains(QLatin1Char(',')) ||
+            !scanNumber(QString(t).replace(QLatin1Char('.'), QLatin1Char(',')), &ascii, &decimals)) {
             *why = QStringLiteral("berisi \"%1\", bukan angka").arg(t);
             return false;
         }
-        Q_UNUSED(kind);
         *text = QString(t).replace(QLatin1Char('.'), QLatin1Char(','));
         return true;
     }
@@ -77,91 +165,79 @@ bool writeNumber(const QVariant& stored, SlipColumns::Kind kind, QString* text, 
 bool writeDate(const QVariant& stored, QString* text, QString* why)
 {
     const QString t = Database::toText(stored).trimmed();
-    if (const QRegularExpressionMatch m = isoDate().match(t); m.hasMatch()) {
-        QString out = m.captured(3) + QLatin1Char('/') + m.captured(2) + QLatin1Char('/') + m.captured(1);
-        if (m.capturedLength(4) > 0) {
-            out += QLatin1Char(' ') + m.captured(4) + QLatin1Char(':') + m.captured(5);
-            if (m.capturedLength(6) > 0)
-                out += QLatin1Char(':') + m.captured(6);
-        }
-        *text = out;
-        return true;
-    }
-    // A day-first text from an older database is written as it is; reading stores it as ISO.
-    if (dayFirstDate().match(t).hasMatch()) {
+    const DateParts p = parseDate(t);
+    if (p.form == DateParts::Form::DayFirst) {
+        // A day-first text from an older database is written as it is; reading stores it as ISO.
         *text = t;
         return true;
     }
-    *why = QStringLiteral("berisi \"%1\", bukan tanggal").arg(t);
-    return false;
+    if (p.form == DateParts::Form::None) {
+        *why = QStringLiteral("berisi \"%1\", bukan tanggal").arg(t);
+        return false;
+    }
+    QString out = twoDigits(p.day) + QLatin1Char('/') + twoDigits(p.month) + QLatin1Char('/') + QString::number(p.year);
+    if (p.hour >= 0) {
+        out += QLatin1Char(' ') + twoDigits(p.hour) + QLatin1Char(':') + twoDigits(p.minute);
+        if (p.second >= 0)
+            out += QLatin1Char(':') + twoDigits(p.second);
+    }
+    *text = out;
+    return true;
 }
 
-bool readNumber(const QString& field, SlipColumns::Kind kind, QVariant* value, QString* why)
+bool readNumber(QStringView field, SlipColumns::Kind kind, QVariant* value, QString* why)
 {
-    QString t = field.trimmed();
-    if (kind == SlipColumns::Kind::YesNo) {
+    const QStringView t = field.trimmed();
+    if (kind == SlipColumns::Kind::YesNo && !t.isEmpty() && !isDigit(t.back())) {
         static const QStringList yes{QStringLiteral("true"), QStringLiteral("benar"), QStringLiteral("ya"),
                                      QStringLiteral("yes")};
         static const QStringList no{QStringLiteral("false"), QStringLiteral("salah"), QStringLiteral("tidak"),
                                     QStringLiteral("no")};
-        if (yes.contains(t, Qt::CaseInsensitive)) {
-            *value = -1;
-            return true;
-        }
-        if (no.contains(t, Qt::CaseInsensitive)) {
-            *value = 0;
-            return true;
-        }
+        for (const QString& word : yes)
+            if (t.compare(word, Qt::CaseInsensitive) == 0) {
+                *value = -1;
+                return true;
+            }
+        for (const QString& word : no)
+            if (t.compare(word, Qt::CaseInsensitive) == 0) {
+                *value = 0;
+                return true;
+            }
     }
-    // Indonesian regional form: "." groups thousands, "," starts the decimals.
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (!plainNumber().match(t).hasMatch()) {
-        *why = QStringLiteral("berisi \"%1\", bukan angka").arg(field.trimmed());
+    QByteArray ascii;
+    bool decimals = false;
+    if (!scanNumber(t, &ascii, &decimals)) {
+        *why = QStringLiteral("berisi \"%1\", bukan angka").arg(t);
         return false;
     }
-    if (kind != SlipColumns::Kind::Double && !t.contains(QLatin1Char('.'))) {
+    if (kind != SlipColumns::Kind::Double && !decimals) {
         bool ok = false;
-        const qlonglong n = t.toLongLong(&ok);
+        const qlonglong n = ascii.toLongLong(&ok);
         if (ok) {
             *value = n;
             return true;
         }
     }
-    *value = t.toDouble();
+    *value = ascii.toDouble();
     return true;
 }
 
-bool readDate(const QString& field, QVariant* value, QString* why)
+bool readDate(QStringView field, QVariant* value, QString* why)
 {
-    const QString t = field.trimmed();
-    QDate date;
-    QString time;
-    if (const QRegularExpressionMatch m = dayFirstDate().match(t); m.hasMatch()) {
-        date = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-        if (m.capturedLength(4) > 0) {
-            time = twoDigits(m.captured(4)) + QLatin1Char(':') + m.captured(5);
-            if (m.capturedLength(6) > 0)
-                time += QLatin1Char(':') + m.captured(6);
-        }
-    } else if (const QRegularExpressionMatch iso = isoDate().match(t); iso.hasMatch()) {
-        date = QDate(iso.captured(1).toInt(), iso.captured(2).toInt(), iso.captured(3).toInt());
-        if (iso.capturedLength(4) > 0) {
-            time = iso.captured(4) + QLatin1Char(':') + iso.captured(5);
-            if (iso.capturedLength(6) > 0)
-                time += QLatin1Char(':') + iso.captured(6);
-        }
-    }
-    const bool timeOk =
-        time.isEmpty() ||
-        QTime::fromString(time, time.size() == 5 ? QStringLiteral("HH:mm") : QStringLiteral("HH:mm:ss")).isValid();
-    if (!date.isValid() || !timeOk) {
+    const QStringView t = field.trimmed();
+    const DateParts p = parseDate(t);
+    const bool timeOk = p.hour < 0 || QTime(p.hour, p.minute, qMax(p.second, 0)).isValid();
+    if (p.form == DateParts::Form::None || !QDate(p.year, p.month, p.day).isValid() || !timeOk) {
         *why = QStringLiteral("berisi \"%1\", bukan tanggal dd/MM/yyyy").arg(t);
         return false;
     }
-    QString iso = date.toString(QStringLiteral("yyyy-MM-dd"));
-    if (!time.isEmpty())
-        iso += QLatin1Char(' ') + time;
+    QString iso = QString::number(p.year).rightJustified(4, QLatin1Char('0')) + QLatin1Char('-') + twoDigits(p.month) +
+                  QLatin1Char('-') + twoDigits(p.day);
+    if (p.hour >= 0) {
+        iso += QLatin1Char(' ') + twoDigits(p.hour) + QLatin1Char(':') + twoDigits(p.minute);
+        if (p.second >= 0)
+            iso += QLatin1Char(':') + twoDigits(p.second);
+    }
     *value = iso;
     return true;
 }
@@ -176,7 +252,7 @@ bool BackupField::write(const QVariant& stored, Kind kind, QString* text, QStrin
     case Kind::Number:
     case Kind::Double:
     case Kind::YesNo:
-        return writeNumber(stored, kind, text, why);
+        return writeNumber(stored, text, why);
     case Kind::Date:
         return writeDate(stored, text, why);
     case Kind::Text:
@@ -201,7 +277,7 @@ bool BackupField::write(const QVariant& stored, Kind kind, QString* text, QStrin
     return true;
 }
 
-bool BackupField::read(const QString& field, Kind kind, QVariant* value, QString* why)
+bool BackupField::read(QStringView field, Kind kind, QVariant* value, QString* why)
 {
     if (field.isEmpty()) {
         *value = QVariant();
@@ -225,6 +301,6 @@ bool BackupField::read(const QString& field, Kind kind, QVariant* value, QString
     case Kind::Text:
         break;
     }
-    *value = field == QLatin1String(" ") ? QStringLiteral("") : field;
+    *value = field == QLatin1String(" ") ? QStringLiteral("") : field.toString();
     return true;
 }

@@ -26,5 +26,5 @@ struct BackupField
     static bool write(const QVariant& stored, Kind kind, QString* text, QString* why);
 
     // False, with the reason in *why, for a field that is not of its column's kind.
-    static bool read(const QString& field, Kind kind, QVariant* value, QString* why);
+    static bool read(QStringView field, Kind kind, QVariant* value, QString* why);
 };

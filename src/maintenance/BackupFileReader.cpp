@@ -30,7 +30,7 @@ bool BackupFileReader::parse(const QString& line, const BackupLayout& layout, bo
         *why = QStringLiteral("tidak diakhiri tanda | (baris terpotong?)");
         return false;
     }
-    const QStringList fields = line.split(QLatin1Char('|'));
+    const QList<QStringView> fields = QStringView(line).split(QLatin1Char('|'));
     const int count = static_cast<int>(fields.size()) - 1;
     const int full = static_cast<int>(layout.columns.size());
     if (count != full && !(slip && layout.legacyCount > 0 && count == layout.legacyCount)) {

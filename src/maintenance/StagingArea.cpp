@@ -89,6 +89,26 @@ bool StagingArea::insertResponse(const QStringList& columns, const QVariantList&
     return insert(QStringLiteral("tmpRESPON"), columns, values);
 }
 
+bool StagingArea::removeStaged(const QString& table, const QString& column, const QStringList& keys)
+{
+    constexpr qsizetype chunk = 500; // well below the engine's limit of bound values
+    for (qsizetype start = 0; start < keys.size(); start += chunk) {
+        const QStringList part = keys.mid(start, chunk);
+        QStringList marks;
+        for (qsizetype i = 0; i < part.size(); ++i)
+            marks << QStringLiteral("?");
+        QVariantList values;
+        for (const QString& key : part)
+            values << key;
+        if (!run(
+                statement(
+                    QStringLiteral("delete from %1 where %2 in (%3)").arg(table, column, marks.join(QLatin1Char(',')))),
+                values))
+            return false;
+    }
+    return true;
+}
+
 QStringList StagingArea::stagedCars()
 {
     QStringList cars;
@@ -127,7 +147,6 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     Statement& removeStored = statement(QStringLiteral("delete from SSPCP where CAR=?"));
     Statement& copySlip =
         statement(QStringLiteral("insert into SSPCP (%1) select %1 from tmpSSPCP where CAR=? limit 1").arg(slipList));
-    Statement& removeStaged = statement(QStringLiteral("delete from tmpSSPCP where CAR=?"));
 
     QString copyResponsesSql;
     if (rules.withResponses) {
@@ -144,13 +163,17 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
                                     same.join(QStringLiteral(" and ")));
     }
     Statement* copyResponses = rules.withResponses ? &statement(copyResponsesSql) : nullptr;
-    Statement* removeResponses =
-        rules.withResponses ? &statement(QStringLiteral("delete from tmpRESPON where NOM_REF=?")) : nullptr;
+    // Each slip under a savepoint of its own inside the one transaction.
+    Statement& begin = statement(QStringLiteral("SAVEPOINT pabeka_slip"));
+    Statement& release = statement(QStringLiteral("RELEASE pabeka_slip"));
+    Statement& undo = statement(QStringLiteral("ROLLBACK TO pabeka_slip"));
 
     Transaction all(m_db);
     if (!all.ok())
         return abandon(m_db.lastError());
     ReferenceCounter counter(m_db);
+    QStringList copiedCars;
+    QStringList copiedReferences;
 
     const qint64 total = cars.size();
     for (qint64 i = 0; i < total; ++i) {
@@ -186,9 +209,8 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             stored.reset();
         }
 
-        Transaction one(m_db);
         int responses = 0;
-        bool ok = one.ok() && run(removeStored, {car}) && run(copySlip, {car});
+        bool ok = run(begin, {}) && run(removeStored, {car}) && run(copySlip, {car});
         if (ok && m_db.changes() != 1) {
             ok = false;
             m_error = QStringLiteral("tidak ada di data yang dibaca");
@@ -196,19 +218,21 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         if (ok && copyResponses) {
             ok = run(*copyResponses, {nomRef});
             responses = m_db.changes();
-            ok = ok && run(*removeResponses, {nomRef});
         }
-        ok = ok && run(removeStaged, {car}) && one.commit();
+        ok = ok && run(release, {});
         if (!ok) {
             const QString why = m_error.isEmpty() ? m_db.lastError() : m_error;
-            one.rollback();
             if (!m_db.inTransaction())
                 return abandon(why); // the engine gave up the whole transaction (disk full, I/O)
+            run(undo, {});
+            run(release, {});
             outcome.text = QStringLiteral("gagal: ") + why;
             result.outcomes.append(outcome);
             m_error.clear();
             continue;
         }
+        copiedCars << car;
+        copiedReferences << nomRef;
         counter.note(kodBank, lokBank, refBank);
         outcome.ok = true;
         outcome.text =
@@ -216,6 +240,11 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         result.outcomes.append(outcome);
         ++result.copied;
     }
+    // The copied slips leave the staging table in a few statements rather than one per slip.
+    if (!removeStaged(QStringLiteral("tmpSSPCP"), QStringLiteral("CAR"), copiedCars) ||
+        (rules.withResponses &&
+         !removeStaged(QStringLiteral("tmpRESPON"), QStringLiteral("NOM_REF"), copiedReferences)))
+        return abandon(m_error);
     if (!counter.advance())
         return abandon(m_db.lastError());
     if (!all.commit())

@@ -63,6 +63,7 @@ private:
     Statement& statement(const QString& sql);
     bool run(Statement& st, const QVariantList& params);
     bool insert(const QString& table, const QStringList& columns, const QVariantList& values);
+    bool removeStaged(const QString& table, const QString& column, const QStringList& keys);
 
     Database& m_db;
     std::map<QString, std::unique_ptr<Statement>> m_statements;
