@@ -4,6 +4,7 @@
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
+#include "core/SlipStatus.h"
 #include "db/Database.h"
 #include "db/Transaction.h"
 #include "maintenance/CopyReport.h"
@@ -153,11 +154,13 @@ FlatImport::Plan FlatImport::plan(const QStringList& cars)
         }
         const QString status =
             m_session.db.lookup(QStringLiteral("select tra as value_1 from SSPCP where CAR = ? limit 1"), {car});
-        const bool early = status.isEmpty() || status == QLatin1String("EDIT") || status == QLatin1String("READY");
+        const bool early = status.isEmpty() || SlipStatuses::is(status, SlipStatus::Edit) ||
+                           SlipStatuses::is(status, SlipStatus::Ready);
         if (!early && !m_session.prompter.question(kTitle, QStringLiteral("Dokumen Nomor ") + car +
                                                                QStringLiteral(" Berstatus ") + status +
                                                                QStringLiteral(" apakah akan di replace ? "))) {
-            plan.leftOut.append({car, false, QStringLiteral("tidak diimpor: berstatus %1, tidak diganti").arg(status)});
+            plan.leftOut.append(
+                {car, Outcome::failure(QStringLiteral("tidak diimpor: berstatus %1, tidak diganti").arg(status))});
             continue;
         }
         plan.cars << car;

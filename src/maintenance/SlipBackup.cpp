@@ -73,7 +73,8 @@ SlipBackup::Result SlipBackup::write(const QStringList& cars, const QString& fol
         slip.bind(1, car);
         if (!slip.next()) {
             result.outcomes.append(
-                {car, false, slip.error().isEmpty() ? QStringLiteral("tidak ada di database") : slip.error()});
+                {car,
+                 Outcome::failure(slip.error().isEmpty() ? QStringLiteral("tidak ada di database") : slip.error())});
             continue;
         }
         const QVariantList slipValues = rowValues(slip, static_cast<int>(slips.columns.size()));
@@ -94,7 +95,7 @@ SlipBackup::Result SlipBackup::write(const QStringList& cars, const QString& fol
             }
         }
         if (!writable) {
-            result.outcomes.append({car, false, QStringLiteral("tidak dibackup: ") + why});
+            result.outcomes.append({car, Outcome::failure(QStringLiteral("tidak dibackup: ") + why)});
             continue;
         }
         if (!opened) {
@@ -111,7 +112,8 @@ SlipBackup::Result SlipBackup::write(const QStringList& cars, const QString& fol
                                .arg(QDir::toNativeSeparators(path), writer.errorString());
             return result;
         }
-        result.outcomes.append({car, true, QStringLiteral("dibackup (%1 respon)").arg(responseValues.size())});
+        result.outcomes.append(
+            {car, Outcome::success(QStringLiteral("dibackup (%1 respon)").arg(responseValues.size()))});
     }
     if (!opened) {
         result.error = QStringLiteral("Tidak ada SSPCP yang dapat dibackup");

@@ -1,5 +1,5 @@
 #pragma once
-#include "maintenance/SlipOutcome.h"
+#include "core/SlipOutcome.h"
 #include "maintenance/WorkProgress.h"
 
 #include <QString>

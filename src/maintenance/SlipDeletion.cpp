@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "core/SlipStatus.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
@@ -29,7 +30,7 @@ SlipDeletion::Result SlipDeletion::remove(const QStringList& cars)
             result.error = status.error();
             return result;
         }
-        if (tra != QLatin1String("READY") && tra != QLatin1String("EDIT")) {
+        if (!SlipStatuses::is(tra, SlipStatus::Ready) && !SlipStatuses::is(tra, SlipStatus::Edit)) {
             result.refusedCar = car;
             result.refusedStatus = tra;
             return result;

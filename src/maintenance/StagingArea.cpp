@@ -126,9 +126,9 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     auto abandon = [&](const QString& why) {
         result.error = why;
         for (SlipOutcome& o : result.outcomes) {
-            if (o.ok) {
-                o.ok = false;
-                o.text = QStringLiteral("dibatalkan: ") + why;
+            if (o.outcome.ok) {
+                o.outcome.ok = false;
+                o.outcome.message = QStringLiteral("dibatalkan: ") + why;
             }
         }
         result.copied = 0;
@@ -182,12 +182,13 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             break;
         }
         const QString& car = cars.at(i);
-        SlipOutcome outcome{car, false, {}};
+        SlipOutcome outcome{car, Outcome::failure(QString())};
 
         staged.reset();
         staged.bind(1, car);
         if (!staged.next()) {
-            outcome.text = staged.error().isEmpty() ? QStringLiteral("tidak ada di data yang dibaca") : staged.error();
+            outcome.outcome.message =
+                staged.error().isEmpty() ? QStringLiteral("tidak ada di data yang dibaca") : staged.error();
             result.outcomes.append(outcome);
             continue;
         }
@@ -201,7 +202,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             stored.reset();
             stored.bind(1, car);
             if (stored.next() && stored.value(0).toLongLong() > 0) {
-                outcome.text = QStringLiteral("sudah ada, tidak diimpor");
+                outcome.outcome.message = QStringLiteral("sudah ada, tidak diimpor");
                 result.outcomes.append(outcome);
                 stored.reset();
                 continue;
@@ -226,7 +227,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
                 return abandon(why); // the engine gave up the whole transaction (disk full, I/O)
             run(undo, {});
             run(release, {});
-            outcome.text = QStringLiteral("gagal: ") + why;
+            outcome.outcome.message = QStringLiteral("gagal: ") + why;
             result.outcomes.append(outcome);
             m_error.clear();
             continue;
@@ -234,9 +235,8 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         copiedCars << car;
         copiedReferences << nomRef;
         counter.note(kodBank, lokBank, refBank);
-        outcome.ok = true;
-        outcome.text =
-            rules.withResponses ? QStringLiteral("%1 (%2 respon)").arg(rules.doneText).arg(responses) : rules.doneText;
+        outcome.outcome = Outcome::success(
+            rules.withResponses ? QStringLiteral("%1 (%2 respon)").arg(rules.doneText).arg(responses) : rules.doneText);
         result.outcomes.append(outcome);
         ++result.copied;
     }

@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(restore.listedRows().size(), 3);
         const StagingArea::CopyResult result = restore.restore(cars);
         QCOMPARE(result.copied, 3);
-        QCOMPARE(result.outcomes.first().text, QStringLiteral("direstore (3 respon)"));
+        QCOMPARE(result.outcomes.first().outcome.message, QStringLiteral("direstore (3 respon)"));
 
         QCOMPARE(rows(to.db(), QStringLiteral("SSPCP"), QStringLiteral("CAR")),
                  rows(from.db(), QStringLiteral("SSPCP"), QStringLiteral("CAR")));

@@ -11,7 +11,7 @@ namespace MaintenanceOutput {
 void outcomes(const QList<SlipOutcome>& list)
 {
     for (const SlipOutcome& o : list)
-        Cli::out() << o.car << ": " << o.text << Qt::endl;
+        Cli::out() << o.car << ": " << o.outcome.message << Qt::endl;
 }
 
 void problems(const QList<LineProblem>& list)

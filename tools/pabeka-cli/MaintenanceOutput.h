@@ -1,6 +1,6 @@
 #pragma once
 #include "maintenance/LineProblem.h"
-#include "maintenance/SlipOutcome.h"
+#include "core/SlipOutcome.h"
 #include "maintenance/StagingArea.h"
 #include "maintenance/WorkProgress.h"
 

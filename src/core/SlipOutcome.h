@@ -1,20 +1,22 @@
 #pragma once
+#include "core/Outcome.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// What became of one slip in work done for many: its key, whether it went through, and one line
-// saying so ("direstore", or why not) for a result list or the command line.
+// What became of one slip in work done for many (a batch build, a restore, an import): its key
+// and its outcome, whose message is one line ("Berhasil", "direstore (2 respon)", or why not) for
+// a result column or the command line.
 struct SlipOutcome
 {
     QString car;
-    bool ok = false;
-    QString text;
+    Outcome outcome;
 
     static bool allOk(const QList<SlipOutcome>& outcomes)
     {
         for (const SlipOutcome& o : outcomes)
-            if (!o.ok)
+            if (!o.outcome.ok)
                 return false;
         return true;
     }
@@ -26,10 +28,10 @@ struct SlipOutcome
         QStringList lines;
         int more = 0;
         for (const SlipOutcome& o : outcomes) {
-            if (o.ok)
+            if (o.outcome.ok)
                 continue;
             if (lines.size() < limit)
-                lines << o.car + QStringLiteral(": ") + o.text;
+                lines << o.car + QStringLiteral(": ") + o.outcome.message;
             else
                 ++more;
         }
