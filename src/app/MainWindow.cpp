@@ -19,6 +19,8 @@
 #include "edifact/EdifactSingle.h"
 #include "edifact/TranslatorRunner.h"
 #include "edifact/ui/EdifactWindow.h"
+#include "maintenance/ui/CompactCommand.h"
+#include "maintenance/ui/MaintenanceWindow.h"
 #include "login/RoleRules.h"
 #include "widgets/RecordBrowser.h"
 
@@ -81,7 +83,8 @@ MainWindow::~MainWindow()
 {
     // Child frames die with the window; their last gasp must not reach a half-destroyed frame.
     m_mdi->viewport()->removeEventFilter(this);
-    const QList<QMdiSubWindow*> frames = m_mdi->subWindowList();
+    // Also frames that were closed but wait for their deletion: they have left subWindowList().
+    const QList<QMdiSubWindow*> frames = m_mdi->findChildren<QMdiSubWindow*>();
     for (QMdiSubWindow* frame : frames)
         disconnect(frame, nullptr, this, nullptr);
 }
@@ -489,6 +492,26 @@ void MainWindow::showEdifactWindow()
             return;
         }
     openCentred(new EdifactWindow(m_session));
+}
+
+void MainWindow::showMaintenanceWindow(int tab)
+{
+    MaintenanceWindow* window = nullptr;
+    for (QMdiSubWindow* frame : m_mdi->subWindowList())
+        if (auto* open = qobject_cast<MaintenanceWindow*>(frame->widget())) {
+            m_mdi->setActiveSubWindow(frame);
+            window = open;
+        }
+    if (!window) {
+        window = new MaintenanceWindow(m_session);
+        openCentred(window);
+    }
+    window->showTab(tab);
+}
+
+void MainWindow::compactDatabase()
+{
+    CompactCommand::run(m_session, this);
 }
 
 void MainWindow::Batal()

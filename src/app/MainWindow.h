@@ -98,8 +98,9 @@ public slots:
     void showGroupsWindow() { notBuiltYet("document-code groups window"); }
     void showKpbcWindow() { notBuiltYet("KPBC window"); }
     void showImporterWindow() { notBuiltYet("importer window"); }
-    void showMaintenanceWindow(int tab) { notBuiltYet("maintenance window, tab", QString::number(tab)); }
-    void compactDatabase() { notBuiltYet("compact and repair"); }
+    // The maintenance window on one of its tabs (a single window: opened once, then brought up).
+    void showMaintenanceWindow(int tab);
+    void compactDatabase();
     void showUsersWindow() { notBuiltYet("users window"); }
 
 protected:

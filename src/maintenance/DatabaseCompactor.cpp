@@ -106,6 +106,13 @@ bool DatabaseCompactor::copyFile(const QString& from, const QString& to, QString
 DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
 {
     Report report;
+    // However the run ends, its last word to the progress is "done", so a wait window can close
+    // before the report is shown.
+    struct Done
+    {
+        const WorkProgress& progress;
+        ~Done() { Progress::carryOn(progress, Steps, Steps); }
+    } done{progress};
     Database& db = m_session.db;
     const QString path = db.path();
     report.sizeBefore = sizeOnDisk(path);
@@ -164,7 +171,6 @@ DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
     if (!report.damage.isEmpty())
         report.damageAfter = check(m_session);
     report.sizeAfter = sizeOnDisk(path);
-    Progress::carryOn(progress, Steps, Steps);
     return report;
 }
 

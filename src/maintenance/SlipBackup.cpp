@@ -129,7 +129,8 @@ SlipBackup::Result SlipBackup::write(const QStringList& cars, const QString& fol
     return result;
 }
 
-bool SlipBackup::backupChecked(const QStringList& cars, const QString& folder, const WorkProgress& progress)
+bool SlipBackup::backupChecked(const QStringList& cars, const QString& folder, const WorkProgress& progress,
+                               QString* writtenFile)
 {
     Prompter& prompter = m_session.prompter;
     if (cars.isEmpty()) {
@@ -139,6 +140,8 @@ bool SlipBackup::backupChecked(const QStringList& cars, const QString& folder, c
     if (!prompter.question(kTitle, QStringLiteral("Backup data terpilih ?")))
         return false;
     const Result result = write(cars, folder, progress);
+    if (writtenFile)
+        *writtenFile = result.file;
     if (result.stopped) {
         prompter.info(kTitle, QStringLiteral("Backup dihentikan; tidak ada file yang dibuat."));
         return false;

@@ -29,7 +29,9 @@ public:
     Result write(const QStringList& cars, const QString& folder, const WorkProgress& progress = {});
 
     // The window's "&Backup": refuses an empty selection, asks, writes, and says how it went.
-    bool backupChecked(const QStringList& cars, const QString& folder, const WorkProgress& progress = {});
+    // `writtenFile`, when given, receives the file's path (empty when none was made).
+    bool backupChecked(const QStringList& cars, const QString& folder, const WorkProgress& progress = {},
+                       QString* writtenFile = nullptr);
 
 private:
     Session& m_session;

@@ -54,25 +54,22 @@ SlipDeletion::Result SlipDeletion::remove(const QStringList& cars)
     return result;
 }
 
-bool SlipDeletion::deleteChecked(const QStringList& cars)
+std::optional<SlipDeletion::Result> SlipDeletion::deleteChecked(const QStringList& cars)
 {
     Prompter& prompter = m_session.prompter;
     if (cars.isEmpty()) {
         prompter.message(kTitle, QStringLiteral("Harap check data terlebih dahulu"));
-        return false;
+        return std::nullopt;
     }
     if (!prompter.question(kTitle, QStringLiteral("Hapus data terpilih ?")))
-        return false;
+        return std::nullopt;
     const Result result = remove(cars);
-    if (!result.error.isEmpty()) {
+    if (!result.error.isEmpty())
         prompter.warning(kTitle, QStringLiteral("Data tidak dapat dihapus: %1").arg(result.error));
-        return false;
-    }
-    if (!result.deleted) {
+    else if (!result.deleted)
         prompter.message(kTitle, QStringLiteral("Data Ada Yang Berstatus ") + result.refusedStatus +
                                      QStringLiteral("  , Tidak dapat dihapus !"));
-        return false;
-    }
-    prompter.message(kTitle, QStringLiteral("Data sudah dihapus"));
-    return true;
+    else
+        prompter.message(kTitle, QStringLiteral("Data sudah dihapus"));
+    return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct Session;
 
@@ -23,7 +24,8 @@ public:
     // Checks and deletes in one transaction, so a slip cannot change its status in between.
     Result remove(const QStringList& cars);
     // The window's "Delete": refuses an empty selection, asks, deletes, and says how it went.
-    bool deleteChecked(const QStringList& cars);
+    // nullopt when it stopped before trying (nothing ticked, the question answered No).
+    std::optional<Result> deleteChecked(const QStringList& cars);
 
 private:
     Session& m_session;
