@@ -154,7 +154,10 @@ void Flat55Reader::finish(int lastLine)
     m_slip.set(QStringLiteral("NTPN"), ntpn);
     m_slip.set(QStringLiteral("NTB"), ntb);
     m_slip.setTotal(amountColumns());
-    if (m_slip.setKey().isEmpty())
+    // The slip takes this branch's bank code and location; without them its key would be wrong.
+    if (m_context.kodBank.trimmed().isEmpty() || m_context.lokBank.trimmed().isEmpty())
+        refuse(m_slip.firstLine, QStringLiteral("kode bank atau lokasi bank belum diisi di Setting Pabeka"));
+    else if (m_slip.setKey().isEmpty())
         refuse(m_slip.firstLine, QStringLiteral("file tidak memuat nomor atau tanggal SSPCP (CRE00201 ACK, CRE00101)"));
     m_hasSlip = !m_bad;
 }

@@ -23,7 +23,7 @@ QWidget* compactTab(Session& session, QWidget* parent)
 {
     auto* tab = new QWidget(parent);
     auto* text = new QLabel(
-        QStringLiteral("Compact && Repair memeriksa database, menyimpan salinannya di folder Backup, lalu "
+        QStringLiteral("Compact & Repair memeriksa database, menyimpan salinannya di folder Backup, lalu "
                        "memadatkannya.\nPastikan tidak ada program Pabeka lain yang sedang memakai database ini."),
         tab);
     text->setWordWrap(true);
@@ -70,7 +70,7 @@ MaintenanceWindow::MaintenanceWindow(Session& session, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs, 1);
     layout->addLayout(bottom);
-    setMinimumSize(1180, 520);
+    setMinimumSize(1300, 520);
 
     connect(close, &QPushButton::clicked, this, &MaintenanceWindow::closeWindow);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
