@@ -105,14 +105,9 @@ void Flat55Reader::take(int line, const QString& text)
                 m_parties.insert(code, {r.field(27, 15), r.field(42, 16), r.field(58, 16)});
     } else if (kind == QLatin1String("CRE00401")) {
         if (q == QLatin1String("IM")) {
-            const QString identity = r.field(18, 1);
-            if (identity.isEmpty() || !identity.at(0).isDigit())
-                return refuse(line, QStringLiteral("jenis identitas (KOD_ID) \"%1\" bukan angka").arg(identity));
-            m_slip.set(QStringLiteral("KOD_ID"), identity.toInt());
-            m_slip.set(QStringLiteral("NPWP_IM"), r.field(19, 15));
-            m_slip.set(QStringLiteral("NAM_IM"), r.field(34, 30));
-            m_slip.set(QStringLiteral("ALA1_IM"), r.field(64, 30));
-            m_slip.set(QStringLiteral("ALA2_IM"), r.field(94, 30));
+            QString why;
+            if (!r.takePayer(m_slip, 30, 30, &why))
+                return refuse(line, why);
         } else if (q == QLatin1String("CM")) {
             m_slip.set(QStringLiteral("KOD_KPBC"), r.field(12, 6));
         }

@@ -190,14 +190,9 @@ void Flat60Reader::take(int line, const QString& text)
             m_slip.set(QStringLiteral("KOD_KPPN"), r.field(12, 6));
             m_slip.set(QStringLiteral("UNT_KPPN"), r.field(34, 30));
         } else if (q == QLatin1String("PR")) {
-            const QString identity = r.field(18, 1);
-            if (identity.isEmpty() || !identity.at(0).isDigit())
-                return refuse(line, QStringLiteral("jenis identitas (KOD_ID) \"%1\" bukan angka").arg(identity));
-            m_slip.set(QStringLiteral("KOD_ID"), identity.toInt());
-            m_slip.set(QStringLiteral("NPWP_IM"), r.field(19, 15));
-            m_slip.set(QStringLiteral("NAM_IM"), r.field(34, 50));
-            m_slip.set(QStringLiteral("ALA1_IM"), r.field(84, 35));
-            m_slip.set(QStringLiteral("ALA2_IM"), r.field(119, 35));
+            QString why;
+            if (!r.takePayer(m_slip, 50, 35, &why))
+                return refuse(line, why);
         } else if (q == QLatin1String("BK")) {
             m_slip.set(QStringLiteral("CABANG_BANK"), r.field(84, 30));
         }

@@ -1,5 +1,7 @@
 #include "maintenance/FlatRecord.h"
 
+#include "maintenance/StagedSlip.h"
+
 #include <QRegularExpression>
 #include <QTime>
 
@@ -44,4 +46,20 @@ QString FlatRecord::time(const QString& digits)
 {
     const QTime t = QTime::fromString(digits, QStringLiteral("HHmm"));
     return t.isValid() && digits.size() == 4 ? t.toString(QStringLiteral("HH:mm")) : QString();
+}
+
+bool FlatRecord::takePayer(StagedSlip& slip, int nameWidth, int addressWidth, QString* why) const
+{
+    const QString identity = field(18, 1);
+    if (identity.isEmpty() || !identity.at(0).isDigit()) {
+        *why = QStringLiteral("jenis identitas (KOD_ID) \"%1\" bukan angka").arg(identity);
+        return false;
+    }
+    const int address = 34 + nameWidth;
+    slip.set(QStringLiteral("KOD_ID"), identity.toInt());
+    slip.set(QStringLiteral("NPWP_IM"), field(19, 15));
+    slip.set(QStringLiteral("NAM_IM"), field(34, nameWidth));
+    slip.set(QStringLiteral("ALA1_IM"), field(address, addressWidth));
+    slip.set(QStringLiteral("ALA2_IM"), field(address + addressWidth, addressWidth));
+    return true;
 }

@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QString>
 
+struct StagedSlip;
+
 // One record (line) of an SSPCP flat file with its fixed-position fields cut out as the importers
 // take them: positions are 1-based and count single-byte characters, fields are trimmed of blanks
 // on both sides, and a line that ends early gives short or empty fields.
@@ -24,6 +26,11 @@ public:
     static bool amount(const QString& text, double* value);
     // "hh:mm" of a time written "hhmm"; empty when it is not one.
     static QString time(const QString& digits);
+
+    // The payer record (CRE00401 PR, or IM in the older layout): identity kind at 18, NPWP at 19,
+    // then the name and the two address lines of the given widths. False, with the reason, when
+    // the identity kind is not a digit (nothing is taken then).
+    bool takePayer(StagedSlip& slip, int nameWidth, int addressWidth, QString* why) const;
 
 private:
     QString m_line;

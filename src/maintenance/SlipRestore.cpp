@@ -64,12 +64,7 @@ StagedFile SlipRestore::read(const QString& path, const WorkProgress& progress)
 
 bool SlipRestore::readShown(const QString& path, const WorkProgress& progress)
 {
-    if (path.trimmed().isEmpty()) {
-        m_session.prompter.message(kTitle, QStringLiteral("Harap check source data terlebih dahulu"));
-        return false;
-    }
-    read(path, progress).report(m_session, path);
-    return true;
+    return StagedFile::readShown(m_session, path, [&] { return read(path, progress); });
 }
 
 QList<SlipLists::Row> SlipRestore::listedRows()

@@ -35,6 +35,16 @@ void StagedFile::report(Session& session, const QString& path) const
         session.prompter.warning(title, lines.join(QStringLiteral("\r\n")));
 }
 
+bool StagedFile::readShown(Session& session, const QString& path, const std::function<StagedFile()>& read)
+{
+    if (path.trimmed().isEmpty()) {
+        session.prompter.message(QStringLiteral("Pabeka"), QStringLiteral("Harap check source data terlebih dahulu"));
+        return false;
+    }
+    read().report(session, path);
+    return true;
+}
+
 int StagedFile::unlistedCount(Session& session)
 {
     return session.db

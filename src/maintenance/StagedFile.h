@@ -2,6 +2,7 @@
 #include "maintenance/LineProblem.h"
 
 #include <QString>
+#include <functional>
 
 struct Session;
 
@@ -21,6 +22,10 @@ struct StagedFile
     // because their payment code is unknown; for a flat file without any bank reference, "File
     // Flat Tidak Memuat Data Nomor SSPCP". `path` is the path as the user gave it.
     void report(Session& session, const QString& path) const;
+
+    // The window's "Lihat...": refuses an empty path (false: the list stays as it is), otherwise
+    // reads with `read` and reports what it came to (true: the list shows the staging table).
+    static bool readShown(Session& session, const QString& path, const std::function<StagedFile()>& read);
 
     // Staged slips whose payment code has no row in kode_pembayaran (so no list shows them).
     static int unlistedCount(Session& session);

@@ -84,6 +84,11 @@ inline QList<QVariantList> rows(Database& db, const QString& table, const QStrin
     return result;
 }
 
+inline int count(TestSession& t, const QString& sql, const QVariantList& params = {})
+{
+    return t.db().scalar(sql, params).toInt();
+}
+
 inline QByteArray fileBytes(const QString& path)
 {
     QFile f(path);

@@ -24,11 +24,6 @@ QStringList outLines(const ToolRun& run)
     return run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-int count(TestSession& t, const QString& sql, const QVariantList& params = {})
-{
-    return t.db().scalar(sql, params).toInt();
-}
-
 QString fixture(const char* name)
 {
     return TestSession::fixture(QStringLiteral("maintenance/") + QLatin1String(name));

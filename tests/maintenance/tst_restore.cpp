@@ -17,10 +17,6 @@ QString onlyFile(const QString& dir)
     return files.size() == 1 ? QDir(dir).filePath(files.first()) : QString();
 }
 
-int count(TestSession& t, const QString& sql, const QVariantList& params = {})
-{
-    return t.db().scalar(sql, params).toInt();
-}
 } // namespace
 
 class TestRestore : public QObject

@@ -2,7 +2,9 @@
 
 #include "widgets/CheckBoxList.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -106,6 +108,23 @@ QLabel* countLabel(QWidget* parent)
     auto* label = new QLabel(kFound + QLatin1Char('0'), parent);
     label->setObjectName(QStringLiteral("lblCount"));
     return label;
+}
+
+QString choosePath(QWidget* parent, const QString& caption, const QString& start, const QString& filter)
+{
+    QFileDialog dialog(parent, caption, start);
+    dialog.setObjectName(QStringLiteral("dlgPath"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (filter.isEmpty()) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(filter);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
 }
 
 void fill(CheckBoxList* list, QLabel* count, const QList<SlipLists::Row>& rows)

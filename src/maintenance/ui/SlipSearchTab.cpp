@@ -12,7 +12,6 @@
 
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,13 +130,9 @@ void SlipSearchTab::search()
 
 void SlipSearchTab::chooseFolder()
 {
-    QFileDialog dialog(this, QStringLiteral("Pilih Drive :"), m_session.dataDir);
-    dialog.setObjectName(QStringLiteral("dlgFolder"));
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        m_destination->setText(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+    const QString folder = MaintenanceWidgets::choosePath(this, QStringLiteral("Pilih Drive :"), m_session.dataDir);
+    if (!folder.isEmpty())
+        m_destination->setText(folder);
 }
 
 void SlipSearchTab::runCommand()

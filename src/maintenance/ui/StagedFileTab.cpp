@@ -8,7 +8,6 @@
 #include "widgets/CheckBoxList.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -76,15 +75,11 @@ void StagedFileTab::followSelection()
 void StagedFileTab::chooseFile()
 {
     const bool backup = m_kind == Kind::Restore;
-    QFileDialog dialog(this, backup ? QStringLiteral("Source data (*.DAT)") : QStringLiteral("Source data (*.FLT)"),
-                       m_session.dataDir);
-    dialog.setObjectName(QStringLiteral("dlgFile"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(backup ? QStringLiteral("PK Backup File (*.DAT *.dat)")
-                                : QStringLiteral("PK Backup File (*.FLT *.flt)"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        m_path->setText(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+    const QString file = MaintenanceWidgets::choosePath(
+        this, backup ? QStringLiteral("Source data (*.DAT)") : QStringLiteral("Source data (*.FLT)"), m_session.dataDir,
+        backup ? QStringLiteral("PK Backup File (*.DAT *.dat)") : QStringLiteral("PK Backup File (*.FLT *.flt)"));
+    if (!file.isEmpty())
+        m_path->setText(file);
 }
 
 void StagedFileTab::readFile()
