@@ -24,6 +24,8 @@
 #include "edifact/EdifactSingle.h"
 #include "edifact/TranslatorRunner.h"
 #include "edifact/ui/EdifactWindow.h"
+#include "maintenance/ui/CompactCommand.h"
+#include "maintenance/ui/MaintenanceWindow.h"
 #include "login/RoleRules.h"
 #include "widgets/RecordBrowser.h"
 
@@ -542,6 +544,26 @@ void MainWindow::showImporterWindow()
 {
     if (!activateChild(QStringLiteral("fdata_importir")))
         openCentred(new fdata_importir(m_session));
+}
+
+void MainWindow::showMaintenanceWindow(int tab)
+{
+    MaintenanceWindow* window = nullptr;
+    for (QMdiSubWindow* frame : m_mdi->subWindowList())
+        if (auto* open = qobject_cast<MaintenanceWindow*>(frame->widget())) {
+            m_mdi->setActiveSubWindow(frame);
+            window = open;
+        }
+    if (!window) {
+        window = new MaintenanceWindow(m_session);
+        openCentred(window);
+    }
+    window->showTab(tab);
+}
+
+void MainWindow::compactDatabase()
+{
+    CompactCommand::run(m_session, this);
 }
 
 void MainWindow::Batal()

@@ -100,8 +100,9 @@ public slots:
     void showGroupsWindow();
     void showKpbcWindow();
     void showImporterWindow();
-    void showMaintenanceWindow(int tab) { notBuiltYet("maintenance window, tab", QString::number(tab)); }
-    void compactDatabase() { notBuiltYet("compact and repair"); }
+    // The maintenance window on one of its tabs (a single window: opened once, then brought up).
+    void showMaintenanceWindow(int tab);
+    void compactDatabase();
     void showUsersWindow();
 
 protected:

@@ -135,6 +135,11 @@ int Database::changes() const
     return m_db ? sqlite3_changes(m_db) : 0;
 }
 
+bool Database::inTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
 bool Database::hasTable(const QString& table)
 {
     return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"),

@@ -48,6 +48,10 @@ public:
 
     qint64 lastInsertRowId() const;
     int changes() const;
+    // True while a transaction (or savepoint) is open. Some failures (a full disk, an I/O error)
+    // make the engine roll back the whole transaction by itself; work that runs many statements in
+    // one transaction checks this after a failure instead of carrying on outside it.
+    bool inTransaction() const;
 
     bool hasTable(const QString& table);
     QStringList columns(const QString& table);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Outcome.h"
+#include "core/SlipOutcome.h"
 #include "core/SlipStatus.h"
 
 #include <QList>
@@ -26,11 +27,7 @@ public:
     };
 
     // What became of one ticked slip: "Berhasil", or why not, on one line.
-    struct SlipOutcome
-    {
-        QString car;
-        Outcome outcome;
-    };
+    using SlipOutcome = ::SlipOutcome;
 
     using OutcomeHandler = std::function<void(const SlipOutcome&)>;
 

@@ -1,0 +1,306 @@
+#include "maintenance/BackupField.h"
+
+#include "core/Windows1252.h"
+#include "db/Database.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+#include <cmath>
+
+namespace {
+// A date, optionally with a time, as one of the two forms a backup field may hold.
+struct DateParts
+{
+    enum class Form { None, Iso, DayFirst };
+    Form form = Form::None;
+    int year = 0, month = 0, day = 0;
+    int hour = -1, minute = 0, second = -1; // hour -1: no time; second -1: no seconds
+};
+
+bool isDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// Reads min to max digits at position i; -1 when there are fewer than min.
+int digitsAt(QStringView t, qsizetype& i, int min, int max)
+{
+    int value = 0;
+    int count = 0;
+    while (count < max && i < t.size() && isDigit(t[i])) {
+        value = value * 10 + (t[i].unicode() - '0');
+        ++i;
+        ++count;
+    }
+    return count >= min ? value : -1;
+}
+
+bool oneOf(QStringView t, qsizetype& i, const char* chars)
+{
+    if (i >= t.size())
+        return false;
+    for (const char* c = chars; *c; ++c) {
+        if (t[i] == QLatin1Char(*c)) {
+            ++i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// "d/M/yyyy[ H:mm[:ss]]" with "/", "." or "-" in the date and ":" or "." in the time (what
+// regional settings write), or "yyyy-MM-dd[ HH:mm[:ss]]" (what the database stores).
+DateParts parseDate(QStringView t)
+{
+    DateParts p;
+    qsizetype i = 0;
+    const int first = digitsAt(t, i, 1, 4);
+    const bool iso = i == 4;
+    if (first < 0)
+        return {};
+    if (iso) {
+        p.year = first;
+        if (!oneOf(t, i, "-") || (p.month = digitsAt(t, i, 2, 2)) < 0 || !oneOf(t, i, "-") ||
+            (p.day = digitsAt(t, i, 2, 2)) < 0)
+            return {};
+    } else {
+        p.day = first;
+        if (i > 2 || !oneOf(t, i, "/.-") || (p.month = digitsAt(t, i, 1, 2)) < 0 || !oneOf(t, i, "/.-") ||
+            (p.year = digitsAt(t, i, 4, 4)) < 0)
+            return {};
+    }
+    if (i < t.size()) {
+        const qsizetype gap = i;
+        while (i < t.size() && (t[i] == QLatin1Char(' ') || (!iso && t[i].isSpace())))
+            ++i;
+        if (i == gap && !(iso && oneOf(t, i, "T")))
+            return {};
+        const char* separator = iso ? ":" : ":.";
+        if ((p.hour = digitsAt(t, i, iso ? 2 : 1, 2)) < 0 || !oneOf(t, i, separator) ||
+            (p.minute = digitsAt(t, i, 2, 2)) < 0)
+            return {};
+        if (oneOf(t, i, separator) && (p.second = digitsAt(t, i, 2, 2)) < 0)
+            return {};
+        if (i != t.size())
+            return {};
+    }
+    p.form = iso ? DateParts::Form::Iso : DateParts::Form::DayFirst;
+    return p;
+}
+
+// "1.500.000,50" as the Indonesian regional settings write it: "." between groups of digits is
+// dropped, one "," starts the decimals. The ASCII number for conversion; false when it is none.
+bool scanNumber(QStringView t, QByteArray* ascii, bool* decimals)
+{
+    ascii->clear();
+    *decimals = false;
+    bool digits = false;
+    bool fraction = false;
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ascii->append(static_cast<char>(t[i++].unicode()));
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (isDigit(c)) {
+            ascii->append(static_cast<char>(c.unicode()));
+            digits = true;
+            fraction = fraction || *decimals;
+        } else if (c == QLatin1Char(',') && digits && !*decimals) {
+            ascii->append('.');
+            *decimals = true;
+        } else if (c != QLatin1Char('.')) {
+            return false;
+        }
+    }
+    return digits && (!*decimals || fraction);
+}
+
+QString twoDigits(int n)
+{
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+// The shortest decimal text that reads back as the same double, with "," before the decimals.
+QString decimalText(double d)
+{
+    QString s = QString::number(d, 'f', QLocale::FloatingPointShortest);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
+}
+
+bool writeNumber(const QVariant& stored, QString* text, QString* why)
+{
+    switch (stored.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        *text = QString::number(stored.toLongLong());
+        return true;
+    case QMetaType::Double: {
+        const double d = stored.toDouble();
+        if (!std::isfinite(d)) {
+            *why = QStringLiteral("berisi nilai yang bukan angka");
+            return false;
+        }
+        *text = decimalText(d);
+        return true;
+    }
+    default: {
+        // A number kept as text (older rows) is written only when it reads back as that number.
+        const QString t = Database::toText(stored).trimmed();
+        QByteArray ascii;
+        bool decimals = false;
+        if (t.contains(QLatin1Char(',')) ||
+            !scanNumber(QString(t).replace(QLatin1Char('.'), QLatin1Char(',')), &ascii, &decimals)) {
+            *why = QStringLiteral("berisi \"%1\", bukan angka").arg(t);
+            return false;
+        }
+        *text = QString(t).replace(QLatin1Char('.'), QLatin1Char(','));
+        return true;
+    }
+    }
+}
+
+bool writeDate(const QVariant& stored, QString* text, QString* why)
+{
+    const QString t = Database::toText(stored).trimmed();
+    const DateParts p = parseDate(t);
+    if (p.form == DateParts::Form::DayFirst) {
+        // A day-first text from an older database is written as it is; reading stores it as ISO.
+        *text = t;
+        return true;
+    }
+    if (p.form == DateParts::Form::None) {
+        *why = QStringLiteral("berisi \"%1\", bukan tanggal").arg(t);
+        return false;
+    }
+    QString out = twoDigits(p.day) + QLatin1Char('/') + twoDigits(p.month) + QLatin1Char('/') + QString::number(p.year);
+    if (p.hour >= 0) {
+        out += QLatin1Char(' ') + twoDigits(p.hour) + QLatin1Char(':') + twoDigits(p.minute);
+        if (p.second >= 0)
+            out += QLatin1Char(':') + twoDigits(p.second);
+    }
+    *text = out;
+    return true;
+}
+
+bool readNumber(QStringView field, SlipColumns::Kind kind, QVariant* value, QString* why)
+{
+    const QStringView t = field.trimmed();
+    if (kind == SlipColumns::Kind::YesNo && !t.isEmpty() && !isDigit(t.back())) {
+        static const QStringList yes{QStringLiteral("true"), QStringLiteral("benar"), QStringLiteral("ya"),
+                                     QStringLiteral("yes")};
+        static const QStringList no{QStringLiteral("false"), QStringLiteral("salah"), QStringLiteral("tidak"),
+                                    QStringLiteral("no")};
+        for (const QString& word : yes)
+            if (t.compare(word, Qt::CaseInsensitive) == 0) {
+                *value = -1;
+                return true;
+            }
+        for (const QString& word : no)
+            if (t.compare(word, Qt::CaseInsensitive) == 0) {
+                *value = 0;
+                return true;
+            }
+    }
+    QByteArray ascii;
+    bool decimals = false;
+    if (!scanNumber(t, &ascii, &decimals)) {
+        *why = QStringLiteral("berisi \"%1\", bukan angka").arg(t);
+        return false;
+    }
+    if (kind != SlipColumns::Kind::Double && !decimals) {
+        bool ok = false;
+        const qlonglong n = ascii.toLongLong(&ok);
+        if (ok) {
+            *value = n;
+            return true;
+        }
+    }
+    *value = ascii.toDouble();
+    return true;
+}
+
+bool readDate(QStringView field, QVariant* value, QString* why)
+{
+    const QStringView t = field.trimmed();
+    const DateParts p = parseDate(t);
+    const bool timeOk = p.hour < 0 || QTime(p.hour, p.minute, qMax(p.second, 0)).isValid();
+    if (p.form == DateParts::Form::None || !QDate(p.year, p.month, p.day).isValid() || !timeOk) {
+        *why = QStringLiteral("berisi \"%1\", bukan tanggal dd/MM/yyyy").arg(t);
+        return false;
+    }
+    QString iso = QString::number(p.year).rightJustified(4, QLatin1Char('0')) + QLatin1Char('-') + twoDigits(p.month) +
+                  QLatin1Char('-') + twoDigits(p.day);
+    if (p.hour >= 0) {
+        iso += QLatin1Char(' ') + twoDigits(p.hour) + QLatin1Char(':') + twoDigits(p.minute);
+        if (p.second >= 0)
+            iso += QLatin1Char(':') + twoDigits(p.second);
+    }
+    *value = iso;
+    return true;
+}
+} // namespace
+
+bool BackupField::write(const QVariant& stored, Kind kind, QString* text, QString* why)
+{
+    text->clear();
+    if (!stored.isValid() || stored.isNull())
+        return true;
+    switch (kind) {
+    case Kind::Number:
+    case Kind::Double:
+    case Kind::YesNo:
+        return writeNumber(stored, text, why);
+    case Kind::Date:
+        return writeDate(stored, text, why);
+    case Kind::Text:
+        break;
+    }
+    const QString t = Database::toText(stored);
+    if (t.isEmpty()) {
+        *text = QStringLiteral(" ");
+        return true;
+    }
+    if (t.contains(QLatin1Char('|')) || t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'))) {
+        *why = QStringLiteral("memuat tanda | atau ganti baris");
+        return false;
+    }
+    bool lossless = true;
+    Windows1252::encode(t, &lossless);
+    if (!lossless) {
+        *why = QStringLiteral("memuat huruf di luar kode Windows-1252");
+        return false;
+    }
+    *text = t;
+    return true;
+}
+
+bool BackupField::read(QStringView field, Kind kind, QVariant* value, QString* why)
+{
+    if (field.isEmpty()) {
+        *value = QVariant();
+        return true;
+    }
+    switch (kind) {
+    case Kind::Number:
+    case Kind::Double:
+    case Kind::YesNo:
+        if (field.trimmed().isEmpty()) {
+            *value = QVariant();
+            return true;
+        }
+        return readNumber(field, kind, value, why);
+    case Kind::Date:
+        if (field.trimmed().isEmpty()) {
+            *value = QVariant();
+            return true;
+        }
+        return readDate(field, value, why);
+    case Kind::Text:
+        break;
+    }
+    *value = field == QLatin1String(" ") ? QStringLiteral("") : field.toString();
+    return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "slips/SlipColumns.h"
+
+#include <QString>
+#include <QVariant>
+
+// One value of a backup (.DAT) line, in the one form this program writes and reads back:
+//
+//   NULL            an empty field
+//   empty text      a single blank (older readers trim it to the same empty text)
+//   text            as stored, in Windows-1252; never "|", CR or LF
+//   numbers         plain digits, "," before decimals, no grouping ("1500000", "2500,5")
+//   yes/no          -1 or 0
+//   dates           dd/MM/yyyy, date-times dd/MM/yyyy HH:mm:ss (HH:mm when stored without seconds)
+//
+// Reading also takes what workstations with Indonesian regional settings wrote: "." grouping
+// thousands ("1.500.000,50"), d/M/yyyy dates, times with "." (09.05.07), True/False, Benar/Salah
+// and Ya/Tidak for yes/no. Pure functions.
+struct BackupField
+{
+    using Kind = SlipColumns::Kind;
+
+    // False, with the reason in *why, for a value that would not read back as stored (a text with
+    // "|" or a line break, a character Windows-1252 lacks, a number or date column holding
+    // something else).
+    static bool write(const QVariant& stored, Kind kind, QString* text, QString* why);
+
+    // False, with the reason in *why, for a field that is not of its column's kind.
+    static bool read(QStringView field, Kind kind, QVariant* value, QString* why);
+};

@@ -1,0 +1,162 @@
+#include "maintenance/BackupFileReader.h"
+
+#include "maintenance/BackupField.h"
+#include "maintenance/FileLines.h"
+
+#include <QDate>
+
+namespace {
+QString text(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+} // namespace
+
+BackupFileReader::BackupFileReader(const BackupLayout& slips, const BackupLayout& responses)
+    : m_slips(slips), m_responses(responses)
+{
+    m_kodBank = m_slips.indexOf(QStringLiteral("KOD_BANK"));
+    m_lokBank = m_slips.indexOf(QStringLiteral("LOK_BANK"));
+    m_refBank = m_slips.indexOf(QStringLiteral("REF_BANK"));
+    m_tanRb = m_slips.indexOf(QStringLiteral("TAN_RB"));
+    m_car = m_slips.indexOf(QStringLiteral("CAR"));
+    m_nomRef = m_responses.indexOf(QStringLiteral("NOM_REF"));
+}
+
+bool BackupFileReader::parse(const QString& line, const BackupLayout& layout, bool slip, QVariantList* values,
+                             QString* why) const
+{
+    if (!line.endsWith(QLatin1Char('|'))) {
+        *why = QStringLiteral("tidak diakhiri tanda | (baris terpotong?)");
+        return false;
+    }
+    const QList<QStringView> fields = QStringView(line).split(QLatin1Char('|'));
+    const int count = static_cast<int>(fields.size()) - 1;
+    const int full = static_cast<int>(layout.columns.size());
+    if (count != full && !(slip && layout.legacyCount > 0 && count == layout.legacyCount)) {
+        *why = QStringLiteral("berisi %1 kolom, seharusnya %2").arg(count).arg(full);
+        return false;
+    }
+    values->clear();
+    values->reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QVariant value;
+        QString reason;
+        if (!BackupField::read(fields.at(i), layout.kinds.at(i), &value, &reason)) {
+            *why = QStringLiteral("kolom %1 %2").arg(layout.columns.at(i), reason);
+            return false;
+        }
+        values->append(value);
+    }
+    return true;
+}
+
+bool BackupFileReader::startGroup(int line, const QString& lineText)
+{
+    m_open = true;
+    m_groupBad = false;
+    m_group = Group();
+    m_group.line = line;
+    QString why;
+    if (!parse(lineText, m_slips, true, &m_group.slip, &why)) {
+        m_groupBad = true;
+        m_problems.append({line, why + QStringLiteral("; SSPCP ini beserta responnya tidak dibaca")});
+        return false;
+    }
+    const QString kodBank = text(m_group.slip.value(m_kodBank));
+    const QString lokBank = text(m_group.slip.value(m_lokBank));
+    const QString refBank = text(m_group.slip.value(m_refBank));
+    const QDate tanRb = QDate::fromString(text(m_group.slip.value(m_tanRb)).left(10), Qt::ISODate);
+    if (refBank.trimmed().isEmpty() || !tanRb.isValid()) {
+        m_groupBad = true;
+        m_problems.append(
+            {line, QStringLiteral("tanpa nomor atau tanggal SSPCP (REF_BANK, TAN_RB); SSPCP ini tidak dibaca")});
+        return false;
+    }
+    // CAR is derived from the other four, as the database keeps it; a stale CAR in the file must
+    // not decide which stored slip a restore replaces.
+    m_group.car = kodBank + lokBank + refBank + tanRb.toString(QStringLiteral("ddMMyyyy"));
+    m_group.nomRef = kodBank + lokBank + refBank + tanRb.toString(QStringLiteral("yyyyMMdd"));
+    if (m_car >= 0)
+        m_group.slip[m_car] = m_group.car;
+    if (const auto seen = m_seenCars.constFind(m_group.car); seen != m_seenCars.constEnd()) {
+        m_groupBad = true;
+        m_problems.append({line, QStringLiteral("SSPCP %1 sudah ada di baris %2; yang ini tidak dibaca")
+                                     .arg(m_group.car)
+                                     .arg(seen.value())});
+        return false;
+    }
+    return true;
+}
+
+void BackupFileReader::addResponse(int line, const QString& lineText)
+{
+    if (!m_open) {
+        m_problems.append({line, QStringLiteral("baris respon tanpa baris SSPCP di atasnya; tidak dibaca")});
+        return;
+    }
+    if (m_groupBad) {
+        m_problems.append({line, QStringLiteral("respon SSPCP baris %1 yang tidak dibaca").arg(m_group.line)});
+        return;
+    }
+    QVariantList values;
+    QString why;
+    if (!parse(lineText, m_responses, false, &values, &why)) {
+        m_groupBad = true;
+        m_problems.append(
+            {line, why + QStringLiteral("; SSPCP baris %1 beserta responnya tidak dibaca").arg(m_group.line)});
+        return;
+    }
+    const QString nomRef = text(values.value(m_nomRef));
+    if (nomRef != m_group.nomRef) {
+        m_groupBad = true;
+        m_problems.append({line, QStringLiteral("respon untuk %1, bukan untuk SSPCP baris %2; SSPCP itu beserta "
+                                                "responnya tidak dibaca")
+                                     .arg(nomRef, QString::number(m_group.line))});
+        return;
+    }
+    m_group.responses.append(values);
+}
+
+bool BackupFileReader::finishGroup(const GroupHandler& onGroup)
+{
+    if (!m_open)
+        return true;
+    m_open = false;
+    if (m_groupBad)
+        return true;
+    m_seenCars.insert(m_group.car, m_group.line);
+    ++m_groups;
+    return !onGroup || onGroup(m_group);
+}
+
+bool BackupFileReader::read(const QString& path, const GroupHandler& onGroup, const WorkProgress& progress)
+{
+    m_problems.clear();
+    m_seenCars.clear();
+    m_stopped = false;
+    m_error.clear();
+    m_open = false;
+    m_groups = 0;
+
+    FileLines lines;
+    const bool complete = lines.read(
+        path,
+        [&](int number, const QString& line) {
+            if (!line.startsWith(QLatin1Char('X'))) {
+                addResponse(number, line);
+                return true;
+            }
+            if (!finishGroup(onGroup))
+                return false;
+            startGroup(number, line);
+            return true;
+        },
+        progress);
+    if (!complete || !finishGroup(onGroup)) {
+        m_stopped = lines.errorString().isEmpty();
+        m_error = lines.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,216 @@
+#include "maintenance/DatabaseCompactor.h"
+
+#include "core/AmountText.h"
+#include "core/Clock.h"
+#include "core/Prompter.h"
+#include "core/Session.h"
+#include "db/Database.h"
+#include "db/Statement.h"
+#include "maintenance/MaintenanceLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+const QString kTitle = QStringLiteral("Pabeka");
+const QString kCrLf = QStringLiteral("\r\n");
+// Damage findings shown in a message; the rest is counted.
+constexpr int kShownFindings = 10;
+
+qint64 sizeOnDisk(const QString& path)
+{
+    return QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
+}
+
+// False when another connection kept the log from being folded in completely.
+bool checkpoint(Database& db, QString* error)
+{
+    Statement st(db, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    if (!st.next()) {
+        *error = st.error();
+        return st.error().isEmpty();
+    }
+    if (st.value(0).toInt() != 0) {
+        *error = QStringLiteral("busy");
+        return false;
+    }
+    return true;
+}
+
+QStringList shown(const QStringList& findings)
+{
+    QStringList lines = findings.mid(0, kShownFindings);
+    if (findings.size() > kShownFindings)
+        lines << QStringLiteral("... dan %1 temuan lainnya").arg(findings.size() - kShownFindings);
+    return lines;
+}
+} // namespace
+
+QString DatabaseCompactor::sizeText(qint64 bytes)
+{
+    return AmountText::formatAmount(static_cast<double>(bytes) / 1024.0) + QStringLiteral(" KB");
+}
+
+QStringList DatabaseCompactor::check(Session& session)
+{
+    QStringList findings;
+    Statement st(session.db, QStringLiteral("PRAGMA integrity_check(100)"));
+    while (st.next())
+        findings << st.text(0);
+    if (!st.error().isEmpty())
+        findings << st.error();
+    if (findings == QStringList{QStringLiteral("ok")})
+        findings.clear();
+    return findings;
+}
+
+bool DatabaseCompactor::copyFile(const QString& from, const QString& to, QString* error)
+{
+    QFile source(from);
+    QSaveFile target(to);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = source.errorString();
+        return false;
+    }
+    if (!target.open(QIODevice::WriteOnly) ||
+        !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *error = target.errorString();
+        target.cancelWriting();
+        target.commit();
+        return false;
+    }
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
+            *error = source.errorString();
+            target.cancelWriting();
+            target.commit();
+            return false;
+        }
+        if (target.write(chunk) != chunk.size()) {
+            *error = target.errorString();
+            target.cancelWriting();
+            target.commit();
+            return false;
+        }
+    }
+    if (!target.commit()) {
+        *error = target.errorString();
+        return false;
+    }
+    return true;
+}
+
+DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
+{
+    Report report;
+    // However the run ends, its last word to the progress is "done", so a wait window can close
+    // before the report is shown.
+    struct Done
+    {
+        const WorkProgress& progress;
+        ~Done() { Progress::carryOn(progress, Steps, Steps); }
+    } done{progress};
+    Database& db = m_session.db;
+    const QString path = db.path();
+    report.sizeBefore = sizeOnDisk(path);
+
+    Progress::carryOn(progress, 0, Steps);
+    QString why;
+    if (!checkpoint(db, &why)) {
+        report.refused = why == QLatin1String("busy");
+        report.error = report.refused ? QString() : why;
+        return report;
+    }
+
+    Progress::carryOn(progress, 1, Steps);
+    report.damage = check(m_session);
+
+    Progress::carryOn(progress, 2, Steps);
+    const QString folder = m_session.dataPath(QStringLiteral("Backup"));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString stamp = m_session.clock.now().toString(QStringLiteral("ddMMyyyyHHmmss"));
+    QString copy = QDir(folder).filePath(QStringLiteral("pabeka-%1.db").arg(stamp));
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = QDir(folder).filePath(QStringLiteral("pabeka-%1_%2.db").arg(stamp).arg(n));
+    // Writers of other programs wait while the file is copied, so the copy is one moment's file.
+    if (!db.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        report.refused = true;
+        return report;
+    }
+    bool copied = copyFile(path, copy, &why);
+    // The log is empty after the checkpoint unless another program wrote in between; then it
+    // belongs to the copy too.
+    const QString log = path + QStringLiteral("-wal");
+    if (copied && QFileInfo(log).size() > 0)
+        copied = copyFile(log, copy + QStringLiteral("-wal"), &why);
+    db.exec(QStringLiteral("COMMIT"));
+    if (!copied) {
+        QFile::remove(copy);
+        report.error =
+            QStringLiteral("Salinan database di %1 tidak dapat dibuat: %2").arg(QDir::toNativeSeparators(folder), why);
+        return report;
+    }
+    report.copy = copy;
+
+    Progress::carryOn(progress, 3, Steps);
+    if (!report.damage.isEmpty() && !db.exec(QStringLiteral("REINDEX")))
+        qCWarning(lcMaintenance).noquote() << "REINDEX failed:" << db.lastError();
+    if (!db.exec(QStringLiteral("VACUUM"))) {
+        report.error = QStringLiteral("Compact gagal: %1").arg(db.lastError());
+        report.sizeAfter = sizeOnDisk(path);
+        return report;
+    }
+    report.compacted = true;
+
+    Progress::carryOn(progress, 4, Steps);
+    checkpoint(db, &why);
+    if (!report.damage.isEmpty())
+        report.damageAfter = check(m_session);
+    report.sizeAfter = sizeOnDisk(path);
+    return report;
+}
+
+bool DatabaseCompactor::compactAsked(const WorkProgress& progress)
+{
+    Prompter& prompter = m_session.prompter;
+    if (!prompter.question(kTitle, QStringLiteral("Compact Data Base ?"), Prompter::Icon::Question))
+        return false;
+    const Report r = run(progress);
+    if (r.refused) {
+        prompter.warning(kTitle, QStringLiteral("Database sedang dipakai program lain. Tutup program Pabeka yang "
+                                                "lain, lalu ulangi. Database tidak diubah."));
+        return false;
+    }
+    QStringList lines;
+    if (!r.damage.isEmpty())
+        lines << QStringLiteral("Pemeriksaan database menemukan kerusakan:") << shown(r.damage);
+    if (!r.copy.isEmpty())
+        lines << QStringLiteral("Salinan file sebelum compact: %1").arg(QDir::toNativeSeparators(r.copy));
+    if (!r.error.isEmpty()) {
+        lines << r.error << QStringLiteral("File database tidak diubah.");
+        if (!r.damage.isEmpty())
+            lines << QStringLiteral("Pulihkan data dari file backup (.DAT) atau dari salinan di atas.");
+        prompter.warning(kTitle, lines.join(kCrLf));
+        return false;
+    }
+    const QString sizes =
+        QStringLiteral("Ukuran sebelum: %1, sesudah: %2").arg(sizeText(r.sizeBefore), sizeText(r.sizeAfter));
+    if (r.damage.isEmpty()) {
+        prompter.info(kTitle, (QStringList{QStringLiteral("Database Sudah di Compact."), sizes} + lines).join(kCrLf));
+        return true;
+    }
+    lines << QStringLiteral("Indeks dibangun ulang dan database dipadatkan.") << sizes;
+    if (r.damageAfter.isEmpty()) {
+        lines << QStringLiteral("Pemeriksaan ulang tidak menemukan kerusakan lagi.");
+        prompter.warning(kTitle, lines.join(kCrLf));
+        return true;
+    }
+    lines << QStringLiteral("Pemeriksaan ulang masih menemukan kerusakan:") << shown(r.damageAfter)
+          << QStringLiteral("Pulihkan data dari file backup (.DAT) atau dari salinan di atas.");
+    prompter.warning(kTitle, lines.join(kCrLf));
+    return false;
+}

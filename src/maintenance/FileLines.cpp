@@ -1,0 +1,45 @@
+#include "maintenance/FileLines.h"
+
+#include "core/Windows1252.h"
+
+#include <QFile>
+
+namespace {
+// Progress is reported about every this many lines, so a large file costs no time in callbacks.
+constexpr int kProgressLines = 256;
+} // namespace
+
+bool FileLines::read(const QString& path, const LineHandler& onLine, const WorkProgress& progress)
+{
+    m_stopped = false;
+    m_error.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = file.errorString();
+        return false;
+    }
+    const qint64 size = file.size();
+    int number = 0;
+    while (!file.atEnd()) {
+        QByteArray bytes = file.readLine();
+        if (bytes.isEmpty() && file.error() != QFileDevice::NoError) {
+            m_error = file.errorString();
+            return false;
+        }
+        ++number;
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (!bytes.trimmed().isEmpty() && !onLine(number, Windows1252::decode(bytes))) {
+            m_stopped = true;
+            return false;
+        }
+        if (number % kProgressLines == 0 && !Progress::carryOn(progress, file.pos(), size)) {
+            m_stopped = true;
+            return false;
+        }
+    }
+    Progress::carryOn(progress, size, size);
+    return true;
+}

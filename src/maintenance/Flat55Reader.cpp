@@ -1,0 +1,193 @@
+#include "maintenance/Flat55Reader.h"
+
+#include "maintenance/FileLines.h"
+#include "maintenance/FlatRecord.h"
+
+namespace {
+QString iso(const QDate& d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// The levy codes of the older layout and the amount column each adds to.
+struct Levy
+{
+    const char* code;
+    const char* column;
+};
+constexpr Levy kLevies[] = {{"CUD", "JUM_P1"},  {"CDH", "JUM_P2"},  {"DAM", "JUM_P4"},  {"CDL", "JUM_P5"},
+                            {"CDB", "JUM_P5"},  {"CDP", "JUM_P5"},  {"XHT", "JUM_P10"}, {"XET", "JUM_P11"},
+                            {"XME", "JUM_P12"}, {"XCL", "JUM_P13"}, {"FEE", "JUM_P15"}, {"VAT", "JUM_P16"},
+                            {"LXT", "JUM_P18"}, {"ICT", "JUM_P19"}};
+
+// The lines that carry a taxpayer number, and where it goes.
+struct PartyLine
+{
+    const char* code;
+    const char* npwpColumn;
+};
+constexpr PartyLine kPartyLines[] = {{"VAT", "NPWP16"}, {"LXT", "NPWP18"}, {"ICT", "NPWP19"}};
+} // namespace
+
+const QStringList& Flat55Reader::amountColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c;
+        for (const Levy& l : kLevies)
+            if (!c.contains(QLatin1String(l.column)))
+                c << QString::fromLatin1(l.column);
+        return c;
+    }();
+    return columns;
+}
+
+void Flat55Reader::refuse(int line, const QString& reason)
+{
+    m_bad = true;
+    m_problems.append({line, reason + QStringLiteral("; SSPCP ini tidak dibaca"), true});
+}
+
+void Flat55Reader::take(int line, const QString& text)
+{
+    const FlatRecord r(text);
+    const QString kind = r.kind();
+    const QString q = r.qualifier();
+    if (kind == QLatin1String("CRE00101")) {
+        const QString document = r.field(9, 26);
+        if (document.size() > 6) {
+            m_slip.set(QStringLiteral("KOD_IM"), document.left(6).trimmed());
+            m_slip.set(QStringLiteral("REG_IM"), document.mid(6, 6).trimmed());
+            m_slip.set(QStringLiteral("TAN_AP"), document.mid(12, 8).trimmed());
+            m_slip.set(QStringLiteral("NOM_AP"), document.right(6).trimmed());
+        }
+        const QString day = r.field(40, 8);
+        const QString time = r.field(48, 4);
+        const QDate received = FlatRecord::date(day);
+        if (!received.isValid())
+            return refuse(line, QStringLiteral("tanggal SSPCP \"%1\" tidak valid").arg(day));
+        if (!time.isEmpty() && FlatRecord::time(time).isEmpty())
+            return refuse(line, QStringLiteral("jam SSPCP \"%1\" tidak valid").arg(time));
+        m_slip.set(QStringLiteral("TAN_RB"), iso(received));
+        m_slip.set(QStringLiteral("WAK_RB"), FlatRecord::time(time));
+    } else if (kind == QLatin1String("CRE00201")) {
+        if (q == QLatin1String("PQ")) {
+            const QString code = r.field(12, 2);
+            bool numeric = false;
+            const int n = code.toInt(&numeric);
+            m_slip.set(QStringLiteral("KOD_P"), code.isEmpty() ? QVariant() : numeric ? QVariant(n) : QVariant(code));
+        } else if (q == QLatin1String("ACK")) {
+            m_slip.set(QStringLiteral("REF_BANK"), r.field(12, 13).mid(7, 6).trimmed());
+        } else if (q == QLatin1String("DM")) {
+            // Values of one character are the placeholders of an empty field.
+            const QString number = r.field(12, 13);
+            m_slip.set(QStringLiteral("N_SPKBM"), number.size() > 1 ? QVariant(number) : QVariant());
+            const QString day = r.field(45, 8);
+            const QDate basis = FlatRecord::date(day);
+            if (!day.isEmpty() && !basis.isValid())
+                return refuse(line, QStringLiteral("tanggal dokumen dasar \"%1\" tidak valid").arg(day));
+            m_slip.set(QStringLiteral("T_SPKBM"), basis.isValid() ? QVariant(iso(basis)) : QVariant());
+        }
+    } else if (kind == QLatin1String("CRE00301")) {
+        const QString code = r.field(9, 3);
+        double amount = 0;
+        const QString digits = r.field(12, 15);
+        if (!FlatRecord::amount(digits, &amount))
+            return refuse(line, QStringLiteral("jumlah \"%1\" bukan angka").arg(digits));
+        bool known = false;
+        for (const Levy& l : kLevies)
+            known = known || code == QLatin1String(l.code);
+        if (!known)
+            return m_problems.append(
+                {line, QStringLiteral("kode pungutan \"%1\" tidak dikenal; dilewati").arg(code), false});
+        m_levies.insert(code, amount);
+        for (const PartyLine& p : kPartyLines)
+            if (code == QLatin1String(p.code))
+                m_parties.insert(code, {r.field(27, 15), r.field(42, 16), r.field(58, 16)});
+    } else if (kind == QLatin1String("CRE00401")) {
+        if (q == QLatin1String("IM")) {
+            QString why;
+            if (!r.takePayer(m_slip, 30, 30, &why))
+                return refuse(line, why);
+        } else if (q == QLatin1String("CM")) {
+            m_slip.set(QStringLiteral("KOD_KPBC"), r.field(12, 6));
+        }
+    } else if (kind != QLatin1String("ENV00101") && kind != QLatin1String("UNZ00101")) {
+        m_problems.append(
+            {line, QStringLiteral("jenis rekaman \"%1\" tidak dikenal; dilewati").arg(kind.trimmed()), false});
+    }
+}
+
+void Flat55Reader::finish(int lastLine)
+{
+    m_slip.lastLine = lastLine;
+    m_slip.set(QStringLiteral("TRA"), QStringLiteral("EDIT"));
+    m_slip.set(QStringLiteral("TAN_C"), iso(m_context.now.date()));
+    m_slip.set(QStringLiteral("WAK_C"), m_context.now.time().toString(QStringLiteral("HH:mm")));
+    m_slip.set(QStringLiteral("KOD_BANK"), m_context.kodBank);
+    m_slip.set(QStringLiteral("LOK_BANK"), m_context.lokBank);
+    m_slip.set(QStringLiteral("JENPENNEG"), QStringLiteral("01"));
+    for (const QString& column : amountColumns())
+        m_slip.set(column, 0.0);
+    for (const Levy& l : kLevies) {
+        const QString column = QString::fromLatin1(l.column);
+        m_slip.set(column, m_slip.value(column).toDouble() + m_levies.value(QString::fromLatin1(l.code)));
+    }
+    for (const PartyLine& p : kPartyLines) {
+        const auto line = m_parties.constFind(QString::fromLatin1(p.code));
+        m_slip.set(QString::fromLatin1(p.npwpColumn), line == m_parties.constEnd() ? QVariant() : QVariant(line->npwp));
+    }
+    // The receipt numbers belong to the slip, not to one levy: the first line that has them.
+    QVariant ntpn, ntb;
+    for (const PartyLine& p : kPartyLines) {
+        const auto line = m_parties.constFind(QString::fromLatin1(p.code));
+        if (line != m_parties.constEnd()) {
+            ntpn = line->ntpn;
+            ntb = line->ntb;
+            break;
+        }
+    }
+    m_slip.set(QStringLiteral("NTPN"), ntpn);
+    m_slip.set(QStringLiteral("NTB"), ntb);
+    m_slip.setTotal(amountColumns());
+    // The slip takes this branch's bank code and location; without them its key would be wrong.
+    if (m_context.kodBank.trimmed().isEmpty() || m_context.lokBank.trimmed().isEmpty())
+        refuse(m_slip.firstLine, QStringLiteral("kode bank atau lokasi bank belum diisi di Setting Pabeka"));
+    else if (m_slip.setKey().isEmpty())
+        refuse(m_slip.firstLine, QStringLiteral("file tidak memuat nomor atau tanggal SSPCP (CRE00201 ACK, CRE00101)"));
+    m_hasSlip = !m_bad;
+}
+
+bool Flat55Reader::read(const QString& path, const WorkProgress& progress)
+{
+    m_slip = StagedSlip();
+    m_levies.clear();
+    m_parties.clear();
+    m_problems.clear();
+    m_bad = false;
+    m_hasSlip = false;
+    for (const char* column : {"KOD_IM", "REG_IM", "TAN_AP", "NOM_AP", "KOD_KPBC", "NAM_IM", "NPWP_IM", "ALA1_IM",
+                               "ALA2_IM", "REF_BANK", "WAK_RB"})
+        m_slip.set(QString::fromLatin1(column), QStringLiteral(""));
+    int last = 0;
+    FileLines lines;
+    const bool complete = lines.read(
+        path,
+        [&](int number, const QString& text) {
+            if (m_slip.firstLine == 0)
+                m_slip.firstLine = number;
+            last = number;
+            take(number, text);
+            return true;
+        },
+        progress);
+    m_stopped = lines.stopped();
+    m_error = lines.errorString();
+    if (!complete)
+        return false;
+    if (m_slip.firstLine == 0) {
+        m_problems.append({1, QStringLiteral("file kosong"), true});
+        return true;
+    }
+    finish(last);
+    return true;
+}

@@ -1,0 +1,243 @@
+#include "maintenance/Flat60Reader.h"
+
+#include "core/DateHelpers.h"
+#include "maintenance/FileLines.h"
+#include "maintenance/FlatRecord.h"
+
+namespace {
+QString iso(const QDate& d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// Text columns every staged slip carries, empty when the file has no value for them.
+const QStringList& textColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("KOD_IM"),   QStringLiteral("REG_IM"),    QStringLiteral("WAK_C"),
+        QStringLiteral("NOM_AP"),   QStringLiteral("TAN_AP"),    QStringLiteral("KOD_KPBC"),
+        QStringLiteral("NAM_IM"),   QStringLiteral("NPWP_IM"),   QStringLiteral("ALA1_IM"),
+        QStringLiteral("ALA2_IM"),  QStringLiteral("KOD_BANK"),  QStringLiteral("LOK_BANK"),
+        QStringLiteral("REF_BANK"), QStringLiteral("WAK_RB"),    QStringLiteral("DET_P5"),
+        QStringLiteral("DET_P13"),  QStringLiteral("DET_P15"),   QStringLiteral("NPWP16"),
+        QStringLiteral("NPWP18"),   QStringLiteral("NPWP19"),    QStringLiteral("NTPN"),
+        QStringLiteral("NTB"),      QStringLiteral("JENPENNEG"), QStringLiteral("N_SPKBM"),
+        QStringLiteral("UNT_KPPN"), QStringLiteral("KOD_KPPN"),  QStringLiteral("CABANG_BANK")};
+    return columns;
+}
+
+// Levy details carried after the amount, by levy code: (column, width at position 27).
+struct Detail
+{
+    const char* code;
+    const char* column;
+    int width;
+};
+constexpr Detail kDetails[] = {{"CDL", "DET_P5", 1},  {"XCL", "DET_P13", 15}, {"FEE", "DET_P15", 15},
+                               {"VAT", "NPWP16", 15}, {"LXT", "NPWP18", 15},  {"ICT", "NPWP19", 15}};
+} // namespace
+
+const QStringList& Flat60Reader::levyCodes()
+{
+    static const QStringList codes{
+        QStringLiteral("CUD"), QStringLiteral("CDH"), QStringLiteral("CIK"), QStringLiteral("DAM"),
+        QStringLiteral("CDL"), QStringLiteral("CUK"), QStringLiteral("DAB"), QStringLiteral("BBK"),
+        QStringLiteral("DAP"), QStringLiteral("XHT"), QStringLiteral("XET"), QStringLiteral("XME"),
+        QStringLiteral("XCL"), QStringLiteral("DAC"), QStringLiteral("FEE"), QStringLiteral("VAT"),
+        QStringLiteral("VAC"), QStringLiteral("LXT"), QStringLiteral("ICT"), QStringLiteral("BPP"),
+        QStringLiteral("ADD"), QStringLiteral("CVD"), QStringLiteral("SGD")};
+    return codes;
+}
+
+const QStringList& Flat60Reader::amountColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c;
+        for (int n = 1; n <= 23; ++n)
+            c << QStringLiteral("JUM_P%1").arg(n);
+        return c;
+    }();
+    return columns;
+}
+
+void Flat60Reader::refuse(int line, const QString& reason)
+{
+    m_bad = true;
+    m_problems.append({line, reason + QStringLiteral("; SSPCP ini tidak dibaca"), true});
+}
+
+void Flat60Reader::begin(int line)
+{
+    m_open = true;
+    m_bad = false;
+    m_document.clear();
+    m_slip = StagedSlip();
+    m_slip.firstLine = line;
+    for (const QString& column : textColumns())
+        m_slip.set(column, QStringLiteral(""));
+    for (const QString& column : amountColumns())
+        m_slip.set(column, 0.0);
+    m_slip.set(QStringLiteral("UR_CICIL"), QStringLiteral("0"));
+    for (const QString& month : DateHelpers::monthFlagColumns())
+        m_slip.set(month, 0);
+}
+
+bool Flat60Reader::close(int line, const SlipHandler& onSlip)
+{
+    m_open = false;
+    m_slip.lastLine = line;
+    // A code-99 slip carries the month of its periodic non-tax payment in the document field.
+    if (m_slip.text(QStringLiteral("KOD_P")) == QLatin1String("99") && !m_document.isEmpty() &&
+        m_document != QLatin1String("-"))
+        m_slip.set(QStringLiteral("PNBP_Terutang"), m_document);
+    if (m_slip.value(QStringLiteral("T_SPKBM")).isNull())
+        m_slip.set(QStringLiteral("T_SPKBM"), m_slip.value(QStringLiteral("TAN_RB")));
+    m_slip.setTotal(amountColumns());
+    if (m_slip.setKey().isEmpty()) {
+        // A slip refused already (an unreadable receipt date) is not reported twice.
+        if (!m_bad)
+            refuse(m_slip.firstLine, QStringLiteral("SSPCP tanpa Nomor SSPCP (rekaman CRE00201 ACK)"));
+        return true;
+    }
+    m_anyReference = true;
+    if (m_bad)
+        return true;
+    ++m_slips;
+    return !onSlip || onSlip(m_slip);
+}
+
+void Flat60Reader::take(int line, const QString& text)
+{
+    const FlatRecord r(text);
+    const QString kind = r.kind();
+    const QString q = r.qualifier();
+    if (kind == QLatin1String("CRE00101")) {
+        m_document = r.field(9, 26);
+        m_slip.set(QStringLiteral("KOD_IM"), m_document.left(6).trimmed());
+        m_slip.set(QStringLiteral("REG_IM"), m_document.mid(6, 6).trimmed());
+        m_slip.set(QStringLiteral("TAN_AP"), m_document.mid(12, 8).trimmed());
+        m_slip.set(QStringLiteral("NOM_AP"), m_document.right(6).trimmed());
+        const QString day = r.field(40, 8);
+        const QString time = r.field(48, 4);
+        const QDate date = FlatRecord::date(day);
+        if (!day.isEmpty() && !date.isValid())
+            return refuse(line, QStringLiteral("tanggal dokumen \"%1\" tidak valid").arg(day));
+        if (!time.isEmpty() && FlatRecord::time(time).isEmpty())
+            return refuse(line, QStringLiteral("jam dokumen \"%1\" tidak valid").arg(time));
+        m_slip.set(QStringLiteral("TAN_C"), date.isValid() ? QVariant(iso(date)) : QVariant());
+        m_slip.set(QStringLiteral("WAK_C"), FlatRecord::time(time));
+        m_slip.set(QStringLiteral("WAK_RB"), FlatRecord::time(time));
+    } else if (kind == QLatin1String("CRE00201")) {
+        if (q == QLatin1String("PQ")) {
+            const QString code = r.field(12, 2);
+            bool numeric = false;
+            const int n = code.toInt(&numeric);
+            m_slip.set(QStringLiteral("KOD_P"), code.isEmpty() ? QVariant() : numeric ? QVariant(n) : QVariant(code));
+            m_slip.set(QStringLiteral("JENPENNEG"), r.field(14, 5));
+            m_slip.set(QStringLiteral("NTB"), r.field(19, 16));
+            m_slip.set(QStringLiteral("NTPN"), r.field(35, 16));
+        } else if (q == QLatin1String("ACK")) {
+            const QString reference = r.field(12, 30);
+            if (reference.isEmpty() || reference == QLatin1String("-")) {
+                const QString period = r.field(54, 6);
+                const QDate first = FlatRecord::date(period);
+                if (!first.isValid()) {
+                    if (!period.isEmpty())
+                        note(line, QStringLiteral("masa pajak \"%1\" tidak valid; dikosongkan").arg(period));
+                    return;
+                }
+                m_slip.set(QStringLiteral("TMAS_PAJ"), iso(first));
+                m_slip.set(DateHelpers::monthFlagColumns().at(first.month() - 1), -1);
+                return;
+            }
+            const QString day = r.field(54, 8);
+            const QDate received = FlatRecord::date(day);
+            if (!received.isValid())
+                return refuse(line, QStringLiteral("tanggal SSPCP \"%1\" tidak valid").arg(day));
+            m_slip.set(QStringLiteral("KOD_BANK"), r.field(12, 3));
+            m_slip.set(QStringLiteral("LOK_BANK"), r.field(15, 4));
+            m_slip.set(QStringLiteral("REF_BANK"), r.field(19, 6));
+            m_slip.set(QStringLiteral("TAN_RB"), iso(received));
+        } else if (q == QLatin1String("CRE")) {
+            const QString instalment = r.field(12, 3);
+            m_slip.set(QStringLiteral("UR_CICIL"), instalment.isEmpty() ? QStringLiteral("0") : instalment);
+        } else if (q == QLatin1String("ACE")) {
+            m_slip.set(QStringLiteral("N_SPKBM"), r.field(12, 30));
+            const QString day = r.field(54, 8);
+            const QDate basis = FlatRecord::date(day);
+            if (!day.isEmpty() && !basis.isValid())
+                return refuse(line, QStringLiteral("tanggal dokumen dasar \"%1\" tidak valid").arg(day));
+            if (basis.isValid())
+                m_slip.set(QStringLiteral("T_SPKBM"), iso(basis));
+        }
+    } else if (kind == QLatin1String("CRE00301")) {
+        const QString code = r.field(9, 3);
+        const qsizetype levy = levyCodes().indexOf(code);
+        if (levy < 0)
+            return note(line, QStringLiteral("kode pungutan \"%1\" tidak dikenal; dilewati").arg(code));
+        double amount = 0;
+        const QString digits = r.field(12, 15);
+        if (!FlatRecord::amount(digits, &amount))
+            return refuse(line, QStringLiteral("jumlah \"%1\" bukan angka").arg(digits));
+        m_slip.set(amountColumns().at(levy), amount);
+        for (const Detail& d : kDetails)
+            if (code == QLatin1String(d.code))
+                m_slip.set(QString::fromLatin1(d.column), r.field(27, d.width));
+    } else if (kind == QLatin1String("CRE00401")) {
+        if (q == QLatin1String("CM")) {
+            m_slip.set(QStringLiteral("KOD_KPBC"), r.field(12, 6));
+        } else if (q == QLatin1String("TC")) {
+            m_slip.set(QStringLiteral("KOD_KPPN"), r.field(12, 6));
+            m_slip.set(QStringLiteral("UNT_KPPN"), r.field(34, 30));
+        } else if (q == QLatin1String("PR")) {
+            QString why;
+            if (!r.takePayer(m_slip, 50, 35, &why))
+                return refuse(line, why);
+        } else if (q == QLatin1String("BK")) {
+            m_slip.set(QStringLiteral("CABANG_BANK"), r.field(84, 30));
+        }
+    } else if (kind != QLatin1String("ENV00101")) {
+        note(line, QStringLiteral("jenis rekaman \"%1\" tidak dikenal; dilewati").arg(kind.trimmed()));
+    }
+}
+
+bool Flat60Reader::read(const QString& path, const SlipHandler& onSlip, const WorkProgress& progress)
+{
+    m_problems.clear();
+    m_open = false;
+    m_slips = 0;
+    m_anyReference = false;
+    FileLines lines;
+    const bool complete = lines.read(
+        path,
+        [&](int number, const QString& text) {
+            const QString kind = FlatRecord(text).kind();
+            if (kind == QLatin1String("ENV00101")) {
+                if (m_open) {
+                    refuse(m_slip.firstLine,
+                           QStringLiteral("SSPCP tidak diakhiri UNZ00101 sebelum baris %1").arg(number));
+                    m_open = false;
+                }
+                begin(number);
+                return true;
+            }
+            if (!m_open)
+                begin(number);
+            if (kind == QLatin1String("UNZ00101"))
+                return close(number, onSlip);
+            take(number, text);
+            return true;
+        },
+        progress);
+    m_stopped = lines.stopped();
+    m_error = lines.errorString();
+    if (!complete)
+        return false;
+    if (m_open) {
+        refuse(m_slip.firstLine, QStringLiteral("SSPCP tidak diakhiri UNZ00101 (file terpotong?)"));
+        m_open = false;
+    }
+    std::stable_sort(m_problems.begin(), m_problems.end(),
+                     [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "maintenance/LineProblem.h"
+#include "maintenance/StagedSlip.h"
+#include "maintenance/WorkProgress.h"
+
+#include <QString>
+#include <functional>
+
+// Reads an SSPCP flat file of the current generation (6.0, the layout the flat writer writes):
+// many slips, each a group ENV00101 ... UNZ00101. Every field the file carries goes to its slip
+// column; TOT, TERBILANG and CAR are computed; the customs office's names are not (the file has
+// only its code). TRA is left to the staging table's default.
+//
+// A slip is read whole or not at all: one that has an amount, a date or an identity kind that
+// cannot be read, no bank reference, or no UNZ00101 before the next group or the end of the file
+// (a file cut short) is reported with its line and passed over; the rest of the file is read on.
+// Records of unknown kinds and levies of unknown codes are passed over with a note.
+class Flat60Reader
+{
+public:
+    // False stops the reading (the handler could not keep the slip).
+    using SlipHandler = std::function<bool(const StagedSlip&)>;
+
+    // The levy codes of lines 1 to 23 ("CUD" ... "SGD").
+    static const QStringList& levyCodes();
+    // "JUM_P1" ... "JUM_P23".
+    static const QStringList& amountColumns();
+
+    bool read(const QString& path, const SlipHandler& onSlip, const WorkProgress& progress = {});
+
+    const QList<LineProblem>& problems() const { return m_problems; }
+    bool stopped() const { return m_stopped; }
+    QString errorString() const { return m_error; }
+    // Slips handed over, and whether any slip of the file carried a bank reference at all.
+    int slipsRead() const { return m_slips; }
+    bool anyReference() const { return m_anyReference; }
+
+private:
+    void begin(int line);
+    bool close(int line, const SlipHandler& onSlip);
+    void take(int line, const QString& text);
+    void refuse(int line, const QString& reason);
+    void note(int line, const QString& reason) { m_problems.append({line, reason, false}); }
+
+    StagedSlip m_slip;
+    QString m_document; // the document field of CRE00101, trimmed
+    bool m_open = false;
+    bool m_bad = false;
+    QList<LineProblem> m_problems;
+    bool m_stopped = false;
+    QString m_error;
+    int m_slips = 0;
+    bool m_anyReference = false;
+};

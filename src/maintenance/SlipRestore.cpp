@@ -1,0 +1,92 @@
+#include "maintenance/SlipRestore.h"
+
+#include "core/Prompter.h"
+#include "core/Session.h"
+#include "db/Database.h"
+#include "db/Transaction.h"
+#include "maintenance/BackupFileReader.h"
+#include "maintenance/CopyReport.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString kTitle = QStringLiteral("Pabeka");
+}
+
+StagedFile SlipRestore::read(const QString& path, const WorkProgress& progress)
+{
+    StagedFile result;
+    Database& db = m_session.db;
+    StagingArea staging(db);
+    Transaction transaction(db);
+    if (!transaction.ok() || !staging.prepare() || !staging.clearSlips() || !staging.clearResponses()) {
+        result.found = QFileInfo(path).isFile();
+        result.error = staging.lastError().isEmpty() ? db.lastError() : staging.lastError();
+        return result;
+    }
+    if (!QFileInfo(path).isFile()) {
+        transaction.commit();
+        return result;
+    }
+    result.found = true;
+
+    const BackupLayout slips = BackupLayout::slips(db);
+    const BackupLayout responses = BackupLayout::responses(db);
+    BackupFileReader reader(slips, responses);
+    bool stagingFailed = false;
+    const bool read = reader.read(
+        path,
+        [&](const BackupFileReader::Group& group) {
+            bool ok = staging.insertSlip(slips.columns.mid(0, group.slip.size()), group.slip);
+            for (const QVariantList& response : group.responses)
+                ok = ok && staging.insertResponse(responses.columns, response);
+            stagingFailed = !ok;
+            return ok;
+        },
+        progress);
+    result.problems = reader.problems();
+    if (!read) {
+        if (stagingFailed)
+            result.error = staging.lastError();
+        else if (reader.stopped())
+            result.stopped = true;
+        else
+            result.error = reader.errorString();
+        return result; // the transaction rolls back
+    }
+    if (!transaction.commit()) {
+        result.error = db.lastError();
+        return result;
+    }
+    result.staged = reader.groupsRead();
+    return result;
+}
+
+bool SlipRestore::readShown(const QString& path, const WorkProgress& progress)
+{
+    return StagedFile::readShown(m_session, path, [&] { return read(path, progress); });
+}
+
+QList<SlipLists::Row> SlipRestore::listedRows()
+{
+    return SlipLists(m_session.db).stagedRows();
+}
+
+StagingArea::CopyResult SlipRestore::restore(const QStringList& cars, const WorkProgress& progress)
+{
+    StagingArea staging(m_session.db);
+    return staging.copy(cars, {true, true, QStringLiteral("direstore")}, progress);
+}
+
+bool SlipRestore::restoreChecked(const QStringList& cars, const WorkProgress& progress)
+{
+    if (cars.isEmpty()) {
+        m_session.prompter.message(kTitle, QStringLiteral("Data tidak ada"));
+        return false;
+    }
+    if (!m_session.prompter.question(kTitle, QStringLiteral("Restore data ?")))
+        return false;
+    const StagingArea::CopyResult result = restore(cars, progress);
+    return CopyReport{QStringLiteral("Data sudah direstore"), QStringLiteral("Restore"), QStringLiteral("direstore")}
+        .show(m_session, result, static_cast<int>(cars.size()));
+}

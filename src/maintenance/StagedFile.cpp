@@ -1,0 +1,54 @@
+#include "maintenance/StagedFile.h"
+
+#include "core/Prompter.h"
+#include "core/Session.h"
+#include "db/Database.h"
+
+#include <QDir>
+
+void StagedFile::report(Session& session, const QString& path) const
+{
+    const QString title = QStringLiteral("Pabeka");
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!found) {
+        session.prompter.warning(title, QStringLiteral("File %1 tidak ditemukan").arg(shown));
+        return;
+    }
+    if (!error.isEmpty()) {
+        session.prompter.warning(title, QStringLiteral("File %1 tidak dapat dibaca: %2").arg(shown, error));
+        return;
+    }
+    if (stopped) {
+        session.prompter.info(title, QStringLiteral("Pembacaan file dihentikan; daftar tetap seperti sebelumnya."));
+        return;
+    }
+    if (withoutReference) {
+        session.prompter.message(title, QStringLiteral("File Flat Tidak Memuat Data Nomor SSPCP"));
+        return;
+    }
+    QStringList lines;
+    if (!problems.isEmpty())
+        lines << QStringLiteral("Sebagian isi file tidak dapat dibaca:") << LineProblem::summary(problems);
+    if (const int unlisted = unlistedCount(session); unlisted > 0)
+        lines << QStringLiteral("%1 SSPCP tidak ditampilkan karena kode pembayarannya tidak dikenal.").arg(unlisted);
+    if (!lines.isEmpty())
+        session.prompter.warning(title, lines.join(QStringLiteral("\r\n")));
+}
+
+bool StagedFile::readShown(Session& session, const QString& path, const std::function<StagedFile()>& read)
+{
+    if (path.trimmed().isEmpty()) {
+        session.prompter.message(QStringLiteral("Pabeka"), QStringLiteral("Harap check source data terlebih dahulu"));
+        return false;
+    }
+    read().report(session, path);
+    return true;
+}
+
+int StagedFile::unlistedCount(Session& session)
+{
+    return session.db
+        .scalar(QStringLiteral("select count(*) from tmpSSPCP a where not exists "
+                               "(select 1 from kode_pembayaran b where b.KDDOK = a.KOD_P)"))
+        .toInt();
+}

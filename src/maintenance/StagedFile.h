@@ -1,0 +1,32 @@
+#pragma once
+#include "maintenance/LineProblem.h"
+
+#include <QString>
+#include <functional>
+
+struct Session;
+
+// What reading a file into the staging tables came to, and the messages the maintenance window
+// shows about it. Shared by the restore of backup files and the import of flat files.
+struct StagedFile
+{
+    bool found = false;   // a file existed at the path
+    int staged = 0;       // slips put into tmpSSPCP
+    bool stopped = false; // the progress asked to stop: the staging tables are as they were before
+    QString error;        // the file could not be read or staged: the staging tables are as before
+    QList<LineProblem> problems;
+    bool withoutReference = false; // a flat file none of whose slips carries a bank reference
+
+    // The window's report after "Lihat...": nothing when all went well, otherwise one message
+    // (title "Pabeka") with the reason, the malformed lines, and staged slips the list leaves out
+    // because their payment code is unknown; for a flat file without any bank reference, "File
+    // Flat Tidak Memuat Data Nomor SSPCP". `path` is the path as the user gave it.
+    void report(Session& session, const QString& path) const;
+
+    // The window's "Lihat...": refuses an empty path (false: the list stays as it is), otherwise
+    // reads with `read` and reports what it came to (true: the list shows the staging table).
+    static bool readShown(Session& session, const QString& path, const std::function<StagedFile()>& read);
+
+    // Staged slips whose payment code has no row in kode_pembayaran (so no list shows them).
+    static int unlistedCount(Session& session);
+};

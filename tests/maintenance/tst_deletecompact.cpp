@@ -1,0 +1,171 @@
+// Deleting slips not past READY, and compact and repair of the database file.
+#include "MaintenanceFixture.h"
+#include "core/DataFolder.h"
+#include "db/Transaction.h"
+#include "maintenance/DatabaseCompactor.h"
+#include "maintenance/SlipDeletion.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace MaintenanceFixture;
+
+namespace {
+QString backupCopy(TestSession& t)
+{
+    const QDir dir(t.session().dataPath(QStringLiteral("Backup")));
+    const QStringList files = dir.entryList({QStringLiteral("pabeka-*.db")}, QDir::Files);
+    return files.size() == 1 ? dir.filePath(files.first()) : QString();
+}
+
+void addSlips(TestSession& t, int count)
+{
+    Transaction all(t.db());
+    for (int i = 0; i < count; ++i)
+        t.addSlip({{"NAM_IM", QStringLiteral("PT CONTOH %1 ").arg(i).repeated(3)}, {"ALA1_IM", "Jl. Panjang"}});
+    all.commit();
+}
+} // namespace
+
+class TestDeleteCompact : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deletesOnlyWhenNoTickedSlipIsPastReady_data()
+    {
+        QTest::addColumn<QStringList>("statuses"); // "" stands for a slip that is not stored
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("left");
+        QTest::newRow("edit and ready") << QStringList{QStringLiteral("EDIT"), QStringLiteral("READY")}
+                                        << QStringLiteral("Data sudah dihapus") << 0;
+        QTest::newRow("edit and queued") << QStringList{QStringLiteral("EDIT"), QStringLiteral("QUEUED")}
+                                         << QStringLiteral("Data Ada Yang Berstatus QUEUED  , Tidak dapat dihapus !")
+                                         << 2;
+        QTest::newRow("one no longer stored")
+            << QStringList{QStringLiteral("READY"), QString()}
+            << QStringLiteral("Data Ada Yang Berstatus   , Tidak dapat dihapus !") << 1;
+    }
+    void deletesOnlyWhenNoTickedSlipIsPastReady()
+    {
+        QFETCH(QStringList, statuses);
+        QFETCH(QString, message);
+        QFETCH(int, left);
+        TestSession t;
+        QVERIFY(t.ok());
+        QStringList cars;
+        for (const QString& status : statuses) {
+            if (status.isEmpty()) {
+                cars << QStringLiteral("008010199999901032026");
+                continue;
+            }
+            cars << t.addSlip({{"TRA", status}});
+            addResponse(t, {{"NOM_REF", nomRef(t, cars.last())}, {"JEN_RES", "000"}});
+        }
+        t.prompter().answer(Prompter::Answer::Yes);
+        SlipDeletion(t.session()).deleteChecked(cars);
+        QCOMPARE(t.prompter().texts(), (QStringList{QStringLiteral("Hapus data terpilih ?"), message}));
+        QCOMPARE(t.db().scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), left);
+        // Responses stay in their table.
+        QCOMPARE(t.db().scalar(QStringLiteral("select count(*) from RESPON")).toInt(),
+                 static_cast<int>(statuses.size() - statuses.count(QString())));
+    }
+
+    void deleteAsksFirstAndRefusesAnEmptySelection()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        const QString car = t.addSlip();
+        QVERIFY(!SlipDeletion(t.session()).deleteChecked({}));
+        QVERIFY(!SlipDeletion(t.session()).deleteChecked({car})); // the question is answered No
+        QCOMPARE(t.prompter().texts(), (QStringList{QStringLiteral("Harap check data terlebih dahulu"),
+                                                    QStringLiteral("Hapus data terpilih ?")}));
+        QCOMPARE(t.db().scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), 1);
+    }
+
+    void compactKeepsACopyAndShrinksTheFile()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        addSlips(t, 3000);
+        t.db().exec(QStringLiteral("delete from SSPCP where rowid > 100"));
+        t.prompter().answer(Prompter::Answer::Yes);
+        QList<qint64> steps;
+        QVERIFY(DatabaseCompactor(t.session()).compactAsked([&](qint64 done, qint64) {
+            steps << done;
+            return true;
+        }));
+        QCOMPARE(steps, (QList<qint64>{0, 1, 2, 3, 4, 5}));
+        const ScriptedPrompter::Message m = t.prompter().last();
+        QCOMPARE(m.icon, Prompter::Icon::Information);
+        const QStringList lines = m.text.split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.at(0), QStringLiteral("Database Sudah di Compact."));
+        QVERIFY(lines.at(1).startsWith(QStringLiteral("Ukuran sebelum: ")));
+        const QString copy = backupCopy(t);
+        QCOMPARE(lines.at(2), QStringLiteral("Salinan file sebelum compact: ") + QDir::toNativeSeparators(copy));
+        QCOMPARE(QFileInfo(copy).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        const QString path = DataFolder::databasePath(t.dataDir());
+        QVERIFY(QFileInfo(path).size() < QFileInfo(copy).size() / 2);
+        QCOMPARE(DatabaseCompactor::check(t.session()), QStringList());
+        QCOMPARE(t.db().scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), 100);
+
+        // The copy is the file as it was: the same key opens it, with every slip still in it.
+        Database before;
+        QVERIFY(before.open(copy, DataFolder::defaultDatabasePassword()));
+        QCOMPARE(before.scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), 100);
+        QVERIFY(before.scalar(QStringLiteral("select count(*) from sqlite_master")).toInt() > 10);
+    }
+
+    void compactOfADamagedFileSaysSoAndLeavesItAsItWas()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        addSlips(t, 2000);
+        const QString path = DataFolder::databasePath(t.dataDir());
+        t.db().close();
+        {
+            // Scribble over a page in the middle of the slips: its authentication code no longer fits.
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek((f.size() / 4096 / 2) * 4096 + 100));
+            f.write(QByteArray(64, '\x5a'));
+        }
+        QVERIFY(t.db().open(path, DataFolder::defaultDatabasePassword()));
+        const QByteArray damaged = fileBytes(path);
+
+        t.prompter().answer(Prompter::Answer::Yes);
+        QVERIFY(!DatabaseCompactor(t.session()).compactAsked());
+        const ScriptedPrompter::Message m = t.prompter().last();
+        QCOMPARE(m.icon, Prompter::Icon::Warning);
+        QVERIFY2(m.text.startsWith(QStringLiteral("Pemeriksaan database menemukan kerusakan:\r\n")),
+                 qPrintable(m.text));
+        QVERIFY2(m.text.contains(QStringLiteral("Salinan file sebelum compact: ")), qPrintable(m.text));
+        QVERIFY2(m.text.endsWith(QStringLiteral("Pulihkan data dari file backup (.DAT) atau dari salinan di atas.")),
+                 qPrintable(m.text));
+        QCOMPARE(fileBytes(backupCopy(t)), damaged);
+        QCOMPARE(fileBytes(path), damaged);
+    }
+
+    void compactWaitsForNoOneAndChangesNothingWhileAnotherProgramReads()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        t.addSlip();
+        Database other;
+        QVERIFY(other.open(DataFolder::databasePath(t.dataDir()), DataFolder::defaultDatabasePassword()));
+        Transaction reading(other);
+        QCOMPARE(other.scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), 1);
+        t.addSlip(); // the log now holds what the other program's snapshot does not see
+
+        t.prompter().answer(Prompter::Answer::Yes);
+        QVERIFY(!DatabaseCompactor(t.session()).compactAsked());
+        QCOMPARE(t.prompter().last().text, QStringLiteral("Database sedang dipakai program lain. Tutup program Pabeka "
+                                                          "yang lain, lalu ulangi. Database tidak diubah."));
+        QVERIFY(backupCopy(t).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDeleteCompact)
+#include "tst_deletecompact.moc"

@@ -1,0 +1,200 @@
+// The maintenance commands of pabeka-cli on real data folders, and a restore killed part way.
+#include "../tools/ToolRunner.h"
+#include "MaintenanceFixture.h"
+#include "core/DataFolder.h"
+#include "db/Transaction.h"
+#include "maintenance/SlipBackup.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace MaintenanceFixture;
+
+namespace {
+ToolRun cli(const TestSession& t, QStringList args)
+{
+    args << QStringLiteral("--data-dir") << t.dataDir();
+    return runTool(QStringLiteral("pabeka-cli"), args);
+}
+
+QStringList outLines(const ToolRun& run)
+{
+    return run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString fixture(const char* name)
+{
+    return TestSession::fixture(QStringLiteral("maintenance/") + QLatin1String(name));
+}
+} // namespace
+
+class TestMaintenanceCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backupAndRestore()
+    {
+        TestSession from;
+        QVERIFY(from.ok());
+        const QString a = addAwkwardSlip(from, QStringLiteral("000031"));
+        const QString b = addAwkwardSlip(from, QStringLiteral("000032"));
+        QTemporaryDir out;
+
+        const ToolRun named = cli(from, {QStringLiteral("backup"), QStringLiteral("--dir"), out.path(), a, b});
+        QCOMPARE(named.exitCode, 0);
+        QCOMPARE(outLines(named).mid(0, 2), (QStringList{a + QStringLiteral(": dibackup (3 respon)"),
+                                                         b + QStringLiteral(": dibackup (3 respon)")}));
+        QVERIFY(outLines(named).at(2).startsWith(QStringLiteral("File backup: ") + out.path()));
+        const QString file = outLines(named).at(2).mid(13);
+
+        const ToolRun byDate =
+            cli(from, {QStringLiteral("backup"), QStringLiteral("--dir"), out.path(), QStringLiteral("--from"),
+                       QStringLiteral("01/03/2026"), QStringLiteral("--to"), QStringLiteral("01/03/2026")});
+        QCOMPARE(byDate.exitCode, 0);
+        QCOMPARE(outLines(byDate).size(), 3);
+        const ToolRun unknown =
+            cli(from, {QStringLiteral("backup"), QStringLiteral("--dir"), out.path(), a, QStringLiteral("TIDAKADA")});
+        QCOMPARE(unknown.exitCode, 1);
+        QVERIFY(unknown.out.contains(QStringLiteral("TIDAKADA: tidak ada di database\n")));
+        QCOMPARE(cli(from, {QStringLiteral("backup"), QStringLiteral("--dir"), out.path()}).exitCode, 2);
+
+        TestSession to;
+        QVERIFY(to.ok());
+        const ToolRun shown = cli(to, {QStringLiteral("restore"), file});
+        QCOMPARE(shown.exitCode, 0);
+        QCOMPARE(outLines(shown).size(), 2);
+        QCOMPARE(count(to, QStringLiteral("select count(*) from SSPCP")), 0);
+
+        const ToolRun all = cli(to, {QStringLiteral("restore"), file, QStringLiteral("--all")});
+        QCOMPARE(all.exitCode, 0);
+        QCOMPARE(outLines(all), (QStringList{a + QStringLiteral(": direstore (3 respon)"),
+                                             b + QStringLiteral(": direstore (3 respon)")}));
+        QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON")), 6);
+
+        const ToolRun broken =
+            cli(to, {QStringLiteral("restore"), fixture("broken_lines.DAT"), QStringLiteral("--all")});
+        QCOMPARE(broken.exitCode, 1);
+        QCOMPARE(outLines(broken).size(), 2);
+        QVERIFY(broken.err.contains(QStringLiteral("Baris 4: tidak diakhiri tanda |")));
+        QCOMPARE(
+            cli(to, {QStringLiteral("restore"), QStringLiteral("/tidak/ada.dat"), QStringLiteral("--all")}).exitCode,
+            1);
+    }
+
+    void importDeleteAndCompact()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        t.setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
+        t.setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
+        const ToolRun imported =
+            cli(t, {QStringLiteral("import-flat"), fixture("three_slips_60.FLT"), QStringLiteral("--all")});
+        QCOMPARE(imported.exitCode, 0);
+        QCOMPARE(outLines(imported), (QStringList{QStringLiteral("008010100030101032026: diimpor"),
+                                                  QStringLiteral("008010100030201032026: diimpor"),
+                                                  QStringLiteral("008010100030302032026: diimpor")}));
+        QVERIFY(imported.err.contains(QStringLiteral("Baris 9: kode pungutan \"ZZZ\" tidak dikenal; dilewati")));
+
+        const QString queued = QStringLiteral("008010100030101032026");
+        t.db().exec(QStringLiteral("update SSPCP set TRA='QUEUED', NAM_IM='LAMA' where CAR=?"), {queued});
+        const QStringList again{QStringLiteral("import-flat"), fixture("three_slips_60.FLT"), queued};
+        const ToolRun refused = cli(t, again);
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(outLines(refused),
+                 QStringList{queued + QStringLiteral(": tidak diimpor: berstatus QUEUED, tidak diganti")});
+        QCOMPARE(t.db().lookup(QStringLiteral("select NAM_IM from SSPCP where CAR=?"), {queued}),
+                 QStringLiteral("LAMA"));
+        QCOMPARE(cli(t, again + QStringList{QStringLiteral("--yes")}).exitCode, 0);
+        QCOMPARE(t.db().lookup(QStringLiteral("select TRA from SSPCP where CAR=?"), {queued}), QStringLiteral("EDIT"));
+
+        const ToolRun older = cli(t, {QStringLiteral("import-flat"), fixture("levies_55.FLT"),
+                                      QStringLiteral("--version"), QStringLiteral("5.5"), QStringLiteral("--all")});
+        QCOMPARE(older.exitCode, 0);
+        QCOMPARE(outLines(older), QStringList{QStringLiteral("008010100077701032026: diimpor")});
+        QCOMPARE(cli(t, {QStringLiteral("import-flat"), fixture("levies_55.FLT"), QStringLiteral("--version"),
+                         QStringLiteral("7")})
+                     .exitCode,
+                 2);
+
+        t.db().exec(QStringLiteral("update SSPCP set TRA='QUEUED' where CAR=?"), {queued});
+        const QString edit = QStringLiteral("008010100030201032026");
+        const ToolRun notDeleted = cli(t, {QStringLiteral("delete"), edit, queued});
+        QCOMPARE(notDeleted.exitCode, 1);
+        QCOMPARE(outLines(notDeleted), (QStringList{edit + QStringLiteral(": tidak dihapus: ") + queued +
+                                                        QStringLiteral(" tidak dapat dihapus"),
+                                                    queued + QStringLiteral(": tidak dihapus: berstatus QUEUED")}));
+        const ToolRun deleted = cli(t, {QStringLiteral("delete"), edit});
+        QCOMPARE(deleted.exitCode, 0);
+        QCOMPARE(outLines(deleted), QStringList{edit + QStringLiteral(": dihapus")});
+
+        const ToolRun compact = cli(t, {QStringLiteral("compact")});
+        QCOMPARE(compact.exitCode, 0);
+        QCOMPARE(outLines(compact).at(0), QStringLiteral("Pemeriksaan: baik"));
+        QVERIFY(
+            outLines(compact).at(1).startsWith(QStringLiteral("Salinan: ") + t.dataDir() + QStringLiteral("/Backup/")));
+        QVERIFY(outLines(compact).at(2).startsWith(QStringLiteral("Ukuran sebelum: ")));
+    }
+
+    void aRestoreKilledPartWayLeavesWholeSlipsOnly_data()
+    {
+        QTest::addColumn<QString>("when"); // the progress line after which the process is killed
+        QTest::newRow("while reading the file") << QStringLiteral("baca: ");
+        QTest::newRow("while copying slips") << QStringLiteral("restore: 1000 dari 3000");
+    }
+    void aRestoreKilledPartWayLeavesWholeSlipsOnly()
+    {
+        QFETCH(QString, when);
+        constexpr int slips = 3000;
+        TestSession from;
+        QVERIFY(from.ok());
+        QStringList cars;
+        {
+            Transaction all(from.db());
+            for (int i = 1; i <= slips; ++i) {
+                cars << from.addSlip({{"REF_BANK", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))},
+                                      {"NAM_IM", QStringLiteral("PT O'NEIL %1").arg(i)}});
+                for (const char* at : {"2026-03-02 10:00:00", "2026-03-03 11:00:00"})
+                    addResponse(from,
+                                {{"created_date", at}, {"NOM_REF", nomRef(from, cars.last())}, {"JEN_RES", "000"}});
+            }
+            QVERIFY(all.commit());
+        }
+        QTemporaryDir out;
+        const QString file = SlipBackup(from.session()).write(cars, out.path()).file;
+        QVERIFY(!file.isEmpty());
+
+        TestSession to;
+        QVERIFY(to.ok());
+        QProcess p;
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        p.setReadChannel(QProcess::StandardError);
+        p.start(QStringLiteral(PABEKA_BIN_DIR "/pabeka-cli"),
+                {QStringLiteral("restore"), file, QStringLiteral("--all"), QStringLiteral("--data-dir"), to.dataDir()});
+        QVERIFY(p.waitForStarted());
+        QString seen;
+        while (!seen.contains(when) && p.state() == QProcess::Running) {
+            p.waitForReadyRead(10000);
+            seen += QString::fromUtf8(p.readAllStandardError());
+        }
+        p.kill(); // SIGKILL: no chance to roll back or close anything
+        p.waitForFinished(10000);
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+
+        QCOMPARE(to.db().lookup(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        const int restored = count(to, QStringLiteral("select count(*) from SSPCP"));
+        QVERIFY2(restored == 0 || restored == slips, qPrintable(QString::number(restored)));
+        QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON")), restored * 2);
+
+        // Nothing half done stands in the way of doing it again.
+        const ToolRun again = cli(to, {QStringLiteral("restore"), file, QStringLiteral("--all")});
+        QCOMPARE(again.exitCode, 0);
+        QCOMPARE(count(to, QStringLiteral("select count(*) from SSPCP")), slips);
+        QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON")), slips * 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMaintenanceCli)
+#include "tst_maintenancecli.moc"

@@ -1,0 +1,284 @@
+// Backup of slips with their responses and restore into the same or another installation.
+#include "MaintenanceFixture.h"
+#include "maintenance/SlipBackup.h"
+#include "maintenance/SlipRestore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace MaintenanceFixture;
+
+namespace {
+QString onlyFile(const QString& dir)
+{
+    const QStringList files = QDir(dir).entryList(QDir::Files);
+    return files.size() == 1 ? QDir(dir).filePath(files.first()) : QString();
+}
+
+} // namespace
+
+class TestRestore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backupWritesEachSlipThenItsResponsesNewestFirst()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        const QString withThree = addAwkwardSlip(t, QStringLiteral("000010"));
+        const QString without = t.addSlip({{"NAM_IM", QVariant()}});
+        QTemporaryDir out;
+        t.prompter().answer(Prompter::Answer::Yes);
+        QVERIFY(SlipBackup(t.session()).backupChecked({withThree, without}, out.path()));
+        QCOMPARE(t.prompter().texts(),
+                 (QStringList{QStringLiteral("Backup data terpilih ?"), QStringLiteral("Proses Backup Selesai")}));
+
+        const QString file = onlyFile(out.path());
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("01032026090507.dat"));
+        QCOMPARE(QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        const QList<QByteArray> lines = fileBytes(file).split('\n');
+        QCOMPARE(lines.size(), 6); // five lines, each ended by CR LF
+        QCOMPARE(lines.at(5), QByteArray());
+        QVERIFY(lines.at(0).startsWith("X|008|0101|000010|01/03/2026|"));
+        QVERIFY(lines.at(1).startsWith("02/03/2026 10:15:00|"));
+        QVERIFY(lines.at(2).startsWith("01/03/2026 17:00:00|"));
+        QVERIFY(lines.at(3).startsWith("01/03/2026 12:00:00|"));
+        QVERIFY(lines.at(4).startsWith("X|"));
+        QVERIFY(lines.at(0).endsWith("|\r"));
+        // NAM_IM of the second slip is NULL: nothing between its two marks.
+        const int namIm = static_cast<int>(t.db().columns(QStringLiteral("SSPCP")).indexOf(QStringLiteral("NAM_IM")));
+        QCOMPARE(lines.at(4).split('|').at(namIm), QByteArray());
+        QVERIFY(lines.at(0).contains("|CV Kopi O'Neil \x96 Caf\xe9 \xd1usantara|"));
+    }
+
+    void backupThenRestoreIntoAnotherInstallationIsExact()
+    {
+        TestSession from;
+        QVERIFY(from.ok());
+        QStringList cars;
+        cars << addAwkwardSlip(from, QStringLiteral("000011")) << addAwkwardSlip(from, QStringLiteral("000012"))
+             << from.addSlip({{"TRA", "EDIT"}, {"NAM_IM", QStringLiteral("")}, {"JUM_P23", 5.0}});
+        QTemporaryDir out;
+        const SlipBackup::Result backup = SlipBackup(from.session()).write(cars, out.path());
+        QVERIFY2(!backup.file.isEmpty(), qPrintable(backup.error));
+
+        TestSession to;
+        QVERIFY(to.ok());
+        SlipRestore restore(to.session());
+        const StagedFile staged = restore.read(backup.file);
+        QCOMPARE(staged.staged, 3);
+        QVERIFY(staged.problems.isEmpty());
+        QCOMPARE(restore.listedRows().size(), 3);
+        const StagingArea::CopyResult result = restore.restore(cars);
+        QCOMPARE(result.copied, 3);
+        QCOMPARE(result.outcomes.first().outcome.message, QStringLiteral("direstore (3 respon)"));
+
+        QCOMPARE(rows(to.db(), QStringLiteral("SSPCP"), QStringLiteral("CAR")),
+                 rows(from.db(), QStringLiteral("SSPCP"), QStringLiteral("CAR")));
+        QCOMPARE(rows(to.db(), QStringLiteral("RESPON"), QStringLiteral("NOM_REF, created_date")),
+                 rows(from.db(), QStringLiteral("RESPON"), QStringLiteral("NOM_REF, created_date")));
+        QCOMPARE(count(to, QStringLiteral("select count(*) from tmpSSPCP")), 0);
+        QCOMPARE(count(to, QStringLiteral("select count(*) from tmpRESPON")), 0);
+    }
+
+    void restoresTheIndonesianRegionalFile()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        SlipRestore restore(t.session());
+        QVERIFY(restore.readShown(TestSession::fixture(QStringLiteral("maintenance/regional_indonesia.DAT"))));
+        QVERIFY(t.prompter().messages().isEmpty());
+        const QList<SlipLists::Row> listed = restore.listedRows();
+        QCOMPARE(listed.size(), 2);
+        QCOMPARE(listed.first().cells,
+                 (QStringList{QStringLiteral("PIB (Pemberitahuan Impor Barang)"),
+                              QStringLiteral("04030012345620260215000321"), QStringLiteral("01/03/2026"),
+                              QStringLiteral("0080101000123"), QStringLiteral("CV Kopi O'Neil – Café Ñusantara")}));
+        t.prompter().answer(Prompter::Answer::Yes);
+        QVERIFY(restore.restoreChecked({listed.at(0).car, listed.at(1).car}));
+
+        auto value = [&](const QString& car, const QString& column) {
+            return t.db().scalar(QStringLiteral("select %1 from SSPCP where CAR=?").arg(column), {car});
+        };
+        const QString a = QStringLiteral("008010100012301032026");
+        const QString b = QStringLiteral("008010100012401032026");
+        QCOMPARE(value(a, QStringLiteral("TRA")).toString(), QStringLiteral("COMPLETED"));
+        QCOMPARE(value(a, QStringLiteral("SNRF")).toString(), QStringLiteral("0001230103200905"));
+        QCOMPARE(value(a, QStringLiteral("JEN_RES")).toString(), QStringLiteral("100"));
+        QCOMPARE(value(a, QStringLiteral("TGL_EDIFACT")).toString(), QStringLiteral("2026-03-01 09:05:07"));
+        QCOMPARE(value(a, QStringLiteral("JUM_P1")).toDouble(), 1500000.0);
+        QCOMPARE(value(a, QStringLiteral("JUM_P16")).toDouble(), 150000.5);
+        QCOMPARE(value(a, QStringLiteral("MAR")).toInt(), -1);
+        QCOMPARE(value(a, QStringLiteral("JAN")).toInt(), 0);
+        QCOMPARE(value(a, QStringLiteral("PNBP_Terutang")).toString(), QStringLiteral(""));
+        QCOMPARE(value(b, QStringLiteral("TAN_RB")).toString(), QStringLiteral("2026-03-01"));
+        QCOMPARE(value(b, QStringLiteral("JUM_P1")).toDouble(), 2500.5);
+        QCOMPARE(value(b, QStringLiteral("PEB")).toInt(), -1);
+        QVERIFY(value(b, QStringLiteral("NAM_IM")).isNull());
+        // Written before levy lines 21 to 23 existed: they take their defaults.
+        QCOMPARE(value(b, QStringLiteral("KOD_JP21")).toString(), QStringLiteral("ADD"));
+        QCOMPARE(t.db().lookup(QStringLiteral("select group_concat(created_date, ',') from (select created_date from "
+                                              "RESPON where NOM_REF='008010100012320260301' order by 1)")),
+                 QStringLiteral("2026-03-01 17:00:00,2026-03-02 10:15:00"));
+        QCOMPARE(t.db().lookup(QStringLiteral("select UR_RES1 from RESPON where JEN_RES='100'")),
+                 QStringLiteral("Pembayaran diterima; ref 'A-1' – selesai"));
+    }
+
+    void restoreReplacesAStoredSlipAndLeavesUntickedSlipsWithTheirResponses()
+    {
+        TestSession from;
+        QVERIFY(from.ok());
+        const QString a = addAwkwardSlip(from, QStringLiteral("000021"));
+        const QString b = addAwkwardSlip(from, QStringLiteral("000022"));
+        QTemporaryDir out;
+        const QString file = SlipBackup(from.session()).write({a, b}, out.path()).file;
+
+        TestSession to;
+        QVERIFY(to.ok());
+        QCOMPARE(to.addSlip({{"REF_BANK", "000021"}, {"TRA", "EDIT"}, {"NAM_IM", "LAMA"}}), a);
+        // One response is already there exactly as in the file; it is not added twice.
+        addResponse(to, {{"created_date", "2026-03-01 12:00:00"}, {"NOM_REF", nomRef(to, a)}, {"JEN_RES", "000"}});
+        SlipRestore restore(to.session());
+        restore.read(file);
+        to.prompter().answer(Prompter::Answer::Yes);
+        QVERIFY(restore.restoreChecked({a}));
+        QCOMPARE(to.prompter().texts(),
+                 (QStringList{QStringLiteral("Restore data ?"), QStringLiteral("Data sudah direstore")}));
+        QCOMPARE(count(to, QStringLiteral("select count(*) from SSPCP where CAR=?"), {a}), 1);
+        QCOMPARE(to.db().lookup(QStringLiteral("select TRA from SSPCP where CAR=?"), {a}), QStringLiteral("COMPLETED"));
+        QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON where NOM_REF=?"), {nomRef(to, a)}), 3);
+        // b was not ticked: it and its responses stay staged, none of its responses arrive alone.
+        QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON where NOM_REF like '%000022%'")), 0);
+        QCOMPARE(count(to, QStringLiteral("select count(*) from tmpRESPON")), 3);
+        QCOMPARE(restore.listedRows().size(), 1);
+        QCOMPARE(restore.listedRows().first().car, b);
+    }
+
+    void restoreMovesTheReferenceCounterPastThisBranchsSlips()
+    {
+        TestSession from;
+        QVERIFY(from.ok());
+        const QStringList cars{from.addSlip({{"REF_BANK", "000123"}}),
+                               from.addSlip({{"REF_BANK", "000900"}, {"LOK_BANK", "0202"}})};
+        QTemporaryDir out;
+        const QString file = SlipBackup(from.session()).write(cars, out.path()).file;
+
+        TestSession to;
+        QVERIFY(to.ok());
+        to.setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
+        to.setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
+        to.setSetting(QStringLiteral("No_sspcp"), QStringLiteral("41"));
+        SlipRestore restore(to.session());
+        restore.read(file);
+        QCOMPARE(restore.restore(cars).copied, 2);
+        QCOMPARE(to.db().lookup(QStringLiteral("select setting_value from SETTING where setting_id='No_sspcp'")),
+                 QStringLiteral("124"));
+    }
+
+    void refusalsAndFileProblems_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("stagedAfter");
+        QTest::newRow("empty path") << QString() << QStringLiteral("Harap check source data terlebih dahulu") << 1;
+        QTest::newRow("missing file") << QStringLiteral("/tidak/ada.DAT")
+                                      << QStringLiteral("File /tidak/ada.DAT tidak ditemukan") << 0;
+        QTest::newRow("malformed lines")
+            << TestSession::fixture(QStringLiteral("maintenance/broken_lines.DAT"))
+            << QStringLiteral("Sebagian isi file tidak dapat dibaca:\r\nBaris 1: baris respon tanpa baris SSPCP di "
+                              "atasnya; tidak dibaca\r\nBaris 4: tidak diakhiri tanda | (baris terpotong?); SSPCP ini "
+                              "beserta responnya tidak dibaca")
+            << 2;
+    }
+    void refusalsAndFileProblems()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        QFETCH(int, stagedAfter);
+        TestSession t;
+        QVERIFY(t.ok());
+        t.db().exec(QStringLiteral("insert into tmpSSPCP (CAR, KOD_P) values ('LAMA', 1)"));
+        SlipRestore(t.session()).readShown(path);
+        QVERIFY2(t.prompter().last().text.startsWith(message), qPrintable(t.prompter().last().text));
+        QCOMPARE(count(t, QStringLiteral("select count(*) from tmpSSPCP")), stagedAfter);
+    }
+
+    void nothingTickedIsRefused()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        QVERIFY(!SlipRestore(t.session()).restoreChecked({}));
+        QVERIFY(!SlipBackup(t.session()).backupChecked({}, t.dataDir()));
+        QCOMPARE(t.prompter().texts(),
+                 (QStringList{QStringLiteral("Data tidak ada"), QStringLiteral("Harap check data terlebih dahulu")}));
+    }
+
+    void stoppingBetweenSlipsKeepsWholeSlips()
+    {
+        TestSession from;
+        QVERIFY(from.ok());
+        QStringList cars;
+        for (int i = 1; i <= 5; ++i)
+            cars << addAwkwardSlip(from, QStringLiteral("00010%1").arg(i));
+        QTemporaryDir out;
+        const QString file = SlipBackup(from.session()).write(cars, out.path()).file;
+
+        TestSession to;
+        QVERIFY(to.ok());
+        SlipRestore restore(to.session());
+        restore.read(file);
+        to.prompter().answer(Prompter::Answer::Yes);
+        QVERIFY(!restore.restoreChecked(cars, [](qint64 done, qint64) { return done < 2; }));
+        QCOMPARE(to.prompter().last().text, QStringLiteral("Restore dihentikan: 2 dari 5 SSPCP sudah direstore."));
+        QCOMPARE(count(to, QStringLiteral("select count(*) from SSPCP")), 2);
+        QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON")), 6);
+        QCOMPARE(count(to, QStringLiteral("select count(*) from tmpSSPCP")), 3);
+        QCOMPARE(count(to, QStringLiteral("select count(*) from tmpRESPON")), 9);
+    }
+
+    void aBackupNeverReplacesAnEarlierOne()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        const QString car = t.addSlip();
+        QTemporaryDir out;
+        const QString first = SlipBackup(t.session()).write({car}, out.path()).file;
+        const QString second = SlipBackup(t.session()).write({car}, out.path()).file;
+        QCOMPARE(QFileInfo(first).fileName(), QStringLiteral("01032026090507.dat"));
+        QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("01032026090507_2.dat"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 2);
+    }
+
+    void backupLeavesOutWhatCannotBeReadBack()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        const QString good = t.addSlip();
+        const QString bar = t.addSlip({{"ALA1_IM", "Jl. A | B"}});
+        QTemporaryDir out;
+        t.prompter().answer(Prompter::Answer::Yes);
+        QVERIFY(!SlipBackup(t.session()).backupChecked({good, bar, QStringLiteral("TIDAKADA")}, out.path()));
+        QCOMPARE(t.prompter().last().text,
+                 QStringLiteral("Proses Backup Selesai\r\nFile: %1\r\nSSPCP berikut tidak dibackup:\r\n%2: tidak "
+                                "dibackup: kolom ALA1_IM memuat tanda | atau ganti baris\r\nTIDAKADA: tidak ada di "
+                                "database")
+                     .arg(QDir::toNativeSeparators(onlyFile(out.path())), bar));
+        QCOMPARE(fileBytes(onlyFile(out.path())).count('\n'), 1);
+    }
+
+    void backupToAFolderThatIsNotThere()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        const SlipBackup::Result r = SlipBackup(t.session()).write({t.addSlip()}, QStringLiteral("/tidak/ada"));
+        QVERIFY(r.file.isEmpty());
+        QCOMPARE(r.error, QStringLiteral("Folder tujuan /tidak/ada tidak ada atau tidak dapat ditulis"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRestore)
+#include "tst_restore.moc"

@@ -1,0 +1,41 @@
+#include "CliCommand.h"
+#include "CliSession.h"
+#include "MaintenanceOutput.h"
+#include "maintenance/FlatImport.h"
+
+namespace {
+int runImportFlat(const QStringList& args)
+{
+    const QStringList files = Cli::positional(args, {QStringLiteral("--data-dir"), QStringLiteral("--version")});
+    const QString versionText = Cli::option(args, QStringLiteral("--version"));
+    const std::optional<FlatImport::Version> version =
+        FlatImport::versionNamed(versionText.isEmpty() ? QStringLiteral("6.0") : versionText);
+    if (files.isEmpty() || !version)
+        return Cli::usageError(QStringLiteral("import-flat"),
+                               QStringLiteral("Sebutkan flat file, dan --version 6.0 atau 5.5."));
+    CliSession cli(args);
+    if (!cli.open())
+        return 1;
+    FlatImport import(cli.session(), *version);
+    const StagedFile staged = import.read(files.first(), MaintenanceOutput::progress("baca"));
+    const bool readOk = MaintenanceOutput::readOk(staged, files.first()) && !LineProblem::anyRefused(staged.problems);
+    const QStringList cars = MaintenanceOutput::chosen(args, cli.session());
+    if (cars.isEmpty()) {
+        for (const SlipLists::Row& row : import.listedRows())
+            Cli::out() << row.car << ": " << row.cells.join(QStringLiteral(" | ")) << Qt::endl;
+        return readOk ? 0 : 1;
+    }
+    const FlatImport::Plan plan = import.plan(cars);
+    const bool ok =
+        MaintenanceOutput::copied(import.import(plan.cars, MaintenanceOutput::progress("impor")), plan.leftOut);
+    return ok && readOk ? 0 : 1;
+}
+
+CliCommandRegistrar reg({QStringLiteral("import-flat"),
+                         QStringLiteral("FILE [--version 6.0|5.5] [--all | CAR...] [--yes] [--data-dir DIR]"),
+                         QStringLiteral("Mengimpor SSPCP dari flat file (6.0 bawaan, atau 5.5), satu baris hasil per "
+                                        "SSPCP; SSPCP berstatus lebih dari READY hanya diganti dengan --yes (tanpa "
+                                        "--all atau CAR: hanya menampilkan isi file). Keluar bukan 0 bila ada yang "
+                                        "gagal."),
+                         runImportFlat});
+} // namespace
