@@ -481,14 +481,20 @@ void MainWindow::startTranslator()
         qCWarning(lcApp).noquote() << "no translator program in" << m_session.translatorDir;
 }
 
-void MainWindow::showEdifactWindow()
+bool MainWindow::activateChild(const QString& objectName)
 {
     for (QMdiSubWindow* frame : m_mdi->subWindowList())
-        if (frame->widget() && frame->widget()->objectName() == QLatin1String("fedifactF")) {
+        if (frame->widget() && frame->widget()->objectName() == objectName) {
             m_mdi->setActiveSubWindow(frame);
-            return;
+            return true;
         }
-    openCentred(new EdifactWindow(m_session));
+    return false;
+}
+
+void MainWindow::showEdifactWindow()
+{
+    if (!activateChild(QStringLiteral("fedifactF")))
+        openCentred(new EdifactWindow(m_session));
 }
 
 void MainWindow::Batal()

@@ -91,7 +91,7 @@ public slots:
     void slipCommonEnding();
     void showAbout();
     void showEdifactWindow();
-    void showCommunicationWindow() { notBuiltYet("communication window"); }
+    void showCommunicationWindow();
     void startTranslator();
     void showSearchWindow() { notBuiltYet("search window"); }
     void showSettingsWindow() { notBuiltYet("settings window"); }
@@ -119,6 +119,8 @@ private:
     void refreshWindowList();
     RecordBrowser* activeRecordBrowser() const;
     void showEntryForm();
+    // Brings the open child window named `objectName` to the front; false when there is none.
+    bool activateChild(const QString& objectName);
     // Windows still to be built keep their command, shortcut and access check working and, until
     // their window exists, only record that they were asked for.
     void notBuiltYet(const char* what, const QString& detail = {});
