@@ -8,10 +8,20 @@
 #include "edifact/EdifactLog.h"
 
 namespace {
+QString twoDigits(int n)
+{
+    return QString(QLatin1Char(char('0' + n / 10))) + QLatin1Char(char('0' + n % 10));
+}
+
+// Built by hand: a list of ten thousand slips formats twenty thousand dates, and a date format
+// string is slow at that.
 QString dayFirst(const QString& stored)
 {
     const QDate date = DateHelpers::readDate(stored);
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : stored;
+    if (!date.isValid())
+        return stored;
+    return twoDigits(date.day()) + QLatin1Char('/') + twoDigits(date.month()) + QLatin1Char('/') +
+           QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
 }
 
 // TAN_AP is kept as "YYYYMMDD" text.

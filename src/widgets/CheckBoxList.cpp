@@ -73,12 +73,31 @@ void CheckBoxList::setCheckable(bool checkable)
 void CheckBoxList::fitColumns()
 {
     QHeaderView* header = m_view->header();
-    // Measured over the first rows only (the header's resize precision), so a long list costs no more.
-    const QAbstractItemView* view = m_view;
     m_contentWidths.clear();
     for (int c = 0; c < header->count(); ++c)
-        m_contentWidths.append(qMax(view->sizeHintForColumn(c), header->sectionSizeHint(c)));
+        m_contentWidths.append(qMax(widestCell(c), header->sectionSizeHint(c)));
     applyColumnWidths();
+}
+
+int CheckBoxList::widestCell(int column) const
+{
+    // Measuring every cell of a long list costs more than opening it: the longest texts are the
+    // widest ones but for the odd narrow or broad letter, so only a few of them are measured.
+    constexpr int kMeasured = 4;
+    QList<QPair<qsizetype, int>> longest; // text length, row; longest first
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const qsizetype length = m_model->cellText(r, column).size();
+        if (longest.size() == kMeasured && length <= longest.constLast().first)
+            continue;
+        auto at = std::find_if(longest.begin(), longest.end(), [length](const auto& e) { return e.first < length; });
+        longest.insert(at, {length, r});
+        if (longest.size() > kMeasured)
+            longest.removeLast();
+    }
+    int widest = 0;
+    for (const auto& [length, row] : std::as_const(longest))
+        widest = qMax(widest, m_view->sizeHintForIndex(m_model->index(row, column)).width());
+    return widest;
 }
 
 void CheckBoxList::applyColumnWidths()

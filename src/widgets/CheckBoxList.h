@@ -78,6 +78,7 @@ protected:
 
 private:
     void applyColumnWidths();
+    int widestCell(int column) const;
     void showSortIndicator();
     void updateCounter();
 

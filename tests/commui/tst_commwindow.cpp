@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
@@ -260,9 +261,11 @@ private slots:
                 clickRow(log->list(), 0);
                 QVERIFY(log->reportText().contains("Koneksi ke jaringan gagal"));
             }
+            QTest::qWait(50); // the layout follows a changed count label on the next pass of the loop
             if (tab != 1) {
                 CheckBoxList* list = tab == 0 ? w->queueTab()->list() : w->sentTab()->list();
-                QTRY_VERIFY(list->view()->viewport()->width() > 0);
+                QVERIFY(list->view()->viewport()->width() > 0);
+                QCOMPARE(list->view()->horizontalScrollBar()->maximum(), 0);
                 QHeaderView* h = list->view()->header();
                 const int last = h->count() - 1;
                 QVERIFY2(h->sectionViewportPosition(last) + h->sectionSize(last) <= list->view()->viewport()->width(),
