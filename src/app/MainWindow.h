@@ -91,7 +91,7 @@ public slots:
     void slipCommonEnding();
     void showAbout();
     void showEdifactWindow();
-    void showCommunicationWindow() { notBuiltYet("communication window"); }
+    void showCommunicationWindow();
     void startTranslator();
     void showSearchWindow() { notBuiltYet("search window"); }
     // The settings window; the toolbar stays in reach while it is open, and a save shows at once

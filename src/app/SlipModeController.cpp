@@ -3,6 +3,7 @@
 #include "app/AppLog.h"
 #include "app/MainWindow.h"
 #include "comm/SlipRoad.h"
+#include "comm/ui/ResponseReportPrint.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "edifact/EdifactSingle.h"
@@ -253,9 +254,9 @@ void SlipModeController::openHistory(const QString& nomRef)
     auto* history = new ResponseHistoryWindow(m_session, nomRef, &m_window);
     history->setWindowFlag(Qt::Window);
     history->setAttribute(Qt::WA_DeleteOnClose);
-    connect(
-        history, &ResponseHistoryWindow::responseReportRequested, this, [](const QString& car, const QString& kind) {
-            qCWarning(lcApp).noquote() << "response report" << kind << "of" << car << "is not available in this build";
-        });
+    connect(history, &ResponseHistoryWindow::responseReportRequested, this,
+            [this](const QString& car, const QString& kind, const QString& historyKey) {
+                ResponseReportPrint::show(m_session, {car}, kind, historyKey);
+            });
     history->show();
 }

@@ -2,6 +2,7 @@
 #include "core/Outcome.h"
 #include "core/SlipOutcome.h"
 #include "core/SlipStatus.h"
+#include "edifact/SlipListing.h"
 
 #include <QList>
 #include <QString>
@@ -20,34 +21,19 @@ class EdifactBatch
 {
 public:
     // One listed slip: its key and the cells of the columns() in order.
-    struct Row
-    {
-        QString car;
-        QStringList cells;
-    };
+    using Row = SlipListing::Row;
+    using Column = SlipListing::Column;
+    using enum SlipListing::Column;
 
     // What became of one ticked slip: "Berhasil", or why not, on one line.
     using SlipOutcome = ::SlipOutcome;
 
     using OutcomeHandler = std::function<void(const SlipOutcome&)>;
 
-    enum Column {
-        Document,
-        ApplicationDate,
-        ApplicationNumber,
-        SlipDate,
-        SlipNumber,
-        Series,
-        Payer,
-        Status,
-        Response,
-        Total
-    };
-
     explicit EdifactBatch(EdifactRoad& road);
 
     // "Dokumen" ... "Total"; the build list adds "Hasil" itself.
-    static QStringList columns();
+    static QStringList columns() { return SlipListing::columns(); }
 
     // Slips in `status` (READY, QUEUED) whose payment code is known, newest receipt date first.
     QList<Row> slips(SlipStatus status);

@@ -1,11 +1,14 @@
 #include "widgets/CheckBoxList.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <numeric>
 
 CheckBoxList::CheckBoxList(QWidget* parent)
     : QWidget(parent), m_model(new CheckBoxListModel(this)), m_view(new QTreeView(this)),
@@ -55,7 +58,84 @@ CheckBoxList::CheckBoxList(QWidget* parent)
     });
     // New columns forget the sort, and so does the heading.
     connect(m_model, &QAbstractItemModel::modelReset, this, &CheckBoxList::showSortIndicator);
+    m_view->viewport()->installEventFilter(this);
     updateCounter();
+}
+
+void CheckBoxList::setCheckable(bool checkable)
+{
+    m_model->setCheckable(checkable);
+    m_selectAll->setVisible(checkable);
+    m_unselectAll->setVisible(checkable);
+    m_counter->setVisible(checkable);
+}
+
+void CheckBoxList::fitColumns()
+{
+    QHeaderView* header = m_view->header();
+    m_contentWidths.clear();
+    for (int c = 0; c < header->count(); ++c)
+        m_contentWidths.append(qMax(widestCell(c), header->sectionSizeHint(c)));
+    applyColumnWidths();
+}
+
+int CheckBoxList::widestCell(int column) const
+{
+    // Measuring every cell of a long list costs more than opening it: the longest texts are the
+    // widest ones but for the odd narrow or broad letter, so only a few of them are measured.
+    constexpr int kMeasured = 4;
+    QList<QPair<qsizetype, int>> longest; // text length, row; longest first
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const qsizetype length = m_model->cellText(r, column).size();
+        if (longest.size() == kMeasured && length <= longest.constLast().first)
+            continue;
+        auto at = std::find_if(longest.begin(), longest.end(), [length](const auto& e) { return e.first < length; });
+        longest.insert(at, {length, r});
+        if (longest.size() > kMeasured)
+            longest.removeLast();
+    }
+    int widest = 0;
+    for (const auto& [length, row] : std::as_const(longest))
+        widest = qMax(widest, m_view->sizeHintForIndex(m_model->index(row, column)).width());
+    return widest;
+}
+
+void CheckBoxList::applyColumnWidths()
+{
+    QHeaderView* header = m_view->header();
+    if (m_contentWidths.isEmpty() || m_contentWidths.size() != header->count())
+        return;
+    const int available = m_view->viewport()->width();
+    QList<int> floors;
+    for (int c = 0; c < header->count(); ++c)
+        floors.append(qMin(header->sectionSizeHint(c), m_contentWidths.at(c)));
+    const auto widthsUnder = [&](int cap) {
+        QList<int> w;
+        for (int c = 0; c < m_contentWidths.size(); ++c)
+            w.append(qMax(qMin(m_contentWidths.at(c), cap), floors.at(c)));
+        return w;
+    };
+    const auto sum = [](const QList<int>& w) { return std::accumulate(w.cbegin(), w.cend(), 0); };
+    // The widest cap on any one column that still lets all of them fit.
+    int lo = 0;
+    int hi = *std::max_element(m_contentWidths.cbegin(), m_contentWidths.cend());
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (sum(widthsUnder(mid)) <= available)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QList<int> widths = widthsUnder(lo);
+    for (int c = 0; c < widths.size(); ++c)
+        header->resizeSection(c, widths.at(c));
+}
+
+bool CheckBoxList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize && !m_contentWidths.isEmpty())
+        applyColumnWidths();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CheckBoxList::setCounterPrefix(const QString& prefix)

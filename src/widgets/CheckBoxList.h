@@ -27,6 +27,14 @@ public:
     QPushButton* unselectAllButton() const { return m_unselectAll; }
     QLabel* counterLabel() const { return m_counter; }
 
+    // A list without tick boxes has no buttons or counter either.
+    void setCheckable(bool checkable);
+
+    // Sizes the columns to their contents and, while together they are wider than the list,
+    // narrows the widest ones (never below their heading), so that every column stays in sight.
+    // The list keeps fitting them as it is resized, until the next call.
+    void fitColumns();
+
     // The counter shows this text followed by the number of ticked rows.
     void setCounterPrefix(const QString& prefix);
 
@@ -65,7 +73,12 @@ signals:
     // Double click or Enter on a row.
     void rowActivated(int row);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void applyColumnWidths();
+    int widestCell(int column) const;
     void showSortIndicator();
     void updateCounter();
 
@@ -75,4 +88,5 @@ private:
     QPushButton* m_unselectAll;
     QLabel* m_counter;
     QString m_counterPrefix;
+    QList<int> m_contentWidths; // what fitColumns() measured, one per column
 };

@@ -9,6 +9,19 @@
 
 CheckBoxListModel::CheckBoxListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+void CheckBoxListModel::setCheckable(bool checkable)
+{
+    beginResetModel();
+    m_checkable = checkable;
+    if (!checkable) {
+        for (Row& r : m_rows)
+            r.checked = false;
+        m_checkedCount = 0;
+    }
+    endResetModel();
+    emit checkedCountChanged(m_checkedCount);
+}
+
 void CheckBoxListModel::setColumns(const QStringList& captions)
 {
     beginResetModel();
@@ -34,6 +47,9 @@ void CheckBoxListModel::setRows(QList<Row> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    if (!m_checkable)
+        for (Row& r : m_rows)
+            r.checked = false;
     m_checkedCount = int(std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Row& r) { return r.checked; }));
     if (m_sortColumn >= 0)
         sortRows();
@@ -44,6 +60,7 @@ void CheckBoxListModel::setRows(QList<Row> rows)
 
 int CheckBoxListModel::addRow(const QString& key, const QStringList& cells, bool checked)
 {
+    checked = checked && m_checkable;
     Row row{key, cells, checked};
     int at = int(m_rows.size());
     if (m_sortColumn >= 0) {
@@ -123,7 +140,7 @@ bool CheckBoxListModel::isChecked(int row) const
 
 void CheckBoxListModel::setChecked(int row, bool checked)
 {
-    if (row < 0 || row >= m_rows.size() || m_rows.at(row).checked == checked)
+    if (row < 0 || row >= m_rows.size() || m_rows.at(row).checked == checked || (checked && !m_checkable))
         return;
     m_rows[row].checked = checked;
     m_checkedCount += checked ? 1 : -1;
@@ -144,6 +161,8 @@ void CheckBoxListModel::uncheckAll()
 
 void CheckBoxListModel::setAllChecked(bool checked)
 {
+    if (checked && !m_checkable)
+        return;
     for (Row& r : m_rows)
         r.checked = checked;
     m_checkedCount = checked ? int(m_rows.size()) : 0;
@@ -263,8 +282,11 @@ QVariant CheckBoxListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return r.cells.value(index.column());
+    case Qt::ToolTipRole:
+        // A narrowed column elides its text; the whole of it is one hover away.
+        return r.cells.value(index.column());
     case Qt::CheckStateRole:
-        if (index.column() == 0)
+        if (m_checkable && index.column() == 0)
             return r.checked ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case Qt::TextAlignmentRole:
@@ -280,7 +302,7 @@ QVariant CheckBoxListModel::data(const QModelIndex& index, int role) const
 
 bool CheckBoxListModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole)
+    if (!m_checkable || !index.isValid() || index.column() != 0 || role != Qt::CheckStateRole)
         return false;
     setChecked(index.row(), static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked);
     return true;
@@ -291,7 +313,7 @@ Qt::ItemFlags CheckBoxListModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == 0)
+    if (m_checkable && index.column() == 0)
         f |= Qt::ItemIsUserCheckable;
     return f;
 }

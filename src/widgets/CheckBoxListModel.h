@@ -31,6 +31,10 @@ public:
 
     explicit CheckBoxListModel(QObject* parent = nullptr);
 
+    // Without tick boxes the list only shows and sorts its rows (no row can be ticked).
+    void setCheckable(bool checkable);
+    bool isCheckable() const { return m_checkable; }
+
     // New columns: every kind back to Text, no sort column. Rows are kept.
     void setColumns(const QStringList& captions);
     QStringList columns() const { return m_captions; }
@@ -92,6 +96,7 @@ private:
     QList<ColumnKind> m_kinds;
     QList<Row> m_rows;
     int m_checkedCount = 0;
+    bool m_checkable = true;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     mutable QHash<QString, int> m_keyIndex;

@@ -20,9 +20,11 @@ public:
         t.setSetting(QStringLiteral("kpkn_name"), QStringLiteral("KPPN JAKARTA II"));
         t.setSetting(QStringLiteral("jnbank"), QString::number(bankKind));
         t.setSetting(QStringLiteral("Nama Network"), QStringLiteral("SIMULASI"));
-        t.db().exec(QStringLiteral("insert into KODK (KOD_KPBC, NAM_KPBC, NOM_KPBC, KET_KPBC) values (?, ?, ?, ?)"),
+        // An office the test registered already stays as it is.
+        t.db().exec(QStringLiteral("insert into KODK (KOD_KPBC, NAM_KPBC, NOM_KPBC, KET_KPBC) select ?, ?, ?, ? "
+                                   "where not exists (select 1 from KODK where KOD_KPBC = ?)"),
                     {QStringLiteral("040300"), QStringLiteral("TANJUNG PRIOK"), QStringLiteral("EDI040300"),
-                     QStringLiteral("KPU BEA DAN CUKAI TANJUNG PRIOK")});
+                     QStringLiteral("KPU BEA DAN CUKAI TANJUNG PRIOK"), QStringLiteral("040300")});
 
         m_dir = m_tmp.path() + QStringLiteral("/folder translator/");
         m_ok = QDir().mkpath(m_dir);

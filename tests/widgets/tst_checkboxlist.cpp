@@ -72,6 +72,52 @@ private slots:
         QCOMPARE(spy.last().first().toInt(), 0);
     }
 
+    // A list that only shows its rows: nothing can be ticked, however it is asked, and it still sorts.
+    void listWithoutTicks()
+    {
+        CheckBoxList list;
+        fill(list);
+        list.selectAll();
+        list.setCheckable(false);
+        QCOMPARE(list.checkedCount(), 0);
+        QVERIFY(list.selectAllButton()->isHidden() && list.counterLabel()->isHidden());
+        list.setRows({{QStringLiteral("E"), {QStringLiteral("x"), QString(), QStringLiteral("1")}, true}});
+        list.addRow(QStringLiteral("F"), {QStringLiteral("y"), QString(), QStringLiteral("2")}, true);
+        list.selectAll();
+        list.setChecked(0, true);
+        QVERIFY(!list.model()->setData(list.model()->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(list.checkedCount(), 0);
+        QVERIFY(!list.model()->data(list.model()->index(0, 0), Qt::CheckStateRole).isValid());
+        QVERIFY(!(list.model()->flags(list.model()->index(0, 0)) & Qt::ItemIsUserCheckable));
+        list.sortByColumn(2);
+        list.sortByColumn(2);
+        QCOMPARE(keysInOrder(list), QStringList({"F", "E"}));
+    }
+
+    // Fitted columns never run past the list while their headings fit: the widest give way first.
+    void fittedColumnsStayInSight()
+    {
+        CheckBoxList list;
+        fill(list);
+        list.addRow(QStringLiteral("L"),
+                    {QString(300, QLatin1Char('W')), QStringLiteral("01-01-2024"), QStringLiteral("1")});
+        list.resize(400, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.fitColumns();
+        QHeaderView* header = list.view()->header();
+        const auto end = [header] { return header->sectionViewportPosition(2) + header->sectionSize(2); };
+        QVERIFY2(end() <= list.view()->viewport()->width(), qPrintable(QString::number(end())));
+        const int dateWidth = header->sectionSize(1);
+        QVERIFY(header->sectionSize(0) > dateWidth);
+        // Wider: the long column gets the room back.
+        const int narrow = header->sectionSize(0);
+        list.resize(900, 200);
+        QTRY_VERIFY(header->sectionSize(0) > narrow);
+        QCOMPARE(header->sectionSize(1), dateWidth);
+        QVERIFY(end() <= list.view()->viewport()->width());
+    }
+
     void headingClicks_data()
     {
         QTest::addColumn<QList<int>>("clicks");

@@ -1,0 +1,111 @@
+// Times the communication window on a table of 10,000 queued and 10,000 sent slips: opening it
+// (the queue tab with its list read, fitted and painted) and choosing the sent-slips tab. Target:
+// each under 500 ms of this process's CPU time (the wall time is printed beside it; on a shared
+// machine it mostly measures the other processes). Also shown, without a target: ticking every
+// row, sorting by a heading, and the sent tab once 100,000 slips have been sent.
+#include "comm/ui/CommunicationWindow.h"
+#include "comm/ui/SentSlipsTab.h"
+#include "db/Transaction.h"
+#include "support/TestSession.h"
+#include "widgets/CheckBoxList.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+constexpr int kEach = 10000;
+constexpr qint64 kTargetMs = 500;
+
+bool addSlips(TestSession& t, int from, int count, bool queued)
+{
+    static const char* const sent[] = {"COMPLETED", "REJECT", "DELIVERED", "ERRORS"};
+    static const char* const responses[] = {"100", "110", "", "120"};
+    Transaction tx(t.db());
+    for (int i = from; i < from + count; ++i) {
+        const QVariantMap slip{
+            {QStringLiteral("REF_BANK"), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))},
+            {QStringLiteral("TAN_RB"), QDate(2025, 1, 1).addDays(i % 400)},
+            {QStringLiteral("TRA"), QString::fromLatin1(queued ? "QUEUED" : sent[i % 4])},
+            {QStringLiteral("JEN_RES"), queued ? QVariant() : QVariant(QString::fromLatin1(responses[i % 4]))},
+            {QStringLiteral("NAM_IM"), QStringLiteral("PT PEMBAYAR BEA MASUK NOMOR %1").arg(i)},
+            {QStringLiteral("TAN_AP"), QStringLiteral("20250110")},
+            {QStringLiteral("NOM_AP"), QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))},
+            {QStringLiteral("TOT"), 150000 + i}};
+        if (t.addSlip(slip).isEmpty())
+            return false;
+    }
+    return tx.commit();
+}
+
+// CPU time of this process: the machine is shared, and wall time there measures the neighbours.
+qint64 cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+qint64 g_wall = 0;
+
+qint64 timed(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 cpu = cpuMs();
+    work();
+    QApplication::processEvents();
+    g_wall = timer.elapsed();
+    return cpuMs() - cpu;
+}
+
+bool report(const char* what, qint64 ms, qint64 target = 0)
+{
+    std::printf("%-46s cpu %5lld ms, wall %5lld ms", what, static_cast<long long>(ms), static_cast<long long>(g_wall));
+    if (target > 0)
+        std::printf(" (target: cpu under %lld ms)", static_cast<long long>(target));
+    std::printf("\n");
+    return target == 0 || ms < target;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestSession t;
+    if (!t.ok() || !addSlips(t, 1, kEach, true) || !addSlips(t, kEach + 1, kEach, false)) {
+        std::fprintf(stderr, "database not filled\n");
+        return 1;
+    }
+
+    bool ok = true;
+    std::unique_ptr<CommunicationWindow> w;
+    ok = report("open with 10,000 queued slips", timed([&] {
+                    w = std::make_unique<CommunicationWindow>(t.session());
+                    w->resize(1300, 560);
+                    w->show();
+                }),
+                kTargetMs) &&
+         ok;
+    ok =
+        report("sent-slips tab with 10,000 sent slips", timed([&] { w->tabs()->setCurrentIndex(2); }), kTargetMs) && ok;
+    CheckBoxList* sent = w->sentTab()->list();
+    report("tick all 10,000", timed([&] { sent->selectAll(); }));
+    report("sort 10,000 by \"Nama Importir/Eksportir\"", timed([&] { sent->sortByColumn(6); }));
+    if (sent->rowCount() != kEach || sent->checkedCount() != kEach) {
+        std::fprintf(stderr, "sent list holds %d rows, %d ticked\n", sent->rowCount(), sent->checkedCount());
+        return 1;
+    }
+
+    if (!addSlips(t, 2 * kEach + 1, 90000, false)) {
+        std::fprintf(stderr, "database not filled\n");
+        return 1;
+    }
+    w->tabs()->setCurrentIndex(0);
+    report("sent-slips tab with 100,000 sent slips", timed([&] { w->tabs()->setCurrentIndex(2); }));
+    return ok ? 0 : 1;
+}

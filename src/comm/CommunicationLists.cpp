@@ -1,0 +1,33 @@
+#include "comm/CommunicationLists.h"
+
+namespace {
+// Slips not yet handed to the network are never in the sent list.
+SlipListing::Filter sentFilter(const QString& car = {})
+{
+    return {{SlipStatus::Edit, SlipStatus::Ready, SlipStatus::Queued}, true, car};
+}
+} // namespace
+
+namespace CommunicationLists {
+
+QList<SlipListing::Row> queue(Database& db)
+{
+    return SlipListing::rows(db, {{SlipStatus::Queued}, false, {}});
+}
+
+QList<SlipListing::Row> sent(Database& db)
+{
+    return SlipListing::rows(db, sentFilter());
+}
+
+std::optional<SlipListing::Row> sentSlip(Database& db, const QString& car)
+{
+    if (car.isEmpty())
+        return std::nullopt;
+    const QList<SlipListing::Row> rows = SlipListing::rows(db, sentFilter(car));
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+} // namespace CommunicationLists

@@ -1,0 +1,53 @@
+#pragma once
+#include "core/SlipStatus.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// The slip lists of the windows that move slips along their road (EDIFACT build and cancel, the
+// communication queue and the sent slips): one row per slip whose payment code is known
+// (kode_pembayaran), keyed by CAR, newest receipt date first (the latest reference first within a
+// day), with the cells of columns().
+//
+// Dates are shown day first, amounts grouped; a null column leaves its cell empty. A failing
+// query gives the rows read so far and is logged.
+class SlipListing
+{
+public:
+    struct Row
+    {
+        QString car;
+        QStringList cells;
+    };
+
+    enum Column {
+        Document,
+        ApplicationDate,
+        ApplicationNumber,
+        SlipDate,
+        SlipNumber,
+        Series,
+        Payer,
+        Status,
+        Response,
+        Total
+    };
+
+    // Which slips a list holds.
+    struct Filter
+    {
+        QList<SlipStatus> statuses;
+        // The slips in none of `statuses` (a slip without a status is in no list).
+        bool allBut = false;
+        // Only this slip, when given.
+        QString car;
+    };
+
+    // "Dokumen" ... "Total"; a list with a result column adds it itself.
+    static QStringList columns();
+
+    static QList<Row> rows(Database& db, const Filter& filter);
+};
