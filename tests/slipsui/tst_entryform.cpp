@@ -396,6 +396,10 @@ private slots:
         auto* history = topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon"));
         QVERIFY(history);
         QCOMPARE(history->model()->rowCount(), 1);
+        // A double click asks for the report of that response, which this build says it cannot print yet.
+        f.t.prompter().clear();
+        history->printChosen();
+        QCOMPARE(f.t.prompter().texts(), QStringList{"Pencetakan laporan respon belum tersedia pada versi ini."});
         history->close();
     }
 

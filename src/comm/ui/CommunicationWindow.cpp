@@ -4,19 +4,17 @@
 #include "comm/ui/QueueTab.h"
 #include "comm/ui/SentSlipsTab.h"
 #include "widgets/CheckBoxList.h"
+#include "widgets/WindowFrame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 CommunicationWindow::CommunicationWindow(Session& session, QWidget* parent)
     : QWidget(parent), m_tabs(new QTabWidget(this)), m_queue(new QueueTab(session, m_tabs)),
@@ -25,29 +23,13 @@ CommunicationWindow::CommunicationWindow(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("Fconnection"));
     setWindowTitle(QStringLiteral("Komunikasi"));
 
-    auto* heading = new QLabel(QStringLiteral("Komunikasi"), this);
-    heading->setObjectName(QStringLiteral("heading"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.6);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->addTab(m_queue, QStringLiteral("Antrian"));
     m_tabs->addTab(m_log, QStringLiteral("Log Koneksi"));
     m_tabs->addTab(m_sent, QStringLiteral("Dokumen Terkirim"));
 
-    auto* close = new QPushButton(QStringLiteral("&Tutup"), this);
-    close->setObjectName(QStringLiteral("Command2"));
+    QPushButton* close = WindowFrame::layOut(this, QStringLiteral("Komunikasi"), m_tabs, QStringLiteral("Command2"));
     close->setAutoDefault(false);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addWidget(m_tabs, 1);
-    layout->addLayout(bottom);
     setMinimumSize(900, 480);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &CommunicationWindow::showTab);

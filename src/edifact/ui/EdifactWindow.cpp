@@ -5,6 +5,7 @@
 #include "core/SlipStatus.h"
 #include "edifact/EdifactBatch.h"
 #include "widgets/CheckBoxList.h"
+#include "widgets/WindowFrame.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -82,13 +83,6 @@ EdifactWindow::EdifactWindow(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("fedifactF"));
     setWindowTitle(QStringLiteral("EDIFACT"));
 
-    auto* heading = new QLabel(QStringLiteral("Edifact"), this);
-    heading->setObjectName(QStringLiteral("heading"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.6);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
 
     // Tab 0: build.
@@ -133,17 +127,8 @@ EdifactWindow::EdifactWindow(Session& session, QWidget* parent)
     cancelLayout->addLayout(cancelButtons);
     m_tabs->addTab(cancelTab, QStringLiteral("Batal EDIFACT"));
 
-    auto* close = new QPushButton(QStringLiteral("&Tutup"), this);
-    close->setObjectName(QStringLiteral("Command5"));
+    QPushButton* close = WindowFrame::layOut(this, QStringLiteral("Edifact"), m_tabs, QStringLiteral("Command5"));
     close->setDefault(true);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addWidget(m_tabs, 1);
-    layout->addLayout(bottom);
     setMinimumSize(1120, 560);
 
     for (QWidget* w : {static_cast<QWidget*>(m_buildList->selectAllButton()),
