@@ -54,12 +54,8 @@ void Flat55Reader::take(int line, const QString& text)
     const QString q = r.qualifier();
     if (kind == QLatin1String("CRE00101")) {
         const QString document = r.field(9, 26);
-        if (document.size() > 6) {
-            m_slip.set(QStringLiteral("KOD_IM"), document.left(6).trimmed());
-            m_slip.set(QStringLiteral("REG_IM"), document.mid(6, 6).trimmed());
-            m_slip.set(QStringLiteral("TAN_AP"), document.mid(12, 8).trimmed());
-            m_slip.set(QStringLiteral("NOM_AP"), document.right(6).trimmed());
-        }
+        if (document.size() > 6)
+            FlatRecord::splitDocument(m_slip, document);
         const QString day = r.field(40, 8);
         const QString time = r.field(48, 4);
         const QDate received = FlatRecord::date(day);

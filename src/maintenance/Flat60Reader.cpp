@@ -113,10 +113,7 @@ void Flat60Reader::take(int line, const QString& text)
     const QString q = r.qualifier();
     if (kind == QLatin1String("CRE00101")) {
         m_document = r.field(9, 26);
-        m_slip.set(QStringLiteral("KOD_IM"), m_document.left(6).trimmed());
-        m_slip.set(QStringLiteral("REG_IM"), m_document.mid(6, 6).trimmed());
-        m_slip.set(QStringLiteral("TAN_AP"), m_document.mid(12, 8).trimmed());
-        m_slip.set(QStringLiteral("NOM_AP"), m_document.right(6).trimmed());
+        FlatRecord::splitDocument(m_slip, m_document);
         const QString day = r.field(40, 8);
         const QString time = r.field(48, 4);
         const QDate date = FlatRecord::date(day);

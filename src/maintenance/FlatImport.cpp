@@ -12,8 +12,6 @@
 #include "maintenance/Flat60Reader.h"
 #include "maintenance/StagedSlip.h"
 
-#include <QFileInfo>
-
 namespace {
 const QString kTitle = QStringLiteral("Pabeka");
 const QString kCrLf = QStringLiteral("\r\n");
@@ -64,16 +62,8 @@ StagedFile FlatImport::read(const QString& path, const WorkProgress& progress)
     Database& db = m_session.db;
     StagingArea staging(db);
     Transaction transaction(db);
-    if (!transaction.ok() || !staging.prepare() || !staging.clearSlips()) {
-        result.found = QFileInfo(path).isFile();
-        result.error = staging.lastError().isEmpty() ? db.lastError() : staging.lastError();
+    if (!result.begin(db, staging, transaction, path, false))
         return result;
-    }
-    if (!QFileInfo(path).isFile()) {
-        transaction.commit();
-        return result;
-    }
-    result.found = true;
     m_offices.clear();
     QHash<QString, int> seen;
     QList<LineProblem> duplicates;

@@ -63,3 +63,11 @@ bool FlatRecord::takePayer(StagedSlip& slip, int nameWidth, int addressWidth, QS
     slip.set(QStringLiteral("ALA2_IM"), field(address + addressWidth, addressWidth));
     return true;
 }
+
+void FlatRecord::splitDocument(StagedSlip& slip, const QString& document)
+{
+    slip.set(QStringLiteral("KOD_IM"), document.left(6).trimmed());
+    slip.set(QStringLiteral("REG_IM"), document.mid(6, 6).trimmed());
+    slip.set(QStringLiteral("TAN_AP"), document.mid(12, 8).trimmed());
+    slip.set(QStringLiteral("NOM_AP"), document.right(6).trimmed());
+}

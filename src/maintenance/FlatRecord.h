@@ -27,6 +27,10 @@ public:
     // "hh:mm" of a time written "hhmm"; empty when it is not one.
     static QString time(const QString& digits);
 
+    // The importer's document field of CRE00101, trimmed: KOD_IM, REG_IM and TAN_AP are its
+    // characters 1-6, 7-12 and 13-20, NOM_AP its last six (each trimmed).
+    static void splitDocument(StagedSlip& slip, const QString& document);
+
     // The payer record (CRE00401 PR, or IM in the older layout): identity kind at 18, NPWP at 19,
     // then the name and the two address lines of the given widths. False, with the reason, when
     // the identity kind is not a digit (nothing is taken then).

@@ -7,8 +7,6 @@
 #include "maintenance/BackupFileReader.h"
 #include "maintenance/CopyReport.h"
 
-#include <QFileInfo>
-
 namespace {
 const QString kTitle = QStringLiteral("Pabeka");
 }
@@ -19,16 +17,8 @@ StagedFile SlipRestore::read(const QString& path, const WorkProgress& progress)
     Database& db = m_session.db;
     StagingArea staging(db);
     Transaction transaction(db);
-    if (!transaction.ok() || !staging.prepare() || !staging.clearSlips() || !staging.clearResponses()) {
-        result.found = QFileInfo(path).isFile();
-        result.error = staging.lastError().isEmpty() ? db.lastError() : staging.lastError();
+    if (!result.begin(db, staging, transaction, path, true))
         return result;
-    }
-    if (!QFileInfo(path).isFile()) {
-        transaction.commit();
-        return result;
-    }
-    result.found = true;
 
     const BackupLayout slips = BackupLayout::slips(db);
     const BackupLayout responses = BackupLayout::responses(db);

@@ -3,8 +3,11 @@
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "db/Database.h"
+#include "db/Transaction.h"
+#include "maintenance/StagingArea.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void StagedFile::report(Session& session, const QString& path) const
 {
@@ -33,6 +36,21 @@ void StagedFile::report(Session& session, const QString& path) const
         lines << QStringLiteral("%1 SSPCP tidak ditampilkan karena kode pembayarannya tidak dikenal.").arg(unlisted);
     if (!lines.isEmpty())
         session.prompter.warning(title, lines.join(QStringLiteral("\r\n")));
+}
+
+bool StagedFile::begin(Database& db, StagingArea& staging, Transaction& transaction, const QString& path,
+                       bool responses)
+{
+    found = QFileInfo(path).isFile();
+    if (!transaction.ok() || !staging.prepare() || !staging.clearSlips() || (responses && !staging.clearResponses())) {
+        error = staging.lastError().isEmpty() ? db.lastError() : staging.lastError();
+        return false;
+    }
+    if (!found) {
+        transaction.commit();
+        return false;
+    }
+    return true;
 }
 
 bool StagedFile::readShown(Session& session, const QString& path, const std::function<StagedFile()>& read)

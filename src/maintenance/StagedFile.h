@@ -4,6 +4,9 @@
 #include <QString>
 #include <functional>
 
+class Database;
+class StagingArea;
+class Transaction;
 struct Session;
 
 // What reading a file into the staging tables came to, and the messages the maintenance window
@@ -22,6 +25,12 @@ struct StagedFile
     // because their payment code is unknown; for a flat file without any bank reference, "File
     // Flat Tidak Memuat Data Nomor SSPCP". `path` is the path as the user gave it.
     void report(Session& session, const QString& path) const;
+
+    // The start of every read into the staging tables: empties tmpSSPCP (and tmpRESPON when
+    // `responses`) inside `transaction` and looks for the file. False when there is nothing to
+    // read: the tables could not be emptied (`error`), or no file is at the path (the emptying
+    // is committed and `found` stays false).
+    bool begin(Database& db, StagingArea& staging, Transaction& transaction, const QString& path, bool responses);
 
     // The window's "Lihat...": refuses an empty path (false: the list stays as it is), otherwise
     // reads with `read` and reports what it came to (true: the list shows the staging table).

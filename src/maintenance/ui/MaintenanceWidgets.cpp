@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -108,6 +109,17 @@ QLabel* countLabel(QWidget* parent)
     auto* label = new QLabel(kFound + QLatin1Char('0'), parent);
     label->setObjectName(QStringLiteral("lblCount"));
     return label;
+}
+
+QHBoxLayout* bottomRow(CheckBoxList* list, QLabel* count)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(list->selectAllButton());
+    row->addWidget(list->unselectAllButton());
+    row->addSpacing(16);
+    row->addWidget(count);
+    row->addStretch(1);
+    return row;
 }
 
 QString choosePath(QWidget* parent, const QString& caption, const QString& start, const QString& filter)

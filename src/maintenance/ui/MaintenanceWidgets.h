@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class CheckBoxList;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -17,6 +18,8 @@ namespace MaintenanceWidgets {
 CheckBoxList* slipList(const QStringList& columns, QWidget* parent);
 // "SSPCP yang ditemukan : 0" (object name "lblCount").
 QLabel* countLabel(QWidget* parent);
+// "Select &All", "&UnSelect All" and the row count, then room for the tab's own controls.
+QHBoxLayout* bottomRow(CheckBoxList* list, QLabel* count);
 QPushButton* button(const QString& name, const QString& text, QWidget* parent);
 // Asks for a folder (empty `filter`) or an existing file matching `filter`, starting in `start`;
 // the chosen path in native form, or "" when the dialog was cancelled.

@@ -74,12 +74,7 @@ SlipSearchTab::SlipSearchTab(Session& session, Kind kind, QWidget* parent)
         break;
     }
     auto* command = MaintenanceWidgets::button(QStringLiteral("cmdAction"), commandText, this);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_list->selectAllButton());
-    bottom->addWidget(m_list->unselectAllButton());
-    bottom->addSpacing(16);
-    bottom->addWidget(m_count);
-    bottom->addStretch(1);
+    QHBoxLayout* bottom = MaintenanceWidgets::bottomRow(m_list, m_count);
     if (kind != Kind::Delete) {
         m_destination = new QLineEdit(QDir::toNativeSeparators(m_session.dataPath(QStringLiteral("Backup"))), this);
         m_destination->setObjectName(QStringLiteral("txtTujuan"));

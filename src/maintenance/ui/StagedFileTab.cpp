@@ -42,12 +42,7 @@ StagedFileTab::StagedFileTab(Session& session, Kind kind, QWidget* parent)
     source->addWidget(browse);
     source->addWidget(read);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_list->selectAllButton());
-    bottom->addWidget(m_list->unselectAllButton());
-    bottom->addSpacing(16);
-    bottom->addWidget(m_count);
-    bottom->addStretch(1);
+    QHBoxLayout* bottom = MaintenanceWidgets::bottomRow(m_list, m_count);
     bottom->addWidget(m_command);
 
     auto* layout = new QVBoxLayout(this);
