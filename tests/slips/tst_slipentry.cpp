@@ -157,6 +157,9 @@ private slots:
         entry.OpenForm(QString());
         entry.newRecord();
         fillComplete(entry.values());
+        // The proposal passes over the number in use; typed in again, it is refused.
+        QCOMPARE(entry.values().text(SlipControls::Reference), QStringLiteral("000042"));
+        entry.values().setText(SlipControls::Reference, QStringLiteral("000041"));
         const SlipEntry::SaveResult result = entry.saveFields();
         QVERIFY(!result.saved);
         QCOMPARE(m_t->prompter().last().text,
