@@ -1,12 +1,7 @@
 #include "edifact/EdifactBatch.h"
 
-#include "core/AmountText.h"
-#include "core/DateHelpers.h"
-#include "core/PaymentCodes.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
-#include "db/Database.h"
-#include "db/Statement.h"
 #include "edifact/EdifactLog.h"
 #include "edifact/EdifactRoad.h"
 #include "edifact/EdifactWorkflow.h"
@@ -15,20 +10,6 @@
 
 namespace {
 const QString kTitle = QStringLiteral("Pabeka");
-
-QString dayFirst(const QString& stored)
-{
-    const QDate date = DateHelpers::readDate(stored);
-    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : stored;
-}
-
-// TAN_AP is kept as "YYYYMMDD" text.
-QString applicationDate(const QString& tanAp)
-{
-    if (tanAp.isEmpty())
-        return {};
-    return tanAp.mid(6, 2) + QLatin1Char('/') + tanAp.mid(4, 2) + QLatin1Char('/') + tanAp.left(4);
-}
 
 // A status text of the translator may run over several lines; a list cell shows one.
 QString oneLine(const QString& text)
@@ -53,42 +34,8 @@ QStringList EdifactBatch::columns()
             QStringLiteral("Total")};
 }
 
-QList<EdifactBatch::Row> EdifactBatch::slips(SlipStatus status)
-{
-    QList<Row> rows;
-    Statement st(m_session.db,
-                 QStringLiteral("select a.CAR, b.NAMADOK, a.KOD_P, a.TAN_AP, a.T_SPKBM, a.KOD_IM, a.REG_IM, a.NOM_AP, "
-                                "a.N_SPKBM, a.TAN_RB, a.KOD_BANK, a.LOK_BANK, a.REF_BANK, a.NAM_IM, a.TRA, "
-                                "(select KET_RESPON from Jenis_respon where KODE_RESPON = a.JEN_RES limit 1), a.TOT "
-                                "from SSPCP a inner join kode_pembayaran b on a.KOD_P = b.KDDOK "
-                                "where a.TRA = ? order by a.TAN_RB desc"));
-    st.bind(1, SlipStatuses::text(status));
-    while (st.next()) {
-        const QString tanAp = st.text(3);
-        const bool tanApNull = st.value(3).isNull();
-        const bool nomApNull = st.value(7).isNull();
-        const bool documentNumber = PaymentCodes::isDocumentNumberCode(st.text(2));
-        QString date;
-        QString number;
-        if (documentNumber) {
-            date = dayFirst(st.text(4));
-            number = st.text(8);
-        } else {
-            date = tanApNull ? QString() : applicationDate(tanAp);
-            number = tanApNull || nomApNull ? QString() : st.text(5) + st.text(6) + tanAp + st.text(7);
-        }
-        const QVariant total = st.value(16);
-        rows.append({st.text(0),
-                     {st.text(1), date, number, dayFirst(st.text(9)), st.text(10) + st.text(11) + st.text(12),
-                      QString(), st.text(13), st.text(14), st.text(15),
-                      total.isNull() ? QString() : AmountText::formatAmount(total.toDouble())}});
-    }
-    if (!st.error().isEmpty())
-        qCWarning(lcEdifact).noquote() << "slips in" << SlipStatuses::text(status) << "cannot be listed:" << st.error();
-    return rows;
-}
-
-bool EdifactBatch::build(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const OutcomeHandler& each)
+bool EdifactBatch::build(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const OutcomeHandler& each,
+                         const Progress& progress)
 {
     outcomes.clear();
     EdifactWorkflow& workflow = m_road.workflow();
@@ -102,6 +49,8 @@ bool EdifactBatch::build(const QStringList& checkedCars, QList<SlipOutcome>& out
                                      Prompter::Icon::Information))
         return false;
     for (const QString& car : checkedCars) {
+        if (progress && !progress(int(outcomes.size()), int(checkedCars.size())))
+            break;
         // The workflow judges by the writer's result, so a slip stopped before the translator
         // (an office without an EDI number) is never reported as built.
         const Outcome r = workflow.buildSlip(car);
@@ -112,7 +61,7 @@ bool EdifactBatch::build(const QStringList& checkedCars, QList<SlipOutcome>& out
     return true;
 }
 
-bool EdifactBatch::cancel(const QStringList& checkedCars, QList<SlipOutcome>& outcomes)
+bool EdifactBatch::cancel(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const Progress& progress)
 {
     outcomes.clear();
     EdifactWorkflow& workflow = m_road.workflow();
@@ -123,6 +72,8 @@ bool EdifactBatch::cancel(const QStringList& checkedCars, QList<SlipOutcome>& ou
         return false;
     }
     for (const QString& car : checkedCars) {
+        if (progress && !progress(int(outcomes.size()), int(checkedCars.size())))
+            break;
         const Outcome r = workflow.cancelSlip(car);
         outcomes.append({car, {r.ok, oneLine(r.message), r.code}});
     }

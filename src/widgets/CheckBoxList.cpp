@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 CheckBoxList::CheckBoxList(QWidget* parent)
-    : QWidget(parent), m_model(new CheckBoxListModel(this)), m_view(new QTreeView(this)),
+    : QWidget(parent), m_rows(new CheckBoxListModel(this)), m_model(m_rows), m_view(new QTreeView(this)),
       m_selectAll(new QPushButton(QStringLiteral("Select All"), this)),
       m_unselectAll(new QPushButton(QStringLiteral("UnSelect All"), this)), m_counter(new QLabel(this))
 {
@@ -49,13 +49,28 @@ CheckBoxList::CheckBoxList(QWidget* parent)
     connect(m_unselectAll, &QPushButton::clicked, this, &CheckBoxList::unselectAll);
     connect(header, &QHeaderView::sectionClicked, this, &CheckBoxList::sortByColumn);
     connect(m_view, &QTreeView::activated, this, [this](const QModelIndex& index) { emit rowActivated(index.row()); });
-    connect(m_model, &CheckBoxListModel::checkedCountChanged, this, [this](int count) {
+    connectModel();
+    updateCounter();
+}
+
+void CheckBoxList::setModel(CheckListModel* model)
+{
+    disconnect(m_model, nullptr, this, nullptr);
+    m_model = model ? model : m_rows;
+    m_view->setModel(m_model);
+    connectModel();
+    showSortIndicator();
+    updateCounter();
+}
+
+void CheckBoxList::connectModel()
+{
+    connect(m_model, &CheckListModel::checkedCountChanged, this, [this](int count) {
         updateCounter();
         emit checkedCountChanged(count);
     });
-    // New columns forget the sort, and so does the heading.
+    // New columns or rows forget the sort, and so does the heading.
     connect(m_model, &QAbstractItemModel::modelReset, this, &CheckBoxList::showSortIndicator);
-    updateCounter();
 }
 
 void CheckBoxList::setCounterPrefix(const QString& prefix)
