@@ -170,7 +170,7 @@ void copyLayout(sqlite3* from, sqlite3* to, const std::string& table)
         columns += std::string("\"") + reinterpret_cast<const char*>(sqlite3_column_text(info.st, 1)) + "\" " +
                    reinterpret_cast<const char*>(sqlite3_column_text(info.st, 2));
         if (sqlite3_column_type(info.st, 4) != SQLITE_NULL)
-            columns += std::string(" DEFAULT ") + reinterpret_cast<const char*>(sqlite3_column_text(info.st, 4));
+            columns += std::string(" DEFAULT (") + reinterpret_cast<const char*>(sqlite3_column_text(info.st, 4)) + ")";
     }
     exec(to, "CREATE TABLE " + table + " (" + columns + ")");
     Stmt indexes(from,

@@ -34,6 +34,7 @@
 #include "slips/SlipEntry.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestSession.h"
+#include "widgets/CheckBoxList.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +44,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTreeView>
 #include <cstdio>
 #include <functional>
 
@@ -77,7 +77,7 @@ double anchor(const QStringList& args)
     p.waitForFinished(-1);
     const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     if (p.exitCode() != 0 || !out.startsWith(QLatin1String("ANCHOR "))) {
-        std::fprintf(stderr, "anchor %s failed: %s\n", qPrintable(args.join(u' ')),
+        std::fprintf(stderr, "anchor %s failed: %s\n", qPrintable(args.value(0)),
                      qPrintable(QString::fromUtf8(p.readAllStandardError())));
         std::exit(1);
     }
@@ -149,8 +149,9 @@ int demo(int slips, int runs)
         anchors << anchor({QStringLiteral("insert"), dbPath(), anchorDb, key(), QString::number(firstSlip),
                            QString::number(firstResponse)});
     }
-    return report(runs == 1 ? QStringLiteral("demo-data") : QStringLiteral("demo-data +%1").arg(slips), size, program,
-                  anchors, QStringLiteral("anchor: insert of the same rows"));
+    return report(runs == 1 ? QStringLiteral("demo-data") : QStringLiteral("demo-data +%1").arg(slips),
+                  runs == 1 ? QStringLiteral("%1 slips").arg(slips) : size, program, anchors,
+                  QStringLiteral("anchor: insert of the same rows"));
 }
 
 struct FolderSession
@@ -260,7 +261,7 @@ int edifact(int runs)
         });
         if (run == 0)
             grewKb = residentKb() - before;
-        listed = window->findChild<QTreeView*>()->model()->rowCount();
+        listed = window->buildList()->rowCount();
         window.reset();
         s.db.close();
         anchors << anchor({QStringLiteral("edifact"), dbPath(), key()});

@@ -21,6 +21,20 @@ QString quoted(const QString& name)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+// `column` (name or sql) of the objects of one type that belong to `table`, in the order they
+// were made; objects the engine makes itself (without sql) are left out.
+QStringList firstColumn(Database& db, const QString& column, const QString& type, const QString& table)
+{
+    QStringList values;
+    Statement st(db, QStringLiteral("SELECT %1 FROM sqlite_master WHERE type = ? AND tbl_name = ? AND sql IS NOT "
+                                    "NULL ORDER BY rowid")
+                         .arg(column));
+    st.bindAll({type, table});
+    while (st.next())
+        values << st.text(0);
+    return values;
+}
+
 // The definitions a new database gets, read from a new database in memory, so the upgrade
 // builds exactly what an installation builds.
 struct FreshSchema
@@ -36,25 +50,13 @@ struct FreshSchema
 
     QStringList definitions(const QString& type, const QString& table)
     {
-        QStringList sql;
-        Statement st(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = ? AND tbl_name = ? AND sql IS "
-                                        "NOT NULL ORDER BY rowid"));
-        st.bindAll({type, table});
-        while (st.next())
-            sql << st.text(0);
-        return sql;
+        return firstColumn(db, QStringLiteral("sql"), type, table);
     }
 };
 
 QStringList namesOf(Database& db, const QString& type, const QString& table)
 {
-    QStringList names;
-    Statement st(db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND tbl_name = ? AND sql IS NOT "
-                                    "NULL"));
-    st.bindAll({type, table});
-    while (st.next())
-        names << st.text(0);
-    return names;
+    return firstColumn(db, QStringLiteral("name"), type, table);
 }
 
 bool execAll(Database& db, const QStringList& statements)

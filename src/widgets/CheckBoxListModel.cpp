@@ -174,18 +174,7 @@ void CheckBoxListModel::sort(int column, Qt::SortOrder order)
     m_sortColumn = column;
     m_sortOrder = order;
     const QList<int> oldRowOf = sortRows();
-
-    // The current row and the selection follow their rows to the new places.
-    QList<int> newRowOf(oldRowOf.size());
-    for (int i = 0; i < oldRowOf.size(); ++i)
-        newRowOf[oldRowOf.at(i)] = i;
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& i : before)
-        after.append(index(newRowOf.at(i.row()), i.column()));
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    followRows(oldRowOf);
 }
 
 QList<int> CheckBoxListModel::sortRows()

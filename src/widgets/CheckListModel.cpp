@@ -33,3 +33,17 @@ QVariant CheckListModel::headerData(int section, Qt::Orientation orientation, in
         return Qt::AscendingOrder;
     return QVariant();
 }
+
+void CheckListModel::followRows(const QList<int>& oldRowOf)
+{
+    QList<int> newRowOf(oldRowOf.size());
+    for (int i = 0; i < oldRowOf.size(); ++i)
+        newRowOf[oldRowOf.at(i)] = i;
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& i : before)
+        after.append(index(newRowOf.value(i.row()), i.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}

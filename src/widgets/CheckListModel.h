@@ -47,5 +47,10 @@ signals:
     void checkedCountChanged(int count);
 
 protected:
+    // After a sort has put at place i the row that stood at oldRowOf[i]: the current row and the
+    // selection follow their rows, and the views hear of the new layout (announced before the
+    // sort with layoutAboutToBeChanged).
+    void followRows(const QList<int>& oldRowOf);
+
     QStringList m_captions;
 };

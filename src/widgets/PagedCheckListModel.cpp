@@ -189,18 +189,7 @@ void PagedCheckListModel::sortByColumn(int column)
     const QList<int> oldRowOf = CellOrder::sorted(cells, m_kinds.value(column), m_sortOrder == Qt::AscendingOrder);
     m_source->reorder(oldRowOf);
     forgetPages();
-
-    // The current row and the selection follow their rows to the new places.
-    QList<int> newRowOf(oldRowOf.size());
-    for (int i = 0; i < oldRowOf.size(); ++i)
-        newRowOf[oldRowOf.at(i)] = i;
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& i : before)
-        after.append(index(newRowOf.value(i.row()), i.column()));
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    followRows(oldRowOf);
 }
 
 int PagedCheckListModel::rowCount(const QModelIndex& parent) const
