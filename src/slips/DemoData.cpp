@@ -213,8 +213,10 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
         else
             status = kStatuses[qMin(draw / 15, 6)];
 
-        QVariantList v{
-            car, bank, location, ref, received, at.toString(QStringLiteral("hh:mm")), 1, SlipStatuses::text(status)};
+        QVariantList v;
+        v.reserve(columns.size());
+        v << car << bank << location << ref << received << at.toString(QStringLiteral("hh:mm")) << 1
+          << SlipStatuses::text(status);
         const bool sent = status != SlipStatus::Edit && status != SlipStatus::Ready;
         const QTime built = at.addSecs(60 * (5 + rng.bounded(50)));
         v << (sent ? QVariant(car.right(10).rightJustified(10, u' ') + built.toString(QStringLiteral("hhmm")))

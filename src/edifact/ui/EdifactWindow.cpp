@@ -80,13 +80,13 @@ CheckBoxList* slipList(const QString& name, const QStringList& columns, QWidget*
     const QFontMetrics metrics(list->view()->font());
     const QStringList widest{QString(),
                              QStringLiteral("00/00/0000"),
-                             QStringLiteral("000000000000000000000"),
+                             QStringLiteral("00000000000000000000000000"),
                              QStringLiteral("00/00/0000"),
                              QStringLiteral("0000000000000"),
                              QString(),
                              QString(),
                              QStringLiteral("COMPLETED"),
-                             QStringLiteral("REJECT 000"),
+                             QStringLiteral("Belum Ada Respon"),
                              QStringLiteral("999.999.999.999")};
     for (int c = 0; c < columns.size(); ++c) {
         const int text = qMax(metrics.horizontalAdvance(columns.at(c)), metrics.horizontalAdvance(widest.value(c)));
@@ -333,6 +333,17 @@ bool EdifactWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QSize EdifactWindow::sizeHint() const
+{
+    // As wide and as tall as the main window's work area allows, so the names get the room the
+    // fixed columns leave; never below the size its lists need.
+    const QWidget* frame = parentWidget();
+    const QWidget* area = frame ? frame->parentWidget() : nullptr;
+    if (!area)
+        return QWidget::sizeHint().expandedTo(minimumSize());
+    return area->size().expandedTo(minimumSize());
 }
 
 bool EdifactWindow::event(QEvent* event)

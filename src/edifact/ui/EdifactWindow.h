@@ -32,6 +32,8 @@ public slots:
     void buildChecked();
     void cancelChecked();
 
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
