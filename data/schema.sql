@@ -6,6 +6,11 @@
 -- created_date, which never begins with "X".
 -- tmpSSPCP and tmpRESPON are staging copies with the same columns in the same order.
 -- Levy lines 21 to 23 stand last, where the schema upgrade of older files puts them.
+--
+-- PRAGMA user_version numbers this layout; the start-up brings an older file up to it
+-- (SchemaVersion in setup).
+
+PRAGMA user_version = 1;
 
 CREATE TABLE SSPCP (
     "MARK" TEXT DEFAULT 'X',
@@ -131,34 +136,31 @@ CREATE TABLE SSPCP (
     "KOD_JP22" TEXT DEFAULT 'CVD',
     "JUM_P22" REAL DEFAULT 0,
     "KOD_JP23" TEXT DEFAULT 'SGD',
-    "JUM_P23" REAL DEFAULT 0
+    "JUM_P23" REAL DEFAULT 0,
+    -- CAR is the slip's document key: bank code, location, reference, then the receipt date as
+    -- DDMMYYYY. Every writer computes it (SlipKey in core) and the table refuses a wrong one, so no
+    -- save or start ever recomputes it over the whole table, and no insert pays for a trigger.
+    -- The key and the uniqueness rule below read the receipt date as stored, so it is stored in
+    -- exactly one form.
+    CHECK ("MARK" IS 'X'),
+    CHECK ("TAN_RB" IS NULL OR date("TAN_RB", '+0 days') IS "TAN_RB"),
+    CHECK ("CAR" IS "KOD_BANK" || "LOK_BANK" || "REF_BANK" || substr("TAN_RB", 9, 2) || substr("TAN_RB", 6, 2) ||
+                    substr("TAN_RB", 1, 4))
 );
 
 -- No two slips share bank code, location, reference and receipt date.
 CREATE UNIQUE INDEX sspcp_bank_reference ON SSPCP (KOD_BANK, LOK_BANK, REF_BANK, TAN_RB);
 CREATE INDEX sspcp_car ON SSPCP (CAR);
-CREATE INDEX sspcp_tra ON SSPCP (TRA);
+-- The EDIFACT window lists a status newest first and counts it, payment code included, from
+-- this index alone.
+CREATE INDEX sspcp_tra_tan_rb ON SSPCP (TRA, TAN_RB, KOD_P);
 CREATE INDEX sspcp_snrf ON SSPCP (SNRF);
 CREATE INDEX sspcp_tan_rb ON SSPCP (TAN_RB);
 
--- CAR is the slip's document key: bank code, location, reference, then the receipt date as
--- DDMMYYYY. These triggers keep it right on every write, so no save or start ever has to
--- recompute it over the whole table. A writer that already supplies the right CAR costs no
--- second write of the row.
-CREATE TRIGGER sspcp_car_after_insert AFTER INSERT ON SSPCP
-WHEN NEW.CAR IS NOT (NEW.KOD_BANK || NEW.LOK_BANK || NEW.REF_BANK || strftime('%d%m%Y', NEW.TAN_RB)) OR NEW.MARK IS NOT 'X'
-BEGIN
-    UPDATE SSPCP SET CAR = KOD_BANK || LOK_BANK || REF_BANK || strftime('%d%m%Y', TAN_RB),
-                     MARK = 'X'
-     WHERE rowid = NEW.rowid;
-END;
-
-CREATE TRIGGER sspcp_car_after_update AFTER UPDATE OF KOD_BANK, LOK_BANK, REF_BANK, TAN_RB ON SSPCP
-WHEN NEW.CAR IS NOT (NEW.KOD_BANK || NEW.LOK_BANK || NEW.REF_BANK || strftime('%d%m%Y', NEW.TAN_RB))
-BEGIN
-    UPDATE SSPCP SET CAR = KOD_BANK || LOK_BANK || REF_BANK || strftime('%d%m%Y', TAN_RB)
-     WHERE rowid = NEW.rowid;
-END;
+-- The number of slips, kept by the writers in the transaction of their change (SlipCount in
+-- core), so that no window counts the whole table to show it.
+CREATE TABLE SSPCP_COUNT ("n" INTEGER NOT NULL);
+INSERT INTO SSPCP_COUNT (n) VALUES (0);
 
 CREATE TABLE tmpSSPCP (
     "MARK" TEXT DEFAULT 'X',

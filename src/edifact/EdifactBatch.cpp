@@ -19,12 +19,8 @@ QString oneLine(const QString& text)
 
 EdifactBatch::EdifactBatch(EdifactRoad& road) : m_session(road.session()), m_road(road) {}
 
-QList<EdifactBatch::Row> EdifactBatch::slips(SlipStatus status)
-{
-    return SlipListing::rows(m_session.db, {{status}, false, {}});
-}
-
-bool EdifactBatch::build(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const OutcomeHandler& each)
+bool EdifactBatch::build(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const OutcomeHandler& each,
+                         const Progress& progress)
 {
     outcomes.clear();
     EdifactWorkflow& workflow = m_road.workflow();
@@ -38,6 +34,8 @@ bool EdifactBatch::build(const QStringList& checkedCars, QList<SlipOutcome>& out
                                      Prompter::Icon::Information))
         return false;
     for (const QString& car : checkedCars) {
+        if (progress && !progress(int(outcomes.size()), int(checkedCars.size())))
+            break;
         // The workflow judges by the writer's result, so a slip stopped before the translator
         // (an office without an EDI number) is never reported as built.
         const Outcome r = workflow.buildSlip(car);
@@ -48,7 +46,7 @@ bool EdifactBatch::build(const QStringList& checkedCars, QList<SlipOutcome>& out
     return true;
 }
 
-bool EdifactBatch::cancel(const QStringList& checkedCars, QList<SlipOutcome>& outcomes)
+bool EdifactBatch::cancel(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const Progress& progress)
 {
     outcomes.clear();
     EdifactWorkflow& workflow = m_road.workflow();
@@ -59,6 +57,8 @@ bool EdifactBatch::cancel(const QStringList& checkedCars, QList<SlipOutcome>& ou
         return false;
     }
     for (const QString& car : checkedCars) {
+        if (progress && !progress(int(outcomes.size()), int(checkedCars.size())))
+            break;
         const Outcome r = workflow.cancelSlip(car);
         outcomes.append({car, {r.ok, oneLine(r.message), r.code}});
     }

@@ -12,8 +12,8 @@
 struct Session;
 class EdifactRoad;
 
-// The EDIFACT window's work without the window: which slips its two lists show, and building or
-// cancelling the ticked ones with one result per slip.
+// The EDIFACT window's work without the window: building or cancelling the ticked slips with one
+// result per slip (the lists themselves are EdifactSlipList).
 //
 // Messages and the one question go through the session's prompter. The road is the caller's
 // (see SlipRoad), with the reader of the status log a successful build leaves.
@@ -29,23 +29,24 @@ public:
     using SlipOutcome = ::SlipOutcome;
 
     using OutcomeHandler = std::function<void(const SlipOutcome&)>;
+    // Hears, before each slip, how many are done of how many; false stops the run there, after
+    // the slip before has been finished.
+    using Progress = std::function<bool(int done, int total)>;
 
     explicit EdifactBatch(EdifactRoad& road);
 
     // "Dokumen" ... "Total"; the build list adds "Hasil" itself.
     static QStringList columns() { return SlipListing::columns(); }
 
-    // Slips in `status` (READY, QUEUED) whose payment code is known, newest receipt date first.
-    QList<Row> slips(SlipStatus status);
-
     // The checks before building, the refusal of an empty selection and the question; then each
     // ticked slip in list order. False when it stopped before the first build (nothing changed).
     // `each`, when given, hears every outcome as soon as it is known, so a list can show it.
-    bool build(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const OutcomeHandler& each = {});
+    bool build(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const OutcomeHandler& each = {},
+               const Progress& progress = {});
 
     // The checks before cancelling and the refusal of an empty selection; then each ticked slip in
     // list order (no question: a cancel only puts the slip back to READY). False when it stopped.
-    bool cancel(const QStringList& checkedCars, QList<SlipOutcome>& outcomes);
+    bool cancel(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const Progress& progress = {});
 
 private:
     Session& m_session;

@@ -53,6 +53,35 @@ QStringList SlipListing::columns()
             QStringLiteral("Total")};
 }
 
+QString SlipListing::selectedColumns()
+{
+    return QStringLiteral("a.CAR, b.NAMADOK, a.KOD_P, a.TAN_AP, a.T_SPKBM, a.KOD_IM, a.REG_IM, a.NOM_AP, a.N_SPKBM, "
+                          "a.TAN_RB, a.KOD_BANK, a.LOK_BANK, a.REF_BANK, a.NAM_IM, a.TRA, "
+                          "(select KET_RESPON from Jenis_respon where KODE_RESPON = a.JEN_RES limit 1), a.TOT "
+                          "from SSPCP a inner join kode_pembayaran b on a.KOD_P = b.KDDOK");
+}
+
+SlipListing::Row SlipListing::readRow(const Statement& st, int first)
+{
+    const auto text = [&](int i) { return st.text(first + i); };
+    const QString tanAp = text(3);
+    const bool tanApNull = st.value(first + 3).isNull();
+    const bool nomApNull = st.value(first + 7).isNull();
+    QString date;
+    QString number;
+    if (PaymentCodes::isDocumentNumberCode(text(2))) {
+        date = dayFirst(text(4));
+        number = text(8);
+    } else {
+        date = tanApNull ? QString() : applicationDate(tanAp);
+        number = tanApNull || nomApNull ? QString() : text(5) + text(6) + tanAp + text(7);
+    }
+    const QVariant total = st.value(first + 16);
+    return {text(0),
+            {text(1), date, number, dayFirst(text(9)), text(10) + text(11) + text(12), QString(), text(13), text(14),
+             text(15), total.isNull() ? QString() : AmountText::formatAmount(total.toDouble())}};
+}
+
 QList<SlipListing::Row> SlipListing::rows(Database& db, const Filter& filter)
 {
     QString where;
@@ -71,33 +100,11 @@ QList<SlipListing::Row> SlipListing::rows(Database& db, const Filter& filter)
     }
 
     QList<Row> rows;
-    Statement st(db,
-                 QStringLiteral("select a.CAR, b.NAMADOK, a.KOD_P, a.TAN_AP, a.T_SPKBM, a.KOD_IM, a.REG_IM, a.NOM_AP, "
-                                "a.N_SPKBM, a.TAN_RB, a.KOD_BANK, a.LOK_BANK, a.REF_BANK, a.NAM_IM, a.TRA, "
-                                "(select KET_RESPON from Jenis_respon where KODE_RESPON = a.JEN_RES limit 1), a.TOT "
-                                "from SSPCP a inner join kode_pembayaran b on a.KOD_P = b.KDDOK where ") +
-                     where + QStringLiteral(" order by a.TAN_RB desc, a.REF_BANK desc"));
+    Statement st(db, QStringLiteral("select ") + selectedColumns() + QStringLiteral(" where ") + where +
+                         QStringLiteral(" order by a.TAN_RB desc, a.REF_BANK desc"));
     st.bindAll(params);
-    while (st.next()) {
-        const QString tanAp = st.text(3);
-        const bool tanApNull = st.value(3).isNull();
-        const bool nomApNull = st.value(7).isNull();
-        const bool documentNumber = PaymentCodes::isDocumentNumberCode(st.text(2));
-        QString date;
-        QString number;
-        if (documentNumber) {
-            date = dayFirst(st.text(4));
-            number = st.text(8);
-        } else {
-            date = tanApNull ? QString() : applicationDate(tanAp);
-            number = tanApNull || nomApNull ? QString() : st.text(5) + st.text(6) + tanAp + st.text(7);
-        }
-        const QVariant total = st.value(16);
-        rows.append({st.text(0),
-                     {st.text(1), date, number, dayFirst(st.text(9)), st.text(10) + st.text(11) + st.text(12),
-                      QString(), st.text(13), st.text(14), st.text(15),
-                      total.isNull() ? QString() : AmountText::formatAmount(total.toDouble())}});
-    }
+    while (st.next())
+        rows.append(readRow(st, 0));
     if (!st.error().isEmpty())
         qCWarning(lcEdifact).noquote() << "slip list cannot be read:" << st.error();
     return rows;

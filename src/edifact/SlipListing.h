@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class Database;
+class Statement;
 
 // The slip lists of the windows that move slips along their road (EDIFACT build and cancel, the
 // communication queue and the sent slips): one row per slip whose payment code is known
@@ -50,4 +51,10 @@ public:
     static QStringList columns();
 
     static QList<Row> rows(Database& db, const Filter& filter);
+
+    // What a row is read from: the columns of a slip (SSPCP a) and its document (kode_pembayaran b),
+    // ending in their "from" clause, for "select <selectedColumns()> where ...".
+    static QString selectedColumns();
+    // The row of a statement over selectedColumns() whose first column is column `first`.
+    static Row readRow(const Statement& st, int first);
 };

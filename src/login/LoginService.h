@@ -10,7 +10,7 @@ struct Session;
 //
 // Passwords are Argon2id hashes (PasswordHash). A row written by an older version still holds
 // the password as typed: it is accepted once when it matches exactly and is replaced by its hash
-// on the spot. Slip keys need no refresh at login: triggers keep CAR right on every write.
+// on the spot. Slip keys need no refresh at login: every writer keeps CAR right (SlipKey).
 class LoginService
 {
 public:

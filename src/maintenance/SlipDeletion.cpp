@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "core/SlipCount.h"
 #include "core/SlipStatus.h"
 #include "db/Database.h"
 #include "db/Statement.h"
@@ -45,7 +46,7 @@ SlipDeletion::Result SlipDeletion::remove(const QStringList& cars)
         }
         result.count += db.changes();
     }
-    if (!transaction.commit()) {
+    if (!SlipCount::adjust(db, -result.count) || !transaction.commit()) {
         result.error = db.lastError();
         result.count = 0;
         return result;

@@ -1,5 +1,7 @@
 #include "maintenance/StagingArea.h"
 
+#include "core/SlipCount.h"
+#include "core/SlipKey.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
@@ -19,8 +21,24 @@ QStringList sharedColumns(Database& db, const QString& target, const QString& st
     const QStringList stagingColumns = db.columns(staging);
     for (const QString& column : db.columns(target))
         if (stagingColumns.contains(column, Qt::CaseInsensitive))
-            names << quoted(column);
+            names << column;
     return names;
+}
+
+QStringList quotedAll(const QStringList& columns)
+{
+    QStringList names;
+    for (const QString& column : columns)
+        names << quoted(column);
+    return names;
+}
+
+// The engine's words for a slip the table's rules refuse, in the user's words.
+QString readableFailure(const QString& why)
+{
+    if (why.contains(QLatin1String("CHECK constraint failed"), Qt::CaseInsensitive))
+        return QStringLiteral("tanggal terima atau nomor dokumen (CAR) tidak sah");
+    return why;
 }
 } // namespace
 
@@ -138,19 +156,25 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         return abandon(m_error);
 
     const QStringList slipColumns = sharedColumns(m_db, QStringLiteral("SSPCP"), QStringLiteral("tmpSSPCP"));
-    const QString slipList = slipColumns.join(QLatin1Char(','));
+    const QString slipList = quotedAll(slipColumns).join(QLatin1Char(','));
     Statement& staged =
         statement(QStringLiteral("select KOD_BANK, LOK_BANK, REF_BANK, "
                                  "KOD_BANK||LOK_BANK||REF_BANK||strftime('%Y%m%d', TAN_RB) from tmpSSPCP where CAR=? "
                                  "limit 1"));
     Statement& stored = statement(QStringLiteral("select count(*) from SSPCP where CAR=?"));
     Statement& removeStored = statement(QStringLiteral("delete from SSPCP where CAR=?"));
-    Statement& copySlip =
-        statement(QStringLiteral("insert into SSPCP (%1) select %1 from tmpSSPCP where CAR=? limit 1").arg(slipList));
+    // The key and the receipt date are written in the form the slip table checks, whatever form the
+    // file had them in.
+    QStringList keyed;
+    for (const QString& column : slipColumns)
+        keyed << SlipKey::keyedColumnSql(column, QString());
+    Statement& copySlip = statement(QStringLiteral("insert into SSPCP (%1) select %2 from tmpSSPCP where CAR=? limit 1")
+                                        .arg(slipList, keyed.join(QLatin1Char(','))));
 
     QString copyResponsesSql;
     if (rules.withResponses) {
-        const QStringList responseColumns = sharedColumns(m_db, QStringLiteral("RESPON"), QStringLiteral("tmpRESPON"));
+        const QStringList responseColumns =
+            quotedAll(sharedColumns(m_db, QStringLiteral("RESPON"), QStringLiteral("tmpRESPON")));
         QStringList same;
         QStringList picked;
         for (const QString& column : responseColumns) {
@@ -172,6 +196,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     if (!all.ok())
         return abandon(m_db.lastError());
     ReferenceCounter counter(m_db);
+    qint64 slipsAdded = 0;
     QStringList copiedCars;
     QStringList copiedReferences;
 
@@ -211,7 +236,11 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         }
 
         int responses = 0;
-        bool ok = run(begin, {}) && run(removeStored, {car}) && run(copySlip, {car});
+        int replaced = 0;
+        bool ok = run(begin, {}) && run(removeStored, {car});
+        if (ok)
+            replaced = m_db.changes();
+        ok = ok && run(copySlip, {car});
         if (ok && m_db.changes() != 1) {
             ok = false;
             m_error = QStringLiteral("tidak ada di data yang dibaca");
@@ -227,11 +256,12 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
                 return abandon(why); // the engine gave up the whole transaction (disk full, I/O)
             run(undo, {});
             run(release, {});
-            outcome.outcome.message = QStringLiteral("gagal: ") + why;
+            outcome.outcome.message = QStringLiteral("gagal: ") + readableFailure(why);
             result.outcomes.append(outcome);
             m_error.clear();
             continue;
         }
+        slipsAdded += 1 - replaced;
         copiedCars << car;
         copiedReferences << nomRef;
         counter.note(kodBank, lokBank, refBank);
@@ -245,7 +275,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         (rules.withResponses &&
          !removeStaged(QStringLiteral("tmpRESPON"), QStringLiteral("NOM_REF"), copiedReferences)))
         return abandon(m_error);
-    if (!counter.advance())
+    if (!counter.advance() || !SlipCount::adjust(m_db, slipsAdded))
         return abandon(m_db.lastError());
     if (!all.commit())
         return abandon(m_db.lastError());

@@ -5,6 +5,8 @@
 #include "core/Log.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "core/SlipCount.h"
+#include "core/SlipKey.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
@@ -98,9 +100,10 @@ bool Migration::run(const QString& previousFolder)
         Transaction tx(db);
         for (const QString& table : copiedTables()) {
             if (!copyTable(table)) {
-                s.prompter.error(s.messageTitle, QStringLiteral("Tabel %1 gagal dipindahkan: %2\n"
-                                                                "Data lama tidak dipindahkan.")
-                                                     .arg(table, db.lastError()));
+                s.prompter.error(s.messageTitle,
+                                 QStringLiteral("Tabel %1 gagal dipindahkan: %2\n"
+                                                "Data lama tidak dipindahkan.")
+                                     .arg(table, m_unreadableDates.isEmpty() ? db.lastError() : m_unreadableDates));
                 ok = false;
                 break;
             }
@@ -120,7 +123,11 @@ bool Migration::copyTable(const QString& table)
 {
     Database& db = m_session.db;
     const QStringList source = attachedColumns(db, table);
+    const bool slips = table == QLatin1String("SSPCP");
+    if (slips && !checkReceiptDates())
+        return false;
     QStringList common;
+    QStringList selected;
     for (const QString& column : db.columns(table)) {
         // The user counter is assigned anew: ids of the older file would collide with the
         // Administrator created at installation.
@@ -129,6 +136,7 @@ bool Migration::copyTable(const QString& table)
         for (const QString& s : source) {
             if (s.compare(column, Qt::CaseInsensitive) == 0) {
                 common << quoted(column);
+                selected << (slips ? SlipKey::copiedColumnSql(column, QStringLiteral("prev.SSPCP.")) : quoted(column));
                 break;
             }
         }
@@ -141,14 +149,36 @@ bool Migration::copyTable(const QString& table)
     const QString verb = table == QLatin1String("SETTING") ? QStringLiteral("INSERT OR REPLACE")
                          : table == QLatin1String("SSPCP") ? QStringLiteral("INSERT OR IGNORE")
                                                            : QStringLiteral("INSERT");
-    if (!db.exec(QStringLiteral("%1 INTO main.%2 (%3) SELECT %3 FROM prev.%2").arg(verb, quoted(table), columns)))
+    // Slips come in with their key computed and their receipt date in its stored form.
+    if (!db.exec(QStringLiteral("%1 INTO main.%2 (%3) SELECT %4 FROM prev.%2")
+                     .arg(verb, quoted(table), columns, selected.join(QLatin1Char(',')))))
         return false;
+    if (slips)
+        return SlipCount::recount(db);
     if (table == QLatin1String("SETTING") &&
         db.lookup(QStringLiteral("select count(*) as value_1 from setting where setting_id='No_sspcp'")) ==
             QLatin1String("0")) {
         return db.exec(QStringLiteral("INSERT INTO SETTING (setting_id, setting_value) VALUES ('No_sspcp', '1')"));
     }
     return true;
+}
+
+bool Migration::checkReceiptDates()
+{
+    // "INSERT OR IGNORE" would pass over a slip whose date the table refuses as silently as a
+    // duplicate; such a slip stops the migration instead.
+    Database& db = m_session.db;
+    const QString date = SlipKey::receiptDateSql(QStringLiteral("TAN_RB"));
+    Statement st(db, QStringLiteral("SELECT count(*), min(TAN_RB) FROM prev.SSPCP WHERE NOT ") +
+                         SlipKey::acceptedDateSql(date));
+    if (!st.next())
+        return false;
+    if (st.value(0).toLongLong() == 0)
+        return true;
+    m_unreadableDates = QStringLiteral("%1 SSPCP lama memiliki Tanggal SSPCP yang tidak terbaca, misalnya \"%2\"")
+                            .arg(st.value(0).toLongLong())
+                            .arg(st.text(1));
+    return false;
 }
 
 void Migration::copyFiles(const QString& previousFolder)
@@ -173,4 +203,5 @@ void Migration::cleanUpSeries(Session& session)
         "   GROUP BY KOD_BANK || LOK_BANK || REF_BANK HAVING count(*) > 1 AND max(SERI_SSPCP) IS NOT NULL"
         " ) g ON s.KOD_BANK || s.LOK_BANK || s.REF_BANK = g.k"
         " WHERE s.SERI_SSPCP IS NULL OR s.SERI_SSPCP <> g.top)"));
+    SlipCount::recount(session.db);
 }

@@ -9,8 +9,9 @@ struct Session;
 // The new database ships with its first-run marker (tbltab '002'/'00') at "N". The migration
 // copies the tables IDI, RESPON, SETTING, SSPCP, USER_LIST and KODK from the older pabeka.db
 // (columns matched by name, so an older column set simply leaves the new columns at their
-// defaults), sets the marker to "Y", copies the translator scripts and about.txt, and removes
-// duplicate slips that an older version's series numbering left behind.
+// defaults; slips with their key computed and their receipt date in its stored form, and a slip
+// whose receipt date cannot be read stops the migration), sets the marker to "Y", copies the translator scripts and
+// about.txt, and removes duplicate slips that an older version's series numbering left behind.
 //
 // The table copy and the marker are one transaction: a failure reports which table, leaves the
 // new database as it was, and the next start asks again.
@@ -33,7 +34,9 @@ public:
 
 private:
     bool copyTable(const QString& table);
+    bool checkReceiptDates();
     void copyFiles(const QString& previousFolder);
 
     Session& m_session;
+    QString m_unreadableDates;
 };

@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "db/Database.h"
 #include "setup/Migration.h"
+#include "setup/SchemaVersion.h"
 
 QString Startup::missingDatabaseMessage()
 {
@@ -28,6 +29,13 @@ bool Startup::run(const std::function<QString()>& choosePreviousFolder)
                          QStringLiteral("Database tidak dapat dibuka:\n%1\n\nPeriksa password database di pabeka.ini "
                                         "atau pulihkan dari backup.")
                              .arg(s.db.lastError()));
+        return false;
+    }
+
+    QString why;
+    if (!SchemaVersion::upgrade(s.db, &why)) {
+        s.db.close();
+        s.prompter.error(s.messageTitle, why);
         return false;
     }
 

@@ -5,7 +5,8 @@
 struct Session;
 
 // The program's start sequence, without windows: checks that the data folder holds the database,
-// opens the one connection with the key from pabeka.ini, carries an older installation's data
+// opens the one connection with the key from pabeka.ini, brings a database of an earlier version
+// to the current layout, carries an older installation's data
 // over on the very first start, and loads the session values the rest of the program reads.
 //
 // Messages go through the session's prompter. The previous installation's folder is asked for

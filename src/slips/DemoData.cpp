@@ -1,13 +1,15 @@
 #include "slips/DemoData.h"
 
 #include "core/AmountText.h"
-#include "core/CodeText.h"
 #include "core/PaymentCodes.h"
 #include "core/Settings.h"
+#include "core/SlipCount.h"
+#include "core/SlipKey.h"
 #include "core/SlipStatus.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
+#include "slips/SlipNumbering.h"
 
 #include <QDate>
 #include <QRandomGenerator>
@@ -134,7 +136,7 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
     Settings settings(m_db);
     const QString bank = settings.value(QStringLiteral("kode_bank"));
     const QString location = settings.value(QStringLiteral("lokasi_bank"));
-    qint64 nextRef = qMax<qint64>(1, settings.value(QStringLiteral("No_sspcp")).toLongLong());
+    qint64 nextRef = SlipNumbering::wrapped(settings.value(QStringLiteral("No_sspcp")).toLongLong());
 
     QList<PaymentCode> codes;
     {
@@ -194,8 +196,9 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
         const Payer& payer = kPayers[rng.bounded(int(kPayers.size()))];
         const PaymentCode& pc = codes[rng.bounded(codes.size())];
         const QString code = QString::number(pc.code);
-        const QString ref = CodeText::zeroPad(QString::number(nextRef++), 6);
-        const QString car = bank + location + ref + received.toString(QStringLiteral("ddMMyyyy"));
+        QString ref = SlipNumbering::reference(nextRef);
+        nextRef = SlipNumbering::following(nextRef);
+        const QString car = SlipKey::car(bank, location, ref, received).toString();
 
         // Recent slips are still on their way; older ones have mostly been answered.
         SlipStatus status;
@@ -210,8 +213,10 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
         else
             status = kStatuses[qMin(draw / 15, 6)];
 
-        QVariantList v{
-            car, bank, location, ref, received, at.toString(QStringLiteral("hh:mm")), 1, SlipStatuses::text(status)};
+        QVariantList v;
+        v.reserve(columns.size());
+        v << car << bank << location << ref << received << at.toString(QStringLiteral("hh:mm")) << 1
+          << SlipStatuses::text(status);
         const bool sent = status != SlipStatus::Edit && status != SlipStatus::Ready;
         const QTime built = at.addSecs(60 * (5 + rng.bounded(50)));
         v << (sent ? QVariant(car.right(10).rightJustified(10, u' ') + built.toString(QStringLiteral("hhmm")))
@@ -220,7 +225,7 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
         if (status == SlipStatus::Completed)
             response = QStringLiteral("100");
         else if (status == SlipStatus::Reject)
-            response = QStringLiteral("1%10").arg(1 + rng.bounded(4));
+            response = QString::number(100 + 10 * (1 + rng.bounded(4))); // 110, 120, 130 or 140
         v << response << (sent ? QVariant(QDateTime(received, built)) : QVariant())
           << (sent && status != SlipStatus::Queued ? QVariant(received) : QVariant()) << received
           << at.toString(QStringLiteral("hh:mm")) << QString::fromLatin1(office.code)
@@ -296,8 +301,21 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
 
         insert.reset();
         insert.bindAll(v);
-        if (!insert.exec())
-            return fail();
+        // Past 999,999 slips the numbers come round again; one already used on this receipt date
+        // is passed over, as the entry form does.
+        for (qint64 tried = 0; !insert.exec(); ++tried) {
+            if (tried == SlipNumbering::kLast || !SlipNumbering::isTaken(m_db, bank, location, ref, received))
+                return fail();
+            ref = SlipNumbering::reference(nextRef);
+            nextRef = SlipNumbering::following(nextRef);
+            const QString next = SlipKey::car(bank, location, ref, received).toString();
+            v[0] = next;
+            v[3] = ref;
+            if (sent)
+                v[8] = next.right(10).rightJustified(10, u' ') + built.toString(QStringLiteral("hhmm"));
+            insert.reset();
+            insert.bindAll(v);
+        }
 
         if (response != QLatin1String("000")) {
             const QString nomRef = bank + location + ref + received.toString(QStringLiteral("yyyyMMdd"));
@@ -314,7 +332,8 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
                 return fail();
         }
     }
-    if (!settings.setValue(QStringLiteral("No_sspcp"), QString::number(nextRef)) || !tx.commit())
+    if (!settings.setValue(QStringLiteral("No_sspcp"), QString::number(nextRef)) || !SlipCount::adjust(m_db, count) ||
+        !tx.commit())
         return fail();
     return true;
 }

@@ -58,3 +58,19 @@ QList<ResponseHistory::Row> ResponseHistory::rows(const QString& reference)
         qCWarning(lcSlips) << "response history cannot be read:" << st.error();
     return result;
 }
+
+QStringList ResponseHistory::slipsOf(const QString& reference)
+{
+    QStringList cars;
+    const QDate receipt = QDate::fromString(reference.right(8), QStringLiteral("yyyyMMdd"));
+    if (reference.size() <= 8 || !receipt.isValid())
+        return cars;
+    Statement st(m_db,
+                 QStringLiteral("SELECT CAR FROM SSPCP WHERE TAN_RB = ? AND KOD_BANK || LOK_BANK || REF_BANK = ?"));
+    st.bindAll({receipt, reference.left(reference.size() - 8)});
+    while (st.next())
+        cars << st.text(0);
+    if (!st.error().isEmpty())
+        qCWarning(lcSlips).noquote() << "slip of response" << reference << "not found:" << st.error();
+    return cars;
+}

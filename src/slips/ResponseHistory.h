@@ -33,6 +33,10 @@ public:
 
     QList<Row> rows(const QString& reference);
 
+    // CARs of the slips a response reference names. The reference ends in the receipt date, so
+    // the search stands on the receipt-date index and reads only that day's slips.
+    QStringList slipsOf(const QString& reference);
+
 private:
     Database& m_db;
 };

@@ -2,7 +2,6 @@
 
 #include "core/AmountText.h"
 #include "core/Clock.h"
-#include "core/CodeText.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
@@ -13,6 +12,7 @@
 #include "slips/SlipControls.h"
 #include "slips/SlipCopier.h"
 #include "slips/SlipLookups.h"
+#include "slips/SlipNumbering.h"
 #include "slips/SlipPickers.h"
 #include "slips/SlipValidator.h"
 #include "slips/SlipsLog.h"
@@ -97,10 +97,15 @@ void SlipEntry::newRecord()
     const QDateTime now = m_session.clock.now();
     const QString today = now.date().toString(QStringLiteral("dd/MM/yyyy"));
     const QString time = now.time().toString(QStringLiteral("hh:mm"));
-    m_values.setText(SlipControls::BankCode, settings.value(QStringLiteral("kode_bank")));
-    m_values.setText(SlipControls::BankLocation, settings.value(QStringLiteral("lokasi_bank")));
-    m_values.setText(SlipControls::Reference,
-                     CodeText::zeroPadAtLeast(QString::number(settingNumber(settings, QStringLiteral("No_sspcp"))), 6));
+    const QString bank = settings.value(QStringLiteral("kode_bank"));
+    const QString location = settings.value(QStringLiteral("lokasi_bank"));
+    m_values.setText(SlipControls::BankCode, bank);
+    m_values.setText(SlipControls::BankLocation, location);
+    const qint64 number = SlipNumbering::firstFree(m_session.db, bank, location,
+                                                   settingNumber(settings, QStringLiteral("No_sspcp")), now.date());
+    if (number == 0)
+        m_session.prompter.error(kTitle, SlipNumbering::exhaustedMessage());
+    m_values.setText(SlipControls::Reference, number == 0 ? QString() : SlipNumbering::reference(number));
     m_values.setText(SlipControls::ReceiptDate, now.date().toString(QStringLiteral("dd-MM-yyyy")));
     m_values.setText(SlipControls::ReceiptTime, time);
     m_values.setText(SlipControls::levy(15), AmountText::amountDisplay(settings.value(QStringLiteral("pnbp"))));
@@ -173,8 +178,9 @@ SlipEntry::SaveResult SlipEntry::saveFields()
         return result;
     }
     Settings settings(db);
-    if (m_isNew && !settings.setValue(QStringLiteral("No_sspcp"),
-                                      QString::number(settingNumber(settings, QStringLiteral("No_sspcp")) + 1)))
+    if (m_isNew && !settings.setValue(
+                       QStringLiteral("No_sspcp"),
+                       QString::number(SlipNumbering::following(settingNumber(settings, QStringLiteral("No_sspcp"))))))
         qCWarning(lcSlips) << "setting No_sspcp could not be advanced";
 
     if (!(m_isNew ? record.insertInto(db) : record.updateIn(db))) {

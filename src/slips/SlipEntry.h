@@ -15,12 +15,13 @@ struct Session;
 //
 // The form browses all slips through TopRs(), newest receipt date first; IsNew() is true while a
 // new slip is being entered and IsEdit() while the shown one is being changed. Numbering: a new
-// slip proposes setting No_sspcp, zero-padded to six digits, and only saving a new slip advances
-// the setting, so abandoning one uses up no number.
+// slip proposes setting No_sspcp as six digits, passing over numbers already used that day and
+// starting again at 1 after 999999 (SlipNumbering), and only saving a new slip advances the
+// setting, so abandoning one uses up no number.
 //
-// A save is one transaction: the row, the numbering setting, the save log row in log_sspcp and
-// the status the validation gives either all land or none does. CAR is kept by the database's
-// triggers, so a save touches the one row and never the rest of the table.
+// A save is one transaction: the row, its CAR, the slip count, the numbering setting, the save
+// log row in log_sspcp and the status the validation gives either all land or none does. A save
+// touches the one row and never the rest of the table.
 class SlipEntry
 {
 public:

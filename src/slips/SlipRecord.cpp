@@ -1,5 +1,7 @@
 #include "slips/SlipRecord.h"
 
+#include "core/SlipCount.h"
+#include "core/SlipKey.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "slips/SlipsLog.h"
@@ -49,8 +51,28 @@ QStringList SlipRecord::storableColumns(Database& db) const
     return names;
 }
 
+void SlipRecord::keepKey(Database& db)
+{
+    static const QStringList keyColumns{QStringLiteral("KOD_BANK"), QStringLiteral("LOK_BANK"),
+                                        QStringLiteral("REF_BANK"), QStringLiteral("TAN_RB")};
+    bool touched = false;
+    for (const QString& c : keyColumns)
+        touched = touched || contains(c);
+    if (!touched && m_rowid > 0)
+        return;
+    // A record that carries only some of the key's columns takes the others from its stored row.
+    QVariantList parts;
+    const SlipRecord stored = m_rowid > 0 ? read(db, m_rowid) : SlipRecord();
+    for (const QString& c : keyColumns)
+        parts << (contains(c) ? value(c) : stored.value(c));
+    if (contains(QStringLiteral("TAN_RB")))
+        setValue(QStringLiteral("TAN_RB"), SlipKey::storedReceiptDate(value(QStringLiteral("TAN_RB"))));
+    setValue(QStringLiteral("CAR"), SlipKey::car(parts[0], parts[1], parts[2], parts[3]));
+}
+
 bool SlipRecord::insertInto(Database& db)
 {
+    keepKey(db);
     const QStringList names = storableColumns(db);
     QStringList quoted, marks;
     QVariantList values;
@@ -65,13 +87,14 @@ bool SlipRecord::insertInto(Database& db)
     if (!db.exec(sql, values))
         return false;
     m_rowid = db.lastInsertRowId();
-    return true;
+    return SlipCount::adjust(db, 1);
 }
 
-bool SlipRecord::updateIn(Database& db) const
+bool SlipRecord::updateIn(Database& db)
 {
     if (m_rowid <= 0)
         return false;
+    keepKey(db);
     const QStringList names = storableColumns(db);
     if (names.isEmpty())
         return true;

@@ -14,7 +14,8 @@ class Statement;
 //
 // A record knows the rowid it was read from (0 for a row not stored yet). Writing goes through
 // insertInto / updateIn, which bind every value and name only columns that SSPCP really has, so a
-// record carrying a stray name cannot change the statement's text.
+// record carrying a stray name cannot change the statement's text. Both write the receipt date in
+// its stored form and the CAR that follows from the key columns (SlipKey), as the table demands.
 class SlipRecord
 {
 public:
@@ -35,17 +36,19 @@ public:
     // The whole stored row; an empty record when there is none.
     static SlipRecord read(Database& db, qint64 rowid);
 
-    // Inserts the record as a new row and sets its rowid. False with the engine's error in
-    // db.lastError(); nothing is written then.
+    // Inserts the record as a new row, counts it (SlipCount) and sets its rowid. False with the
+    // engine's error in db.lastError(); call it inside a transaction, so that a failure leaves
+    // neither row nor count.
     bool insertInto(Database& db);
     // Writes the record's columns into its row (rowid() must be set).
-    bool updateIn(Database& db) const;
+    bool updateIn(Database& db);
     // True when another row already has this record's bank code, location, reference and receipt
     // date -- the four columns no two slips may share.
     bool keyTakenIn(Database& db) const;
 
 private:
     QStringList storableColumns(Database& db) const;
+    void keepKey(Database& db);
 
     QVariantMap m_values;
     qint64 m_rowid = 0;

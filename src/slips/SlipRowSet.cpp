@@ -1,5 +1,6 @@
 #include "slips/SlipRowSet.h"
 
+#include "core/SlipCount.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "slips/SlipsLog.h"
@@ -13,14 +14,10 @@ const QString kBackward = QStringLiteral(" ORDER BY TAN_RB ASC, rowid ASC LIMIT 
 
 bool SlipRowSet::open()
 {
-    const QVariant rows = m_db.scalar(QStringLiteral("SELECT count(*) FROM SSPCP"));
-    if (!rows.isValid()) {
-        qCWarning(lcSlips) << "slip row set cannot be opened:" << m_db.lastError();
-        close();
-        return false;
-    }
+    // The kept count, not count(*): counting a million slips costs a tenth of a second warm and
+    // half a second from a cold disk.
     m_open = true;
-    m_count = rows.toInt();
+    m_count = static_cast<int>(SlipCount::read(m_db));
     first();
     return true;
 }

@@ -12,15 +12,15 @@ class Database;
 //
 // It never loads the table. Each move is one query on the receipt-date index from the current
 // row's key (keyset navigation), so moving costs the same on ten slips as on a hundred thousand.
-// The number of rows is counted once when the set opens and then kept by noteInserted /
-// noteRemoved; the position is carried along by each move and counted from the index only when
+// The number of rows is read from the kept slip count (SlipCount) when the set opens and then
+// kept by noteInserted / noteRemoved; the position is carried along by each move and counted from the index only when
 // the set jumps to a given row.
 class SlipRowSet
 {
 public:
     explicit SlipRowSet(Database& db) : m_db(db) {}
 
-    // Counts the rows and stands on the first one. False when the count fails.
+    // Reads the number of rows and stands on the first one.
     bool open();
     void close();
     bool isOpen() const { return m_open; }

@@ -11,7 +11,7 @@
 #include <numeric>
 
 CheckBoxList::CheckBoxList(QWidget* parent)
-    : QWidget(parent), m_model(new CheckBoxListModel(this)), m_view(new QTreeView(this)),
+    : QWidget(parent), m_rows(new CheckBoxListModel(this)), m_model(m_rows), m_view(new QTreeView(this)),
       m_selectAll(new QPushButton(QStringLiteral("Select All"), this)),
       m_unselectAll(new QPushButton(QStringLiteral("UnSelect All"), this)), m_counter(new QLabel(this))
 {
@@ -52,14 +52,29 @@ CheckBoxList::CheckBoxList(QWidget* parent)
     connect(m_unselectAll, &QPushButton::clicked, this, &CheckBoxList::unselectAll);
     connect(header, &QHeaderView::sectionClicked, this, &CheckBoxList::sortByColumn);
     connect(m_view, &QTreeView::activated, this, [this](const QModelIndex& index) { emit rowActivated(index.row()); });
-    connect(m_model, &CheckBoxListModel::checkedCountChanged, this, [this](int count) {
+    connectModel();
+    m_view->viewport()->installEventFilter(this);
+    updateCounter();
+}
+
+void CheckBoxList::setModel(CheckListModel* model)
+{
+    disconnect(m_model, nullptr, this, nullptr);
+    m_model = model ? model : m_rows;
+    m_view->setModel(m_model);
+    connectModel();
+    showSortIndicator();
+    updateCounter();
+}
+
+void CheckBoxList::connectModel()
+{
+    connect(m_model, &CheckListModel::checkedCountChanged, this, [this](int count) {
         updateCounter();
         emit checkedCountChanged(count);
     });
-    // New columns forget the sort, and so does the heading.
+    // New columns or rows forget the sort, and so does the heading.
     connect(m_model, &QAbstractItemModel::modelReset, this, &CheckBoxList::showSortIndicator);
-    m_view->viewport()->installEventFilter(this);
-    updateCounter();
 }
 
 void CheckBoxList::setCheckable(bool checkable)
@@ -83,6 +98,7 @@ int CheckBoxList::widestCell(int column) const
 {
     // Measuring every cell of a long list costs more than opening it: the longest texts are the
     // widest ones but for the odd narrow or broad letter, so only a few of them are measured.
+    // (Every cell text is read, so this is for lists held in memory, not paged ones.)
     constexpr int kMeasured = 4;
     QList<QPair<qsizetype, int>> longest; // text length, row; longest first
     for (int r = 0; r < m_model->rowCount(); ++r) {

@@ -11,6 +11,9 @@ class QTreeView;
 // label counting the ticked rows. Clicking a column heading sorts by that column (ascending, then
 // descending on a second click of the same heading) and the heading shows the direction.
 //
+// The rows live in a CheckBoxListModel (setRows, addRow) unless the window hands the list a model
+// of its own (setModel, e.g. a PagedCheckListModel over a long list of slips).
+//
 // The children carry object names ("list", "selectAll", "unselectAll", "counter") that a window
 // replaces with its own control names through the accessors; a window that lays out its own
 // buttons hides these and calls selectAll()/unselectAll().
@@ -21,7 +24,9 @@ class CheckBoxList : public QWidget
 public:
     explicit CheckBoxList(QWidget* parent = nullptr);
 
-    CheckBoxListModel* model() const { return m_model; }
+    CheckListModel* model() const { return m_model; }
+    // Shows `model` (owned by the caller) instead of the list's own rows.
+    void setModel(CheckListModel* model);
     QTreeView* view() const { return m_view; }
     QPushButton* selectAllButton() const { return m_selectAll; }
     QPushButton* unselectAllButton() const { return m_unselectAll; }
@@ -38,14 +43,14 @@ public:
     // The counter shows this text followed by the number of ticked rows.
     void setCounterPrefix(const QString& prefix);
 
-    void setColumns(const QStringList& captions) { m_model->setColumns(captions); }
-    void setColumnKind(int column, CheckBoxListModel::ColumnKind kind) { m_model->setColumnKind(column, kind); }
-    void setRows(QList<CheckBoxListModel::Row> rows) { m_model->setRows(std::move(rows)); }
+    void setColumns(const QStringList& captions) { m_rows->setColumns(captions); }
+    void setColumnKind(int column, CheckBoxListModel::ColumnKind kind) { m_rows->setColumnKind(column, kind); }
+    void setRows(QList<CheckBoxListModel::Row> rows) { m_rows->setRows(std::move(rows)); }
     int addRow(const QString& key, const QStringList& cells, bool checked = false)
     {
-        return m_model->addRow(key, cells, checked);
+        return m_rows->addRow(key, cells, checked);
     }
-    void clear() { m_model->clear(); }
+    void clear() { m_rows->clear(); }
 
     int rowCount() const { return m_model->rowCount(); }
     int checkedCount() const { return m_model->checkedCount(); }
@@ -80,9 +85,11 @@ private:
     void applyColumnWidths();
     int widestCell(int column) const;
     void showSortIndicator();
+    void connectModel();
     void updateCounter();
 
-    CheckBoxListModel* m_model;
+    CheckBoxListModel* m_rows;
+    CheckListModel* m_model;
     QTreeView* m_view;
     QPushButton* m_selectAll;
     QPushButton* m_unselectAll;

@@ -1,26 +1,8 @@
 #include "widgets/CheckBoxListModel.h"
 
-#include "core/AmountText.h"
-#include "core/DateHelpers.h"
-
 #include <algorithm>
-#include <limits>
-#include <numeric>
 
-CheckBoxListModel::CheckBoxListModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-void CheckBoxListModel::setCheckable(bool checkable)
-{
-    beginResetModel();
-    m_checkable = checkable;
-    if (!checkable) {
-        for (Row& r : m_rows)
-            r.checked = false;
-        m_checkedCount = 0;
-    }
-    endResetModel();
-    emit checkedCountChanged(m_checkedCount);
-}
+CheckBoxListModel::CheckBoxListModel(QObject* parent) : CheckListModel(parent) {}
 
 void CheckBoxListModel::setColumns(const QStringList& captions)
 {
@@ -66,13 +48,14 @@ int CheckBoxListModel::addRow(const QString& key, const QStringList& cells, bool
     if (m_sortColumn >= 0) {
         // After every row that does not sort behind the new one, as a stable sort would place it.
         const ColumnKind kind = columnKind(m_sortColumn);
-        const SortKey k = sortKey(row, m_sortColumn);
+        const QString k = row.cells.value(m_sortColumn);
         int lo = 0;
         int hi = at;
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;
-            const SortKey m = sortKey(m_rows.at(mid), m_sortColumn);
-            const bool newFirst = m_sortOrder == Qt::AscendingOrder ? lessThan(k, m, kind) : lessThan(m, k, kind);
+            const QString m = m_rows.at(mid).cells.value(m_sortColumn);
+            const bool newFirst =
+                m_sortOrder == Qt::AscendingOrder ? CellOrder::less(k, m, kind) : CellOrder::less(m, k, kind);
             if (newFirst)
                 hi = mid;
             else
@@ -197,36 +180,16 @@ void CheckBoxListModel::sort(int column, Qt::SortOrder order)
     m_sortColumn = column;
     m_sortOrder = order;
     const QList<int> oldRowOf = sortRows();
-
-    // The current row and the selection follow their rows to the new places.
-    QList<int> newRowOf(oldRowOf.size());
-    for (int i = 0; i < oldRowOf.size(); ++i)
-        newRowOf[oldRowOf.at(i)] = i;
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& i : before)
-        after.append(index(newRowOf.at(i.row()), i.column()));
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    followRows(oldRowOf);
 }
 
 QList<int> CheckBoxListModel::sortRows()
 {
-    const ColumnKind kind = columnKind(m_sortColumn);
-    QList<SortKey> keys;
-    keys.reserve(m_rows.size());
+    QStringList cells;
+    cells.reserve(m_rows.size());
     for (const Row& r : m_rows)
-        keys.append(sortKey(r, m_sortColumn));
-
-    // Stable, so rows that compare equal keep the order they had, in either direction.
-    QList<int> oldRowOf(m_rows.size());
-    std::iota(oldRowOf.begin(), oldRowOf.end(), 0);
-    const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    std::stable_sort(oldRowOf.begin(), oldRowOf.end(), [&](int a, int b) {
-        return ascending ? lessThan(keys.at(a), keys.at(b), kind) : lessThan(keys.at(b), keys.at(a), kind);
-    });
-
+        cells.append(r.cells.value(m_sortColumn));
+    const QList<int> oldRowOf = CellOrder::sorted(cells, columnKind(m_sortColumn), m_sortOrder == Qt::AscendingOrder);
     QList<Row> sorted;
     sorted.reserve(m_rows.size());
     for (int old : oldRowOf)
@@ -236,42 +199,9 @@ QList<int> CheckBoxListModel::sortRows()
     return oldRowOf;
 }
 
-CheckBoxListModel::SortKey CheckBoxListModel::sortKey(const Row& row, int column) const
-{
-    const QString cell = row.cells.value(column);
-    SortKey k;
-    switch (columnKind(column)) {
-    case ColumnKind::Number:
-        k.number = AmountText::parseAmount(cell);
-        break;
-    case ColumnKind::Date: {
-        const QDate d = DateHelpers::readDate(cell);
-        k.number = d.isValid() ? double(d.toJulianDay()) : -std::numeric_limits<double>::infinity();
-        break;
-    }
-    case ColumnKind::Text:
-        k.text = cell;
-        break;
-    }
-    return k;
-}
-
-bool CheckBoxListModel::lessThan(const SortKey& a, const SortKey& b, ColumnKind kind) const
-{
-    if (kind != ColumnKind::Text)
-        return a.number < b.number;
-    const int c = a.text.compare(b.text, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a.text < b.text;
-}
-
 int CheckBoxListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int CheckBoxListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_captions.size());
 }
 
 QVariant CheckBoxListModel::data(const QModelIndex& index, int role) const
@@ -298,33 +228,4 @@ QVariant CheckBoxListModel::data(const QModelIndex& index, int role) const
     default:
         return QVariant();
     }
-}
-
-bool CheckBoxListModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!m_checkable || !index.isValid() || index.column() != 0 || role != Qt::CheckStateRole)
-        return false;
-    setChecked(index.row(), static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked);
-    return true;
-}
-
-Qt::ItemFlags CheckBoxListModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_checkable && index.column() == 0)
-        f |= Qt::ItemIsUserCheckable;
-    return f;
-}
-
-QVariant CheckBoxListModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= m_captions.size())
-        return QVariant();
-    if (role == Qt::DisplayRole)
-        return m_captions.at(section);
-    if (role == Qt::InitialSortOrderRole)
-        return Qt::AscendingOrder;
-    return QVariant();
 }

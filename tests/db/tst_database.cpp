@@ -107,19 +107,49 @@ private slots:
         QCOMPARE(settings.value(QStringLiteral("kunci-tak-dikenal")), QString());
     }
 
-    void carFollowsItsSourcesOnInsertAndUpdate()
+    void slipTableAcceptsOnlyTheComputedKeyAndTheStoredDate_data()
+    {
+        QTest::addColumn<QVariant>("receiptDate");
+        QTest::addColumn<QVariant>("car");
+        QTest::addColumn<QVariant>("mark");
+        QTest::addColumn<bool>("accepted");
+        const QVariant x = QStringLiteral("X");
+        QTest::newRow("stored form") << QVariant("2026-02-07") << QVariant("008010100004107022026") << x << true;
+        QTest::newRow("no date, no key") << QVariant() << QVariant() << x << true;
+        QTest::newRow("date with a time")
+            << QVariant("2026-02-07 00:00:00") << QVariant("008010100004107022026") << x << false;
+        QTest::newRow("day first") << QVariant("07/02/2026") << QVariant() << x << false;
+        QTest::newRow("no such day") << QVariant("2026-02-30") << QVariant("008010100004130022026") << x << false;
+        QTest::newRow("key of another date")
+            << QVariant("2026-02-07") << QVariant("008010100004108022026") << x << false;
+        QTest::newRow("key missing") << QVariant("2026-02-07") << QVariant() << x << false;
+        QTest::newRow("mark not X") << QVariant("2026-02-07") << QVariant("008010100004107022026") << QVariant("")
+                                    << false;
+    }
+
+    void slipTableAcceptsOnlyTheComputedKeyAndTheStoredDate()
+    {
+        QFETCH(QVariant, receiptDate);
+        QFETCH(QVariant, car);
+        QFETCH(QVariant, mark);
+        QFETCH(bool, accepted);
+        TestSession t;
+        QCOMPARE(t.db().exec(QStringLiteral("INSERT INTO SSPCP (MARK, KOD_BANK, LOK_BANK, REF_BANK, TAN_RB, CAR) "
+                                            "VALUES (?, '008', '0101', '000041', ?, ?)"),
+                             {mark, receiptDate, car}),
+                 accepted);
+    }
+
+    void aKeyColumnChangedWithoutItsKeyIsRefused()
     {
         TestSession t;
         const QString car = t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000041")},
                                        {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-07")}});
-        QCOMPARE(car, QStringLiteral("0080101000041"
-                                     "07022026"));
-        QVERIFY(
-            t.db().exec(QStringLiteral("update sspcp set REF_BANK='000042', TAN_RB='2025-12-31' where car=?"), {car}));
-        QCOMPARE(t.db().lookup(QStringLiteral("select CAR as value_1 from sspcp where REF_BANK='000042'")),
-                 QStringLiteral("008010100004231122025"));
-        QCOMPARE(t.db().lookup(QStringLiteral("select MARK as value_1 from sspcp where REF_BANK='000042'")),
-                 QStringLiteral("X"));
+        QCOMPARE(car, QStringLiteral("008010100004107022026"));
+        QVERIFY(!t.db().exec(QStringLiteral("update sspcp set REF_BANK='000042' where car=?"), {car}));
+        QVERIFY(t.db().exec(QStringLiteral("update sspcp set REF_BANK='000042', TAN_RB='2025-12-31', "
+                                           "CAR='008010100004231122025' where car=?"),
+                            {car}));
     }
 
     void uniquenessRuleRefusesSecondSlip()

@@ -6,8 +6,10 @@
 #include "app/MainWindow.h"
 #include "comm/SlipRoad.h"
 #include "core/SlipStatus.h"
+#include "db/Transaction.h"
 #include "edifact/EdifactBatch.h"
 #include "edifact/EdifactSingle.h"
+#include "edifact/EdifactSlipList.h"
 #include "edifact/ui/EdifactWindow.h"
 #include "login/PasswordHash.h"
 #include "widgets/CheckBoxList.h"
@@ -17,8 +19,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -135,9 +140,10 @@ private slots:
                      {QStringLiteral("JEN_RES"), QStringLiteral("100")},
                      {QStringLiteral("TOT"), 1500000}});
         QVERIFY(!t.addSlip(slip).isEmpty());
-        SlipRoad road(t.session());
-        const QList<EdifactBatch::Row> rows = EdifactBatch(road).slips(SlipStatus::Queued);
-        QCOMPARE(rows.size(), 1);
+        EdifactSlipList list(t.db(), SlipStatus::Queued);
+        QVERIFY(list.load());
+        QCOMPARE(list.count(), 1);
+        const QList<EdifactBatch::Row> rows = list.rows(0, 1);
         const QStringList& c = rows.first().cells;
         QCOMPARE(c.value(EdifactBatch::ApplicationDate), applicationDate);
         QCOMPARE(c.value(EdifactBatch::ApplicationNumber), applicationNumber);
@@ -185,9 +191,11 @@ private slots:
         QCOMPARE(fx.slipValue(failing, QStringLiteral("TRA")), QStringLiteral("READY"));
         QCOMPARE(fx.slipValue(failing, QStringLiteral("SNRF")), QString());
         QCOMPARE(fx.slipValue(third, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
+        QCOMPARE(labelText(&w, "lblHasil"), QStringLiteral("Berhasil 2, Gagal 1"));
+        // Refreshed, the slip still to build keeps the reason it was refused.
         QTest::mouseClick(buttonOf(&w, "Command3"), Qt::LeftButton);
         QCOMPARE(list->checkedKeys(), QStringList{failing});
-        QCOMPARE(list->cellText(0, hasil), QString());
+        QVERIFY(list->cellText(0, hasil).contains(QStringLiteral("Nomor EDI penerima kosong")));
     }
 
     // A slip the writer stops before the translator runs stays READY and must not read "Berhasil".
@@ -362,6 +370,76 @@ private slots:
         QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), after);
     }
 
+    // Stopped from the progress dialog after the first slip: that one is built, the rest are
+    // untouched, and the window says so beside its button.
+    void aRunStoppedBetweenTwoSlipsLeavesNothingHalfDone()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString first = readySlip(t, 3);
+        const QString second = readySlip(t, 2);
+        const QString third = readySlip(t, 1);
+        EdifactWindow w(t.session());
+        w.show();
+        t.prompter().answer(Answer::Yes);
+        QStringList seen;
+        QTimer poll;
+        // The dialog's "Berhenti" is pressed as soon as the first slip is built.
+        connect(&poll, &QTimer::timeout, &w, [&] {
+            auto* progress = w.findChild<QProgressDialog*>(QStringLiteral("progress"));
+            if (!progress || !progress->isVisible())
+                return;
+            seen << progress->labelText();
+            if (fx.slipValue(first, QStringLiteral("TRA")) == QLatin1String("QUEUED"))
+                progress->cancel();
+        });
+        poll.start(0);
+        w.buildChecked();
+        poll.stop();
+
+        QVERIFY2(!seen.isEmpty() && seen.first().contains(QStringLiteral("1 dari 3")), qPrintable(seen.join(u'|')));
+        QCOMPARE(fx.slipValue(first, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
+        QCOMPARE(fx.slipValue(third, QStringLiteral("TRA")), QStringLiteral("READY"));
+        QCOMPARE(fx.slipValue(third, QStringLiteral("SNRF")), QString());
+        QVERIFY2(labelText(&w, "lblHasil").contains(QStringLiteral("dihentikan")),
+                 qPrintable(labelText(&w, "lblHasil")));
+        QVERIFY(!QApplication::overrideCursor());
+        Q_UNUSED(second);
+    }
+
+    // Refresh keeps the reader where they were: the same first row on screen and the same slip
+    // under the cursor; and every column fits the window at its normal size.
+    void refreshKeepsThePlaceAndEveryColumnFits()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        {
+            Transaction tx(t.db());
+            for (int i = 1; i <= 400; ++i)
+                t.addSlip(
+                    {{QStringLiteral("TAN_RB"), QDate(2026, 1, 1).addDays(i % 60)},
+                     {QStringLiteral("NAM_IM"), QStringLiteral("PT NAMA PEMBAYAR YANG CUKUP PANJANG %1").arg(i)}});
+            QVERIFY(tx.commit());
+        }
+        EdifactWindow w(t.session());
+        w.resize(w.minimumSize());
+        w.show();
+        QTreeView* view = w.buildList()->view();
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(w.buildList()->rowCount(), 400);
+        view->setCurrentIndex(view->model()->index(250, 0));
+        view->scrollTo(view->currentIndex(), QAbstractItemView::PositionAtTop);
+        const int scroll = view->verticalScrollBar()->value();
+        const QString current = w.buildList()->currentKey();
+        QVERIFY(scroll > 0);
+
+        QTest::mouseClick(buttonOf(&w, "Command3"), Qt::LeftButton);
+        QCOMPARE(view->verticalScrollBar()->value(), scroll);
+        QCOMPARE(w.buildList()->currentKey(), current);
+    }
+
     void mainWindowOpensTheWindowAndCancelsTheShownSlip()
     {
         TestSession t;
@@ -383,6 +461,9 @@ private slots:
         QVERIFY(edifact && edifact->isVisible());
         QCOMPARE(edifact->buildList()->checkedKeys(), QStringList{car});
         const QWidget* frame = edifact->parentWidget();
+        // No border and no title bar to drag it by.
+        QVERIFY(frame->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(frame->size(), edifact->size());
         const QSize area = w.mdiArea()->viewport()->size();
         QVERIFY(qAbs(frame->x() - qMax(0, (area.width() - frame->width()) / 2)) <= 1);
         QVERIFY(qAbs(frame->y() - qMax(0, (area.height() - frame->height()) / 3)) <= 1);

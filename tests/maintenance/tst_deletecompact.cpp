@@ -1,6 +1,7 @@
 // Deleting slips not past READY, and compact and repair of the database file.
 #include "MaintenanceFixture.h"
 #include "core/DataFolder.h"
+#include "core/SlipCount.h"
 #include "db/Transaction.h"
 #include "maintenance/DatabaseCompactor.h"
 #include "maintenance/SlipDeletion.h"
@@ -67,6 +68,7 @@ private slots:
         SlipDeletion(t.session()).deleteChecked(cars);
         QCOMPARE(t.prompter().texts(), (QStringList{QStringLiteral("Hapus data terpilih ?"), message}));
         QCOMPARE(t.db().scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), left);
+        QCOMPARE(SlipCount::read(t.db()), left);
         // Responses stay in their table.
         QCOMPARE(t.db().scalar(QStringLiteral("select count(*) from RESPON")).toInt(),
                  static_cast<int>(statuses.size() - statuses.count(QString())));

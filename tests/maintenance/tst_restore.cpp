@@ -1,5 +1,6 @@
 // Backup of slips with their responses and restore into the same or another installation.
 #include "MaintenanceFixture.h"
+#include "core/SlipCount.h"
 #include "maintenance/SlipBackup.h"
 #include "maintenance/SlipRestore.h"
 
@@ -149,6 +150,8 @@ private slots:
         QCOMPARE(to.prompter().texts(),
                  (QStringList{QStringLiteral("Restore data ?"), QStringLiteral("Data sudah direstore")}));
         QCOMPARE(count(to, QStringLiteral("select count(*) from SSPCP where CAR=?"), {a}), 1);
+        // The kept slip count follows a replaced slip (one out, one in).
+        QCOMPARE(SlipCount::read(to.db()), 1);
         QCOMPARE(to.db().lookup(QStringLiteral("select TRA from SSPCP where CAR=?"), {a}), QStringLiteral("COMPLETED"));
         QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON where NOM_REF=?"), {nomRef(to, a)}), 3);
         // b was not ticked: it and its responses stay staged, none of its responses arrive alone.
@@ -235,6 +238,7 @@ private slots:
         QVERIFY(!restore.restoreChecked(cars, [](qint64 done, qint64) { return done < 2; }));
         QCOMPARE(to.prompter().last().text, QStringLiteral("Restore dihentikan: 2 dari 5 SSPCP sudah direstore."));
         QCOMPARE(count(to, QStringLiteral("select count(*) from SSPCP")), 2);
+        QCOMPARE(SlipCount::read(to.db()), 2);
         QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON")), 6);
         QCOMPARE(count(to, QStringLiteral("select count(*) from tmpSSPCP")), 3);
         QCOMPARE(count(to, QStringLiteral("select count(*) from tmpRESPON")), 9);

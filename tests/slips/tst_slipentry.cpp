@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 #include "db/Statement.h"
+#include "slips/ResponseHistory.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipEditRule.h"
 #include "slips/SlipEntry.h"
@@ -55,6 +56,79 @@ private slots:
                                  "'KPU BEA DAN CUKAI TANJUNG PRIOK')"));
         m_t->session().userId = m_t->addUser(QStringLiteral("maker"), QStringLiteral("x"), QStringLiteral("Maker"),
                                              QStringLiteral("Siti Maker"));
+    }
+
+    // Past 999999 the reference stays six digits: the counter starts again at 1, and a number a
+    // slip already has on the receipt date is passed over.
+    void referencesStaySixDigitsAndSkipNumbersInUse_data()
+    {
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<QStringList>("usedToday");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("counterAfterSave");
+        QTest::newRow("ordinary") << "41" << QStringList{} << "000041"
+                                  << "42";
+        QTest::newRow("the last number") << "999999" << QStringList{} << "999999"
+                                         << "1";
+        QTest::newRow("past the last number") << "1000000" << QStringList{} << "000001"
+                                              << "2";
+        QTest::newRow("empty setting") << "" << QStringList{} << "000001"
+                                       << "2";
+        QTest::newRow("numbers in use today") << "999998" << QStringList{"999998", "999999", "000001"} << "000002"
+                                              << "999999";
+    }
+
+    void referencesStaySixDigitsAndSkipNumbersInUse()
+    {
+        QFETCH(QString, counter);
+        QFETCH(QStringList, usedToday);
+        QFETCH(QString, proposed);
+        QFETCH(QString, counterAfterSave);
+        m_t->setSetting(QStringLiteral("No_sspcp"), counter);
+        for (const QString& used : usedToday)
+            QVERIFY(
+                !m_t->addSlip({{QStringLiteral("REF_BANK"), used}, {QStringLiteral("TAN_RB"), m_t->clock().today()}})
+                     .isEmpty());
+        // The same numbers on another day do not count.
+        QVERIFY(!m_t->addSlip({{QStringLiteral("REF_BANK"), proposed},
+                               {QStringLiteral("TAN_RB"), m_t->clock().today().addDays(-1)}})
+                     .isEmpty());
+        SlipEntry entry(m_t->session());
+        entry.OpenForm(QString());
+        entry.newRecord();
+        QCOMPARE(entry.values().text(SlipControls::Reference), proposed);
+        fillComplete(entry.values());
+        QVERIFY(entry.saveFields().saved);
+        QCOMPARE(setting(QStringLiteral("No_sspcp")), counterAfterSave);
+        QCOMPARE(db().lookup(QStringLiteral("SELECT n FROM SSPCP_COUNT")), QString::number(usedToday.size() + 2));
+        QCOMPARE(entry.TopRs().count(), int(usedToday.size()) + 2);
+    }
+
+    // A response names its slip by bank code, location, reference and receipt date; the slip is
+    // found by that date, whatever the table holds besides.
+    void responseReferenceFindsItsSlip_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<int>("found");
+        QTest::newRow("its slip") << "008010100004120260301" << 1;
+        QTest::newRow("same number, another day") << "008010100004120260302" << 0;
+        QTest::newRow("another number") << "008010100004220260301" << 0;
+        QTest::newRow("no date") << "0080101000041" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+
+    void responseReferenceFindsItsSlip()
+    {
+        QFETCH(QString, reference);
+        QFETCH(int, found);
+        const QString car = m_t->addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000041")},
+                                          {QStringLiteral("TAN_RB"), QStringLiteral("2026-03-01")}});
+        m_t->addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000041")},
+                      {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-28")}});
+        const QStringList cars = ResponseHistory(db()).slipsOf(reference);
+        QCOMPARE(cars.size(), found);
+        if (found)
+            QCOMPARE(cars.first(), car);
     }
 
     void newSlipProposesTheNextNumberAndSavingAdvancesIt()
@@ -157,6 +231,9 @@ private slots:
         entry.OpenForm(QString());
         entry.newRecord();
         fillComplete(entry.values());
+        // The proposal passes over the number in use; typed in again, it is refused.
+        QCOMPARE(entry.values().text(SlipControls::Reference), QStringLiteral("000042"));
+        entry.values().setText(SlipControls::Reference, QStringLiteral("000041"));
         const SlipEntry::SaveResult result = entry.saveFields();
         QVERIFY(!result.saved);
         QCOMPARE(m_t->prompter().last().text,

@@ -1,6 +1,8 @@
 #include "support/TestSession.h"
 
 #include "core/DataFolder.h"
+#include "core/SlipCount.h"
+#include "core/SlipKey.h"
 #include "db/SchemaInstaller.h"
 #include "db/Statement.h"
 
@@ -38,12 +40,18 @@ QString TestSession::addSlip(const QVariantMap& values)
                     {QStringLiteral("JENPENNEG"), QStringLiteral("01")}};
     for (auto it = values.begin(); it != values.end(); ++it)
         row[it.key()] = it.value();
+    // Like every writer of slips, the key is computed here (unless the test gives one to see it
+    // refused).
+    if (!values.contains(QStringLiteral("CAR")))
+        row[QStringLiteral("CAR")] =
+            SlipKey::car(row.value(QStringLiteral("KOD_BANK")), row.value(QStringLiteral("LOK_BANK")),
+                         row.value(QStringLiteral("REF_BANK")), row.value(QStringLiteral("TAN_RB")));
     QStringList marks;
     for (int i = 0; i < row.size(); ++i)
         marks << QStringLiteral("?");
     const QString sql =
         QStringLiteral("INSERT INTO SSPCP (%1) VALUES (%2)").arg(row.keys().join(u','), marks.join(u','));
-    if (!m_db.exec(sql, row.values()))
+    if (!m_db.exec(sql, row.values()) || !SlipCount::adjust(m_db, 1))
         return {};
     return m_db.lookup(QStringLiteral("SELECT CAR FROM SSPCP WHERE rowid=?"), {m_db.lastInsertRowId()});
 }

@@ -126,6 +126,16 @@ private slots:
                  0);
         QCOMPARE(count("select setting_value as value_1 from setting where setting_id='No_sspcp'"), 401);
         QVERIFY(count("select count(*) as value_1 from respon") > 100);
+        QCOMPARE(count("select n as value_1 from SSPCP_COUNT"), 400);
+        // Rejected slips carry one of the four rejection kinds, as does their response.
+        QVERIFY(count("select count(*) as value_1 from sspcp where TRA='REJECT'") > 0);
+        QCOMPARE(count("select count(*) as value_1 from sspcp where TRA='REJECT' and JEN_RES not in "
+                       "('110','120','130','140')"),
+                 0);
+        QCOMPARE(count("select count(*) as value_1 from sspcp s where TRA='REJECT' and not exists (select 1 from "
+                       "respon r where r.NOM_REF = s.KOD_BANK||s.LOK_BANK||s.REF_BANK||strftime('%Y%m%d',s.TAN_RB) "
+                       "and r.JEN_RES = s.JEN_RES)"),
+                 0);
     }
 };
 

@@ -45,7 +45,7 @@ private slots:
             for (const char* c : {"KOD_JP21", "JUM_P21", "KOD_JP22", "JUM_P22", "KOD_JP23", "JUM_P23"})
                 QVERIFY2(columns.contains(QLatin1String(c)), qPrintable(table + QLatin1Char('.') + QLatin1String(c)));
         }
-        QVERIFY(db.exec(QStringLiteral("INSERT INTO SSPCP (CAR) VALUES ('x')")));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO SSPCP DEFAULT VALUES")));
         QCOMPARE(db.lookup(QStringLiteral("select KOD_JP21||KOD_JP22||KOD_JP23 as value_1 from sspcp")),
                  QStringLiteral("ADDCVDSGD"));
         const QString before = schemaText(db);

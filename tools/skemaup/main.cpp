@@ -1,8 +1,10 @@
-// skemaup: run once on an older database to add levy lines 21 to 23 to the slip tables.
+// skemaup: run once on an older database to add levy lines 21 to 23 to the slip tables and bring
+// it to the layout of this version.
 #include "SchemaUpgrade.h"
 #include "core/DataFolder.h"
 #include "core/FileHelpers.h"
 #include "db/Database.h"
+#include "setup/SchemaVersion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,6 +57,12 @@ int main(int argc, char** argv)
         return 1;
     }
     SchemaUpgrade::apply(db);
+    QString why;
+    if (!SchemaVersion::upgrade(db, &why)) {
+        db.close();
+        report(gui, QMessageBox::Critical, why);
+        return 1;
+    }
     db.close();
     report(gui, QMessageBox::Information, QStringLiteral("Update Sukses!"));
     return 0;

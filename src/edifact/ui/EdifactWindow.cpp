@@ -4,7 +4,9 @@
 #include "core/Session.h"
 #include "core/SlipStatus.h"
 #include "edifact/EdifactBatch.h"
+#include "edifact/EdifactSlipList.h"
 #include "widgets/CheckBoxList.h"
+#include "widgets/PagedCheckListModel.h"
 #include "widgets/WindowFrame.h"
 
 #include <QApplication>
@@ -13,7 +15,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -31,45 +36,135 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent)
     return b;
 }
 
+// The window's lists read their rows a page at a time from the database.
+class SlipListSource : public PagedCheckListModel::Source
+{
+public:
+    SlipListSource(Session& session, SlipStatus status) : m_list(session.db, status) { m_list.load(); }
+
+    int count() const override { return m_list.count(); }
+    qint64 id(int row) const override { return m_list.id(row); }
+    QList<Row> fetch(int first, int rows) override
+    {
+        QList<Row> result;
+        for (const EdifactBatch::Row& slip : m_list.rows(first, rows))
+            result.append({slip.car, slip.cells});
+        return result;
+    }
+    QStringList column(int column) override { return m_list.column(column); }
+    void reorder(const QList<int>& newOrder) override { m_list.reorder(newOrder); }
+
+private:
+    EdifactSlipList m_list;
+};
+
 CheckBoxList* slipList(const QString& name, const QStringList& columns, QWidget* parent)
 {
     auto* list = new CheckBoxList(parent);
     list->setObjectName(name);
-    list->setColumns(columns);
-    list->setColumnKind(EdifactBatch::ApplicationDate, CheckBoxListModel::ColumnKind::Date);
-    list->setColumnKind(EdifactBatch::SlipDate, CheckBoxListModel::ColumnKind::Date);
-    list->setColumnKind(EdifactBatch::Total, CheckBoxListModel::ColumnKind::Number);
+    auto* model = new PagedCheckListModel(list);
+    model->setColumns(columns);
+    model->setColumnKind(EdifactBatch::ApplicationDate, CellOrder::Kind::Date);
+    model->setColumnKind(EdifactBatch::SlipDate, CellOrder::Kind::Date);
+    model->setColumnKind(EdifactBatch::Total, CellOrder::Kind::Number);
+    list->setModel(model);
     list->selectAllButton()->setText(QStringLiteral("Select &All"));
     list->unselectAllButton()->setText(QStringLiteral("&Unselect All"));
     list->selectAllButton()->setAutoDefault(false);
     list->unselectAllButton()->setAutoDefault(false);
-    list->view()->header()->setStretchLastSection(false);
-    list->view()->header()->setMinimumSectionSize(40);
+
+    // Every column fits the list's width at the screen size a branch uses (1366x768): the short
+    // ones are as wide as their heading or their widest usual value, and the document name, the
+    // payer's name and the result share what is left; a cut text shows whole on hovering.
+    QHeaderView* header = list->view()->header();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(24);
+    const QFontMetrics metrics(list->view()->font());
+    const QStringList widest{QString(),
+                             QStringLiteral("00/00/0000"),
+                             QStringLiteral("00000000000000000000000000"),
+                             QStringLiteral("00/00/0000"),
+                             QStringLiteral("0000000000000"),
+                             QString(),
+                             QString(),
+                             QStringLiteral("COMPLETED"),
+                             QStringLiteral("Belum Ada Respon"),
+                             QStringLiteral("999.999.999.999")};
+    for (int c = 0; c < columns.size(); ++c) {
+        const int text = qMax(metrics.horizontalAdvance(columns.at(c)), metrics.horizontalAdvance(widest.value(c)));
+        header->resizeSection(c, text + 2 * metrics.averageCharWidth() + (c == 0 ? 24 : 0));
+    }
+    for (int c : {int(EdifactBatch::Document), int(EdifactBatch::Payer), int(columns.size()) - 1})
+        header->setSectionResizeMode(c, QHeaderView::Stretch);
     return list;
 }
 
-QList<CheckBoxListModel::Row> checkedRows(const QList<EdifactBatch::Row>& slips, bool withResult)
+PagedCheckListModel* pagedModel(CheckBoxList* list)
 {
-    QList<CheckBoxListModel::Row> rows;
-    rows.reserve(slips.size());
-    for (const EdifactBatch::Row& slip : slips) {
-        QStringList cells = slip.cells;
-        if (withResult)
-            cells << QString();
-        rows.append({slip.car, cells, true});
-    }
-    return rows;
+    return static_cast<PagedCheckListModel*>(list->model());
 }
 
-void fitColumns(CheckBoxList* list)
+// Reloads a list and keeps the reader's place: the same top of the view and the same current
+// slip when it is still listed.
+void reload(CheckBoxList* list, Session& session, SlipStatus status)
 {
-    QHeaderView* header = list->view()->header();
-    for (int c = 0; c < header->count(); ++c)
-        list->view()->resizeColumnToContents(c);
-    // Long names and status texts must not push the other columns out of sight.
-    for (int c = 0; c < header->count(); ++c)
-        header->resizeSection(c, qMin(header->sectionSize(c), 260));
+    QTreeView* view = list->view();
+    PagedCheckListModel* model = pagedModel(list);
+    const int scroll = view->verticalScrollBar()->value();
+    const int currentRow = list->currentRow();
+    const qint64 current = model->id(currentRow);
+    model->setSource(std::make_unique<SlipListSource>(session, status), true);
+    const int kept = current != 0 ? model->rowOfId(current) : -1;
+    const int row = kept >= 0 ? kept : qMin(currentRow, model->rowCount() - 1);
+    if (row >= 0)
+        view->setCurrentIndex(model->index(row, 0));
+    view->verticalScrollBar()->setValue(scroll);
 }
+
+// The long runs show how far they are, keep the window painted and stop between two slips.
+class RunProgress
+{
+public:
+    RunProgress(QWidget* parent, const QString& verb)
+        : m_dialog(parent), m_verb(verb), m_wasActive(QApplication::activeWindow())
+    {
+        m_dialog.setObjectName(QStringLiteral("progress"));
+        m_dialog.setWindowTitle(QStringLiteral("EDIFACT"));
+        m_dialog.setCancelButtonText(QStringLiteral("&Berhenti"));
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    // The window that was active before the run gets the keyboard back (without a window manager
+    // nothing else would give it back once the dialog has gone).
+    ~RunProgress()
+    {
+        m_dialog.hide();
+        QApplication::restoreOverrideCursor();
+        if (m_wasActive)
+            m_wasActive->activateWindow();
+    }
+    RunProgress(const RunProgress&) = delete;
+    RunProgress& operator=(const RunProgress&) = delete;
+
+    EdifactBatch::Progress callback()
+    {
+        return [this](int done, int total) {
+            m_dialog.setMaximum(total);
+            m_dialog.setValue(done);
+            m_dialog.setLabelText(QStringLiteral("%1 SSPCP %2 dari %3 ...").arg(m_verb).arg(done + 1).arg(total));
+            QApplication::processEvents();
+            return !m_dialog.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog m_dialog;
+    QString m_verb;
+    QPointer<QWidget> m_wasActive;
+};
 } // namespace
 
 int EdifactWindow::resultColumn()
@@ -96,9 +191,12 @@ EdifactWindow::EdifactWindow(Session& session, QWidget* parent)
     m_readyCount->setObjectName(QStringLiteral("Label2"));
     auto* refreshBuild = button(QStringLiteral("Command3"), QStringLiteral("&Refresh"), buildTab);
     m_build = button(QStringLiteral("cmdEdifact"), QStringLiteral("Bentuk &EDIFACT"), buildTab);
+    m_result = new QLabel(buildTab);
+    m_result->setObjectName(QStringLiteral("lblHasil"));
     auto* buildButtons = new QHBoxLayout;
     buildButtons->addWidget(m_readyCount);
     buildButtons->addStretch(1);
+    buildButtons->addWidget(m_result);
     buildButtons->addWidget(refreshBuild);
     buildButtons->addWidget(m_build);
     auto* buildLayout = new QVBoxLayout(buildTab);
@@ -153,28 +251,24 @@ EdifactWindow::EdifactWindow(Session& session, QWidget* parent)
 
 void EdifactWindow::loadBuildTab()
 {
-    SlipRoad road(m_session);
-    const QList<EdifactBatch::Row> slips = EdifactBatch(road).slips(SlipStatus::Ready);
-    m_buildList->setRows(checkedRows(slips, true));
-    m_readyCount->setText(kReadyPrefix + QString::number(slips.size()));
-    const bool any = !slips.isEmpty();
+    reload(m_buildList, m_session, SlipStatus::Ready);
+    const int rows = m_buildList->rowCount();
+    m_readyCount->setText(kReadyPrefix + QString::number(rows));
+    const bool any = rows > 0;
     m_buildList->selectAllButton()->setEnabled(any);
     m_buildList->unselectAllButton()->setEnabled(any);
     m_build->setEnabled(any);
-    fitColumns(m_buildList);
 }
 
 void EdifactWindow::loadCancelTab()
 {
-    SlipRoad road(m_session);
-    const QList<EdifactBatch::Row> slips = EdifactBatch(road).slips(SlipStatus::Queued);
-    m_cancelList->setRows(checkedRows(slips, false));
-    setQueuedCount(static_cast<int>(slips.size()));
-    const bool any = !slips.isEmpty();
+    reload(m_cancelList, m_session, SlipStatus::Queued);
+    const int rows = m_cancelList->rowCount();
+    setQueuedCount(rows);
+    const bool any = rows > 0;
     m_cancelList->selectAllButton()->setEnabled(any);
     m_cancelList->unselectAllButton()->setEnabled(any);
     m_cancel->setEnabled(any);
-    fitColumns(m_cancelList);
 }
 
 void EdifactWindow::setQueuedCount(int count)
@@ -195,19 +289,32 @@ void EdifactWindow::buildChecked()
     SlipRoad road(m_session);
     QList<EdifactBatch::SlipOutcome> outcomes;
     const int column = resultColumn();
-    EdifactBatch(road).build(
-        m_buildList->checkedKeys(), outcomes, [this, column](const EdifactBatch::SlipOutcome& slip) {
-            m_buildList->setCellText(m_buildList->rowOfKey(slip.car), column, slip.outcome.message);
-        });
-    // The lists stay as they were: "&Refresh" shows the new states.
-    m_buildList->view()->resizeColumnToContents(column);
+    m_result->clear();
+    const QStringList checked = m_buildList->checkedKeys();
+    RunProgress progress(this, QStringLiteral("Membentuk EDIFACT"));
+    if (!EdifactBatch(road).build(
+            checked, outcomes,
+            [this, column](const EdifactBatch::SlipOutcome& slip) {
+                m_buildList->setCellText(m_buildList->rowOfKey(slip.car), column, slip.outcome.message);
+            },
+            progress.callback()))
+        return;
+    // The lists stay as they were ("&Refresh" shows the new states); the count of the run stands
+    // beside the button that started it, and each row's own result in its "Hasil" cell.
+    const auto built = std::count_if(outcomes.cbegin(), outcomes.cend(),
+                                     [](const EdifactBatch::SlipOutcome& slip) { return slip.outcome.ok; });
+    QString summary = QStringLiteral("Berhasil %1, Gagal %2").arg(built).arg(outcomes.size() - built);
+    if (outcomes.size() < checked.size())
+        summary += QStringLiteral(", dihentikan: %1 belum dibentuk").arg(checked.size() - outcomes.size());
+    m_result->setText(summary);
 }
 
 void EdifactWindow::cancelChecked()
 {
     SlipRoad road(m_session);
     QList<EdifactBatch::SlipOutcome> outcomes;
-    if (EdifactBatch(road).cancel(m_cancelList->checkedKeys(), outcomes))
+    RunProgress progress(this, QStringLiteral("Membatalkan EDIFACT"));
+    if (EdifactBatch(road).cancel(m_cancelList->checkedKeys(), outcomes, progress.callback()))
         loadCancelTab();
 }
 
@@ -224,8 +331,25 @@ bool EdifactWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QSize EdifactWindow::sizeHint() const
+{
+    // As wide and as tall as the main window's work area allows, so the names get the room the
+    // fixed columns leave; never below the size its lists need.
+    const QWidget* frame = parentWidget();
+    const QWidget* area = frame ? frame->parentWidget() : nullptr;
+    if (!area)
+        return QWidget::sizeHint().expandedTo(minimumSize());
+    return area->size().expandedTo(minimumSize());
+}
+
 bool EdifactWindow::event(QEvent* event)
 {
+    // The window sits in the main window without border or title bar, so it cannot be dragged;
+    // the frame is told so as soon as it takes the window in.
+    if (event->type() == QEvent::ParentChange) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    }
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) {
         if (m_tabs->currentIndex() == 0)
             m_buildList->view()->setFocus();

@@ -8,8 +8,11 @@ class QTabWidget;
 struct Session;
 
 // `fedifactF`: builds the EDIFACT messages of ticked READY slips (tab 0) and cancels those of
-// ticked QUEUED slips (tab 1). The lists are read again on every refresh and tab change; the
-// "Hasil" cells of the last build are the only thing the window remembers.
+// ticked QUEUED slips (tab 1). The lists are read again on every refresh and tab change, a page
+// at a time, keeping the reader's place; the "Hasil" cells of the builds and the count of the last
+// run ("lblHasil", beside the build button) are the only things the window remembers. Builds and
+// cancels show their progress and can be stopped between two slips. The window has no border and
+// cannot be moved.
 class EdifactWindow : public QWidget
 {
     Q_OBJECT
@@ -29,6 +32,8 @@ public slots:
     void buildChecked();
     void cancelChecked();
 
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -44,6 +49,7 @@ private:
     CheckBoxList* m_cancelList;
     QLabel* m_readyCount;
     QLabel* m_queuedCount;
+    QLabel* m_result;
     QPushButton* m_build;
     QPushButton* m_cancel;
 };

@@ -2,7 +2,7 @@
 
 #include "core/AmountText.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QProgressDialog>
 
 namespace {
@@ -15,7 +15,8 @@ void WorkProgressDialog::setShowDelay(int milliseconds)
 }
 
 WorkProgressDialog::WorkProgressDialog(QWidget* parent, const QString& what, Unit unit)
-    : m_dialog(std::make_unique<QProgressDialog>(parent)), m_what(what), m_unit(unit)
+    : m_dialog(std::make_unique<QProgressDialog>(parent)), m_what(what), m_unit(unit),
+      m_wasActive(QApplication::activeWindow())
 {
     m_dialog->setObjectName(QStringLiteral("dlgProgress"));
     m_dialog->setWindowTitle(QStringLiteral("Pabeka"));
@@ -32,6 +33,9 @@ WorkProgressDialog::WorkProgressDialog(QWidget* parent, const QString& what, Uni
 WorkProgressDialog::~WorkProgressDialog()
 {
     m_dialog->close();
+    // Without a window manager nothing else gives the keyboard back once the dialog has gone.
+    if (m_wasActive)
+        m_wasActive->activateWindow();
 }
 
 WorkProgress WorkProgressDialog::callback()
@@ -50,7 +54,7 @@ WorkProgress WorkProgressDialog::callback()
         } else {
             m_dialog->setRange(0, 0);
         }
-        QCoreApplication::processEvents();
+        QApplication::processEvents();
         return !m_dialog->wasCanceled();
     };
 }

@@ -3,9 +3,7 @@
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "db/Database.h"
-#include "db/Statement.h"
 #include "slips/ResponseHistory.h"
-#include "slips/SlipsLog.h"
 #include "slips/ui/LookupTableModel.h"
 #include "slips/ui/ReadOnlyList.h"
 #include "widgets/WindowHeading.h"
@@ -97,13 +95,6 @@ void ResponseHistoryWindow::printChosen()
     }
     const QModelIndex current = m_view->currentIndex();
     const QStringList& row = m_model->row(current.isValid() ? current.row() : 0);
-    // The reference is the bank's slip number and receipt date run together; the receipt date is
-    // stored as yyyy-MM-dd.
-    Statement st(m_session.db, QStringLiteral("select CAR from SSPCP where KOD_BANK || LOK_BANK || REF_BANK || "
-                                              "replace(substr(TAN_RB, 1, 10), '-', '') = ?"));
-    st.bind(1, row.value(kReferenceColumn));
-    while (st.next())
-        emit responseReportRequested(st.text(0), row.value(kKindColumn), row.value(kKeyColumn));
-    if (!st.error().isEmpty())
-        qCWarning(lcSlips).noquote() << "slip of response" << row.value(kReferenceColumn) << "not found:" << st.error();
+    for (const QString& car : ResponseHistory(m_session.db).slipsOf(row.value(kReferenceColumn)))
+        emit responseReportRequested(car, row.value(kKindColumn), row.value(kKeyColumn));
 }

@@ -1,0 +1,190 @@
+#include "setup/SchemaVersion.h"
+
+#include "core/Log.h"
+#include "core/SlipKey.h"
+#include "db/Database.h"
+#include "db/SchemaInstaller.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+const QString kSlips = QStringLiteral("SSPCP");
+const QString kOldSlips = QStringLiteral("SSPCP_sebelum_upgrade");
+
+QString quoted(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+// `column` (name or sql) of the objects of one type that belong to `table`, in the order they
+// were made; objects the engine makes itself (without sql) are left out.
+QStringList firstColumn(Database& db, const QString& column, const QString& type, const QString& table)
+{
+    QStringList values;
+    Statement st(db, QStringLiteral("SELECT %1 FROM sqlite_master WHERE type = ? AND tbl_name = ? AND sql IS NOT "
+                                    "NULL ORDER BY rowid")
+                         .arg(column));
+    st.bindAll({type, table});
+    while (st.next())
+        values << st.text(0);
+    return values;
+}
+
+// The definitions a new database gets, read from a new database in memory, so the upgrade
+// builds exactly what an installation builds.
+struct FreshSchema
+{
+    Database db;
+    bool ok = false;
+
+    FreshSchema()
+    {
+        ok = db.open(QStringLiteral(":memory:"), QStringLiteral("skema"), Database::OpenMode::CreateIfMissing) &&
+             SchemaInstaller::install(db);
+    }
+
+    QStringList definitions(const QString& type, const QString& table)
+    {
+        return firstColumn(db, QStringLiteral("sql"), type, table);
+    }
+};
+
+QStringList namesOf(Database& db, const QString& type, const QString& table)
+{
+    return firstColumn(db, QStringLiteral("name"), type, table);
+}
+
+bool execAll(Database& db, const QStringList& statements)
+{
+    for (const QString& sql : statements)
+        if (!db.exec(sql))
+            return false;
+    return true;
+}
+
+// Version 0 to 1: the slip table under its new definition, every row kept with its rowid.
+bool rebuildSlips(Database& db, FreshSchema& fresh, QString* why)
+{
+    const QStringList oldColumns = db.columns(kSlips);
+    auto had = [&](const QString& column) {
+        return std::any_of(oldColumns.cbegin(), oldColumns.cend(),
+                           [&](const QString& old) { return old.compare(column, Qt::CaseInsensitive) == 0; });
+    };
+    // A table without all four key columns cannot have had a key either.
+    const bool keyed = had(QStringLiteral("KOD_BANK")) && had(QStringLiteral("LOK_BANK")) &&
+                       had(QStringLiteral("REF_BANK")) && had(QStringLiteral("TAN_RB"));
+    if (keyed) {
+        const QString date = SlipKey::receiptDateSql(QStringLiteral("TAN_RB"));
+        Statement unreadable(db, QStringLiteral("SELECT count(*), min(TAN_RB) FROM SSPCP WHERE NOT ") +
+                                     SlipKey::acceptedDateSql(date));
+        if (!unreadable.next()) {
+            *why = unreadable.error();
+            return false;
+        }
+        if (unreadable.value(0).toLongLong() > 0) {
+            *why = QStringLiteral("%1 SSPCP memiliki Tanggal SSPCP (TAN_RB) yang tidak terbaca, misalnya \"%2\". "
+                                  "Perbaiki tanggal tersebut lalu jalankan program kembali.")
+                       .arg(unreadable.value(0).toLongLong())
+                       .arg(unreadable.text(1));
+            return false;
+        }
+    }
+
+    QStringList drops;
+    for (const QString& trigger : namesOf(db, QStringLiteral("trigger"), kSlips))
+        drops << QStringLiteral("DROP TRIGGER %1").arg(quoted(trigger));
+    for (const QString& index : namesOf(db, QStringLiteral("index"), kSlips))
+        drops << QStringLiteral("DROP INDEX %1").arg(quoted(index));
+    if (!execAll(db, drops) || !db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(kSlips, quoted(kOldSlips))) ||
+        !execAll(db, fresh.definitions(QStringLiteral("table"), kSlips)))
+        return false;
+
+    QStringList targets{QStringLiteral("rowid")};
+    QStringList sources{QStringLiteral("rowid")};
+    for (const QString& column : db.columns(kSlips)) {
+        if (!had(column))
+            continue;
+        targets << quoted(column);
+        sources << (column.compare(QLatin1String("CAR"), Qt::CaseInsensitive) == 0 && !keyed
+                        ? QStringLiteral("NULL")
+                        : SlipKey::copiedColumnSql(column, QString()));
+    }
+    return db.exec(
+               QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                   .arg(kSlips, targets.join(QLatin1Char(',')), sources.join(QLatin1Char(',')), quoted(kOldSlips))) &&
+           db.exec(QStringLiteral("DROP TABLE %1").arg(quoted(kOldSlips))) &&
+           execAll(db, fresh.definitions(QStringLiteral("index"), kSlips));
+}
+
+// The slip count row, starting at the table's count.
+bool addSlipCount(Database& db, FreshSchema& fresh)
+{
+    for (const QString& table : {QStringLiteral("SSPCP_COUNT")}) {
+        if (db.hasTable(table))
+            continue;
+        if (!execAll(db, fresh.definitions(QStringLiteral("table"), table)) ||
+            !execAll(db, fresh.definitions(QStringLiteral("index"), table)))
+            return false;
+        if (table == QLatin1String("SSPCP_COUNT") &&
+            !db.exec(QStringLiteral("INSERT INTO SSPCP_COUNT (n) SELECT count(*) FROM SSPCP")))
+            return false;
+    }
+    return true;
+}
+// The indexes of a new database that an earlier one lacks (name lookups added since it was made),
+// on the tables it has.
+bool addMissingIndexes(Database& db, FreshSchema& fresh)
+{
+    Statement st(fresh.db, QStringLiteral("SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'index' AND "
+                                          "sql IS NOT NULL ORDER BY rowid"));
+    QStringList missing;
+    while (st.next()) {
+        const bool present = !db.lookup(QStringLiteral("SELECT name AS value_1 FROM sqlite_master WHERE type = "
+                                                       "'index' AND name = ?"),
+                                        {st.text(0)})
+                                  .isEmpty();
+        if (!present && db.hasTable(st.text(1)))
+            missing << st.text(2);
+    }
+    return st.error().isEmpty() && execAll(db, missing);
+}
+} // namespace
+
+int SchemaVersion::current()
+{
+    return 1;
+}
+
+int SchemaVersion::of(Database& db)
+{
+    return db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+bool SchemaVersion::upgrade(Database& db, QString* error)
+{
+    const int from = of(db);
+    if (from >= current())
+        return true;
+    auto fail = [&](const QString& why) {
+        qCWarning(lcCore).noquote() << "schema upgrade from" << from << "failed:" << why;
+        if (error)
+            *error = QStringLiteral("Database tidak dapat diperbarui ke versi %1: %2").arg(current()).arg(why);
+        return false;
+    };
+    FreshSchema fresh;
+    if (!fresh.ok)
+        return fail(fresh.db.lastError());
+
+    Transaction tx(db);
+    QString why;
+    if (!tx.ok() || !rebuildSlips(db, fresh, &why) || !addSlipCount(db, fresh) || !addMissingIndexes(db, fresh) ||
+        !db.exec(QStringLiteral("PRAGMA user_version = %1").arg(current())) || !tx.commit())
+        return fail(why.isEmpty() ? db.lastError() : why);
+    qCInfo(lcCore) << "database upgraded from version" << from << "to" << current();
+    return true;
+}

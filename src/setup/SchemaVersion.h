@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+
+class Database;
+
+// Brings a database made by an earlier version of the program to the layout this version
+// installs (PRAGMA user_version), all or nothing, on every start before anything else reads it.
+//
+// Version 1 moved the slip key from triggers into the writers: the slip table is built anew
+// under its current definition (CHECK rules instead of triggers, the status index that serves the
+// EDIFACT window) with every row, rowid and value kept, and the slip count row is added. Receipt
+// dates that an older import stored with a time or day first are put into their one stored form
+// on the way; a date that cannot be read stops the upgrade and leaves the file as it was. Indexes
+// a new database has and the earlier one lacks are made as well.
+struct SchemaVersion
+{
+    // The version a new database gets.
+    static int current();
+    // The version the database is at.
+    static int of(Database& db);
+    // True when the database is at current() (already, or after the upgrade). False with an
+    // Indonesian reason in *error; nothing has changed then.
+    static bool upgrade(Database& db, QString* error = nullptr);
+};

@@ -1,0 +1,221 @@
+#include "widgets/PagedCheckListModel.h"
+
+namespace {
+// Pages kept at once: a few screens of a long list, whatever its length.
+constexpr int kKeptPages = 40;
+} // namespace
+
+PagedCheckListModel::PagedCheckListModel(QObject* parent) : CheckListModel(parent) {}
+
+PagedCheckListModel::~PagedCheckListModel() = default;
+
+void PagedCheckListModel::setColumns(const QStringList& captions)
+{
+    beginResetModel();
+    m_captions = captions;
+    m_kinds = QList<CellOrder::Kind>(captions.size(), CellOrder::Kind::Text);
+    m_sortColumn = -1;
+    m_sortOrder = Qt::AscendingOrder;
+    endResetModel();
+}
+
+void PagedCheckListModel::setColumnKind(int column, CellOrder::Kind kind)
+{
+    if (column >= 0 && column < m_kinds.size())
+        m_kinds[column] = kind;
+}
+
+void PagedCheckListModel::setSource(std::unique_ptr<Source> source, bool checked)
+{
+    beginResetModel();
+    m_source = std::move(source);
+    m_count = m_source ? m_source->count() : 0;
+    m_allChecked = checked;
+    m_exceptions.clear();
+    m_sortColumn = -1;
+    m_sortOrder = Qt::AscendingOrder;
+    forgetPages();
+    endResetModel();
+    emit checkedCountChanged(checkedCount());
+}
+
+void PagedCheckListModel::forgetPages()
+{
+    m_pages.clear();
+    m_idOfKey.clear();
+    m_rowOfId.clear();
+}
+
+qint64 PagedCheckListModel::id(int row) const
+{
+    return row >= 0 && row < m_count ? m_source->id(row) : 0;
+}
+
+int PagedCheckListModel::rowOfId(qint64 id) const
+{
+    if (m_rowOfId.isEmpty() && m_count > 0) {
+        m_rowOfId.reserve(m_count);
+        for (int r = 0; r < m_count; ++r)
+            m_rowOfId.insert(m_source->id(r), r);
+    }
+    return m_rowOfId.value(id, -1);
+}
+
+const PagedCheckListModel::Source::Row& PagedCheckListModel::row(int row) const
+{
+    static const Source::Row none;
+    if (row < 0 || row >= m_count)
+        return none;
+    const int page = row / kPageRows;
+    auto it = m_pages.find(page);
+    if (it == m_pages.end()) {
+        if (m_pages.size() >= kKeptPages)
+            m_pages.clear();
+        const int first = page * kPageRows;
+        QList<Source::Row> rows = m_source->fetch(first, qMin(kPageRows, m_count - first));
+        for (int i = 0; i < rows.size(); ++i)
+            m_idOfKey.insert(rows.at(i).key, m_source->id(first + i));
+        it = m_pages.insert(page, std::move(rows));
+    }
+    const int at = row % kPageRows;
+    return at < it->size() ? it->at(at) : none;
+}
+
+QString PagedCheckListModel::key(int row) const
+{
+    return this->row(row).key;
+}
+
+int PagedCheckListModel::rowOfKey(const QString& key) const
+{
+    if (const auto it = m_idOfKey.constFind(key); it != m_idOfKey.cend())
+        return rowOfId(*it);
+    // A key not seen yet is looked for page by page (the rows of a run were read as it started).
+    for (int r = 0; r < m_count; r += kPageRows) {
+        row(r);
+        if (const auto it = m_idOfKey.constFind(key); it != m_idOfKey.cend())
+            return rowOfId(*it);
+    }
+    return -1;
+}
+
+QString PagedCheckListModel::cellText(int row, int column) const
+{
+    if (row < 0 || row >= m_count)
+        return QString();
+    const auto written = m_written.constFind(m_source->id(row));
+    if (written != m_written.cend() && written->contains(column))
+        return written->value(column);
+    return this->row(row).cells.value(column);
+}
+
+void PagedCheckListModel::setCellText(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= m_count || column < 0 || column >= m_captions.size())
+        return;
+    m_written[m_source->id(row)].insert(column, text);
+    const QModelIndex changed = index(row, column);
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
+}
+
+bool PagedCheckListModel::isChecked(int row) const
+{
+    return row >= 0 && row < m_count && m_allChecked != m_exceptions.contains(m_source->id(row));
+}
+
+void PagedCheckListModel::setChecked(int row, bool checked)
+{
+    if (row < 0 || row >= m_count || isChecked(row) == checked)
+        return;
+    const qint64 id = m_source->id(row);
+    if (checked == m_allChecked)
+        m_exceptions.remove(id);
+    else
+        m_exceptions.insert(id);
+    const QModelIndex changed = index(row, 0);
+    emit dataChanged(changed, changed, {Qt::CheckStateRole});
+    emit checkedCountChanged(checkedCount());
+}
+
+void PagedCheckListModel::checkAll()
+{
+    setAllChecked(true);
+}
+
+void PagedCheckListModel::uncheckAll()
+{
+    setAllChecked(false);
+}
+
+void PagedCheckListModel::setAllChecked(bool checked)
+{
+    m_allChecked = checked;
+    m_exceptions.clear();
+    if (m_count > 0)
+        emit dataChanged(index(0, 0), index(m_count - 1, 0), {Qt::CheckStateRole});
+    emit checkedCountChanged(checkedCount());
+}
+
+int PagedCheckListModel::checkedCount() const
+{
+    return m_allChecked ? m_count - int(m_exceptions.size()) : int(m_exceptions.size());
+}
+
+QStringList PagedCheckListModel::checkedKeys() const
+{
+    QStringList keys;
+    keys.reserve(checkedCount());
+    for (int r = 0; r < m_count && keys.size() < checkedCount(); ++r)
+        if (isChecked(r))
+            keys.append(key(r));
+    return keys;
+}
+
+void PagedCheckListModel::sortByColumn(int column)
+{
+    if (column < 0 || column >= m_captions.size() || !m_source)
+        return;
+    const bool secondClick = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    m_sortColumn = column;
+    m_sortOrder = secondClick ? Qt::DescendingOrder : Qt::AscendingOrder;
+    QStringList cells = m_source->column(column);
+    // What the window wrote into a column sorts as it is shown.
+    for (int r = 0; r < cells.size(); ++r) {
+        const auto written = m_written.constFind(m_source->id(r));
+        if (written != m_written.cend() && written->contains(column))
+            cells[r] = written->value(column);
+    }
+    const QList<int> oldRowOf = CellOrder::sorted(cells, m_kinds.value(column), m_sortOrder == Qt::AscendingOrder);
+    m_source->reorder(oldRowOf);
+    forgetPages();
+    followRows(oldRowOf);
+}
+
+int PagedCheckListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_count;
+}
+
+QVariant PagedCheckListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_count)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: // a cell narrowed to fit the screen shows its whole text on hovering
+        return cellText(index.row(), index.column());
+    case Qt::CheckStateRole:
+        if (index.column() == 0)
+            return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+        return QVariant();
+    case Qt::TextAlignmentRole:
+        if (m_kinds.value(index.column()) == CellOrder::Kind::Number)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant();
+    case KeyRole:
+        return key(index.row());
+    default:
+        return QVariant();
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include "widgets/CellOrder.h"
+#include "widgets/CheckListModel.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <memory>
+
+// A check-box list over rows that stay in the database: the model knows how many rows there are
+// and their ids in list order, and fetches keys and cells a page at a time as the view shows
+// them. Ticks live in a set of ids (with a flag for "all but these"), so ticking every row of a
+// long list costs nothing; cells written by the window (a run's result) live beside them by id.
+//
+// Memory and time therefore follow what is on screen, not the length of the list. Sorting by a
+// heading reads the one column for every row once.
+class PagedCheckListModel : public CheckListModel
+{
+    Q_OBJECT
+
+public:
+    // The rows, loaded by the caller: count and ids in list order are at hand; keys and cells are
+    // fetched on request.
+    class Source
+    {
+    public:
+        struct Row
+        {
+            QString key;
+            QStringList cells;
+        };
+        virtual ~Source() = default;
+        virtual int count() const = 0;
+        virtual qint64 id(int row) const = 0;
+        // `rows` rows from `first` on, in list order.
+        virtual QList<Row> fetch(int first, int rows) = 0;
+        // One column's cells for every row, in list order.
+        virtual QStringList column(int column) = 0;
+        // New list order: place i takes the row that stood at newOrder[i].
+        virtual void reorder(const QList<int>& newOrder) = 0;
+    };
+
+    static constexpr int kPageRows = 100;
+
+    explicit PagedCheckListModel(QObject* parent = nullptr);
+    ~PagedCheckListModel() override;
+
+    // New columns: every kind back to Text, no sort column.
+    void setColumns(const QStringList& captions);
+    void setColumnKind(int column, CellOrder::Kind kind);
+
+    // The rows of `source`, every one ticked or none. Cells written earlier stay with their ids.
+    void setSource(std::unique_ptr<Source> source, bool checked);
+    qint64 id(int row) const;
+    // The row of an id, -1 when the list does not hold it.
+    int rowOfId(qint64 id) const;
+
+    QString key(int row) const override;
+    int rowOfKey(const QString& key) const override;
+    QString cellText(int row, int column) const override;
+    void setCellText(int row, int column, const QString& text) override;
+    bool isChecked(int row) const override;
+    void setChecked(int row, bool checked) override;
+    void checkAll() override;
+    void uncheckAll() override;
+    int checkedCount() const override;
+    QStringList checkedKeys() const override;
+    void sortByColumn(int column) override;
+    int sortColumn() const override { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const override { return m_sortOrder; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    const Source::Row& row(int row) const;
+    void setAllChecked(bool checked);
+    void forgetPages();
+
+    QList<CellOrder::Kind> m_kinds;
+    std::unique_ptr<Source> m_source;
+    int m_count = 0;
+    bool m_allChecked = false;
+    QSet<qint64> m_exceptions; // ids ticked against m_allChecked
+    QHash<qint64, QHash<int, QString>> m_written;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    mutable QHash<int, QList<Source::Row>> m_pages;
+    mutable QHash<QString, qint64> m_idOfKey;
+    mutable QHash<qint64, int> m_rowOfId;
+};

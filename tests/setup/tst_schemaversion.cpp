@@ -1,0 +1,144 @@
+#include "core/DataFolder.h"
+#include "core/Session.h"
+#include "db/Database.h"
+#include "db/EmbeddedSql.h"
+#include "db/SchemaInstaller.h"
+#include "db/Statement.h"
+#include "setup/SchemaVersion.h"
+#include "setup/Startup.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// Every object of the file as the engine keeps it, in a fixed order.
+QStringList layout(Database& db)
+{
+    QStringList objects;
+    Statement st(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE "
+                                    "'sqlite%' ORDER BY type, name"));
+    while (st.next())
+        objects << QStringList{st.text(0), st.text(1), st.text(2), st.text(3)}.join(u'|');
+    return objects << QStringLiteral("user_version=") + db.lookup(QStringLiteral("PRAGMA user_version"));
+}
+
+QStringList slipRows(Database& db)
+{
+    QStringList rows;
+    Statement st(db, QStringLiteral("SELECT rowid, MARK, CAR, KOD_BANK, LOK_BANK, REF_BANK, TAN_RB, TRA, NAM_IM, "
+                                    "JUM_P1, KOD_JP21 FROM SSPCP ORDER BY rowid"));
+    while (st.next()) {
+        QStringList cells;
+        for (int i = 0; i < st.columnCount(); ++i)
+            cells << st.text(i);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// A data folder whose database was made by the layout before version 1 (CAR kept by triggers),
+// with slips written the way that layout let them be written.
+struct EarlierFolder
+{
+    QTemporaryDir dir;
+    Database db;
+    ScriptedPrompter prompter;
+    FixedClock clock;
+    Session session{db, prompter, clock};
+
+    explicit EarlierFolder(const QString& oddReceiptDate)
+    {
+        session.dataDir = dir.path();
+        Database old;
+        QFile schema(QStringLiteral(PABEKA_FIXTURES "/setup/schema-version0.sql"));
+        QVERIFY(schema.open(QIODevice::ReadOnly));
+        QVERIFY(old.open(DataFolder::databasePath(dir.path()), DataFolder::defaultDatabasePassword(),
+                         Database::OpenMode::CreateIfMissing));
+        QVERIFY(old.execScript(QString::fromUtf8(schema.readAll())));
+        QVERIFY(old.execScript(QString::fromUtf8(EmbeddedSql::seed())));
+        QVERIFY(old.exec(QStringLiteral("UPDATE tbltab SET KET='Y' WHERE kdrec='002' AND kdtab='00'")));
+        const QString insert = QStringLiteral("INSERT INTO SSPCP (KOD_BANK, LOK_BANK, REF_BANK, TAN_RB, TRA, NAM_IM, "
+                                              "JUM_P1) VALUES ('008', '0101', ?, ?, "
+                                              "?, ?, ?)");
+        QVERIFY(old.exec(insert, {"000001", "2026-02-01", "COMPLETED", "PT SATU", 1500.0}));
+        QVERIFY(old.exec(insert, {"000002", "2026-02-02", "READY", "PT DUA", 2500.0}));
+        QVERIFY(old.exec(insert, {"000003", oddReceiptDate, "EDIT", "PT O'NEIL", 0.0}));
+        // A removed slip leaves a gap in the rowids that the upgrade must keep.
+        QVERIFY(old.exec(QStringLiteral("DELETE FROM SSPCP WHERE REF_BANK='000002'")));
+    }
+
+    bool start() { return Startup(session).run({}); }
+};
+} // namespace
+
+class TestSchemaVersion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anEarlierDatabaseGetsTheLayoutOfANewOneAndKeepsEveryRow_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("upgraded");
+        QTest::newRow("stored form") << "2026-02-03"
+                                     << "2026-02-03";
+        QTest::newRow("with a time") << "2026-02-03 00:00:00"
+                                     << "2026-02-03";
+        QTest::newRow("day first") << "03/02/2026"
+                                   << "2026-02-03";
+        QTest::newRow("day first, dashes") << "03-02-2026"
+                                           << "2026-02-03";
+    }
+
+    void anEarlierDatabaseGetsTheLayoutOfANewOneAndKeepsEveryRow()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, upgraded);
+        EarlierFolder folder(stored);
+        QVERIFY(folder.start());
+        QVERIFY2(folder.prompter.messages().isEmpty(), qPrintable(folder.prompter.texts().join(u'|')));
+
+        Database fresh;
+        QVERIFY(fresh.open(QStringLiteral(":memory:"), QStringLiteral("k"), Database::OpenMode::CreateIfMissing));
+        QVERIFY(SchemaInstaller::install(fresh));
+        QCOMPARE(layout(folder.db), layout(fresh));
+        QCOMPARE(slipRows(folder.db),
+                 (QStringList{"1|X|008010100000101022026|008|0101|000001|2026-02-01|COMPLETED|PT SATU|1500|ADD",
+                              "3|X|0080101000003" + upgraded.mid(8, 2) + upgraded.mid(5, 2) + upgraded.left(4) +
+                                  "|008|0101|000003|" + upgraded + "|EDIT|PT O'NEIL|0|ADD"}));
+        QCOMPARE(folder.db.lookup(QStringLiteral("SELECT n FROM SSPCP_COUNT")), QStringLiteral("2"));
+
+        // Started again, nothing changes.
+        const QStringList before = slipRows(folder.db);
+        folder.db.close();
+        QVERIFY(folder.start());
+        QCOMPARE(slipRows(folder.db), before);
+        QCOMPARE(SchemaVersion::of(folder.db), SchemaVersion::current());
+    }
+
+    void anUnreadableReceiptDateStopsTheStartAndChangesNothing()
+    {
+        EarlierFolder folder(QStringLiteral("kemarin"));
+        QStringList before;
+        {
+            Database db;
+            QVERIFY(db.open(DataFolder::databasePath(folder.dir.path()), DataFolder::defaultDatabasePassword()));
+            before = layout(db) + slipRows(db);
+        }
+        QVERIFY(!folder.start());
+        QCOMPARE(folder.prompter.messages().size(), 1);
+        QVERIFY2(folder.prompter.last().text.contains(QStringLiteral("\"kemarin\"")),
+                 qPrintable(folder.prompter.last().text));
+        QVERIFY(!folder.db.isOpen());
+
+        Database db;
+        QVERIFY(db.open(DataFolder::databasePath(folder.dir.path()), DataFolder::defaultDatabasePassword()));
+        QCOMPARE(layout(db) + slipRows(db), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSchemaVersion)
+#include "tst_schemaversion.moc"
