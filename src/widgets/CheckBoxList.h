@@ -11,6 +11,8 @@ class QTreeView;
 // label counting the ticked rows. Clicking a column heading sorts by that column (ascending, then
 // descending on a second click of the same heading) and the heading shows the direction.
 //
+// Space ticks or clears the row under the cursor, whichever of its cells the cursor stands on.
+//
 // The children carry object names ("list", "selectAll", "unselectAll", "counter") that a window
 // replaces with its own control names through the accessors; a window that lays out its own
 // buttons hides these and calls selectAll()/unselectAll().
@@ -64,6 +66,9 @@ signals:
     void checkedCountChanged(int count);
     // Double click or Enter on a row.
     void rowActivated(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showSortIndicator();
