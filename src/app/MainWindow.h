@@ -43,8 +43,13 @@ public:
     void enable_menu();
     // Places a child horizontally centred at one third of the free height, then disable_menu().
     void CenterChild(QMdiSubWindow* child);
-    // Shows `content` as a centred child. With `enableMenusOnClose` closing it calls enable_menu().
+    // Shows `content` as a centred child with the keys of a dialog (Enter presses the focused or
+    // default button, Escape closes it). The main menus stay disabled while any child opened with
+    // `enableMenusOnClose` is open; closing the last of them calls enable_menu(). Closing a child
+    // gives the focus back to the window that was active before it opened.
     QMdiSubWindow* openCentred(QWidget* content, bool enableMenusOnClose = true);
+    // Brings the open child whose content is named `objectName` to the front; false when none is open.
+    bool activateChild(const QString& objectName);
     // Enables the slip-mode commands for the editing flag; role-disabled buttons stay off.
     void SetToolbar(bool editing);
     // Runs a navigation-bar key on the active child window's rows (when it has any).
@@ -81,6 +86,8 @@ public slots:
     void runMainKey(const QString& key);
     // A key of the record toolbar.
     void runRecordKey(const QString& key);
+    // A key of the navigation bar.
+    void runNavigationKey(const QString& key);
 
     // --- what the rows of the command table (AppCommands) run ---
     void openEntryForm();
@@ -91,16 +98,22 @@ public slots:
     void slipCommonEnding();
     void showAbout();
     void showEdifactWindow();
-    void showCommunicationWindow() { notBuiltYet("communication window"); }
+    void showCommunicationWindow() { notBuiltYet(QStringLiteral("Komunikasi")); }
     void startTranslator();
-    void showSearchWindow() { notBuiltYet("search window"); }
-    void showSettingsWindow() { notBuiltYet("settings window"); }
-    void showGroupsWindow() { notBuiltYet("document-code groups window"); }
-    void showKpbcWindow() { notBuiltYet("KPBC window"); }
-    void showImporterWindow() { notBuiltYet("importer window"); }
-    void showMaintenanceWindow(int tab) { notBuiltYet("maintenance window, tab", QString::number(tab)); }
-    void compactDatabase() { notBuiltYet("compact and repair"); }
-    void showUsersWindow() { notBuiltYet("users window"); }
+    void showSearchWindow() { notBuiltYet(QStringLiteral("Pencarian SSPCP")); }
+    void showSettingsWindow() { notBuiltYet(QStringLiteral("Setting Pabeka")); }
+    void showGroupsWindow() { notBuiltYet(QStringLiteral("Setting Group")); }
+    void showKpbcWindow() { notBuiltYet(QStringLiteral("Data KPBC")); }
+    void showImporterWindow() { notBuiltYet(QStringLiteral("Data Importir")); }
+    void showMaintenanceWindow(int tab) { notBuiltYet(QStringLiteral("Maintenance"), QString::number(tab)); }
+    void compactDatabase() { notBuiltYet(QStringLiteral("Compact & Repair DB")); }
+    void showUsersWindow() { notBuiltYet(QStringLiteral("Pengguna")); }
+
+    // What a command whose window is not part of this build says: "<feature> belum tersedia pada
+    // versi ini." (title "Pabeka"), through the session's prompter, and a log line. `feature` is
+    // the command as the user knows it; `detail` goes to the log only.
+    void notBuiltYet(const QString& feature, const QString& detail = {});
+    static QString notBuiltYetMessage(const QString& feature);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -119,9 +132,10 @@ private:
     void refreshWindowList();
     RecordBrowser* activeRecordBrowser() const;
     void showEntryForm();
-    // Windows still to be built keep their command, shortcut and access check working and, until
-    // their window exists, only record that they were asked for.
-    void notBuiltYet(const char* what, const QString& detail = {});
+    // Puts every command's key on the toolbar buttons that run it: as the button's shortcut for a
+    // command without a menu item, and in front of every such button's tooltip.
+    void showKeysOnButtons();
+    void childClosed(QMdiSubWindow* frame);
 
     Session& m_session;
     QMdiArea* m_mdi = nullptr;
@@ -134,6 +148,8 @@ private:
     QMdiSubWindow* m_statusFrame = nullptr;
     QString m_version;
     bool m_editing = false;
+    // Centred children that hold the main menus disabled while they are open.
+    QList<QMdiSubWindow*> m_menuHolders;
     QSet<QString> m_roleDisabledRecordKeys;
     SlipModeController* m_slips = nullptr;
 };

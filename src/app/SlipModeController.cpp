@@ -1,6 +1,7 @@
 #include "app/SlipModeController.h"
 
 #include "app/AppLog.h"
+#include "app/KeyedToolBar.h"
 #include "app/MainWindow.h"
 #include "comm/SlipRoad.h"
 #include "core/Prompter.h"
@@ -14,6 +15,7 @@
 #include "slips/ui/PayerLookup.h"
 #include "slips/ui/ResponseHistoryWindow.h"
 
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -63,6 +65,22 @@ void SlipModeController::showEntryForm()
     entry->activate();
     m_frame->showMaximized();
     mdi->setActiveSubWindow(m_frame);
+    if (entry->IsNew())
+        startOnEmptyTable();
+}
+
+void SlipModeController::startOnEmptyTable()
+{
+    // With no slip stored the form starts a new one: that is a slip being entered, open for typing
+    // like after "Baru" -- or, for a division that may not create slips, an empty form.
+    EntryForm* f = form();
+    if (m_window.recordToolBar()->isEnabled(QStringLiteral("new"))) {
+        m_window.setEditing(true);
+        f->lockForm(false);
+        f->focusField(SlipControls::Office);
+    } else {
+        f->Undo();
+    }
 }
 
 void SlipModeController::run(const QString& command, bool fromToolbar)
@@ -156,8 +174,11 @@ void SlipModeController::save(bool fromToolbar)
 void SlipModeController::copy()
 {
     // Only a copy that was made is edited; otherwise a save would write over the slip shown.
-    if (form()->copyField())
+    if (form()->copyField()) {
         m_window.setEditing(true);
+        // The copy's own bank reference is the one thing it still needs.
+        form()->focusField(SlipControls::Reference);
+    }
 }
 
 void SlipModeController::buildOrCancel()
@@ -187,7 +208,9 @@ void SlipModeController::report(const QString& command)
 {
     EntryForm* f = form();
     if (command == QLatin1String("respon")) {
-        if (f->fieldText(SlipControls::Response).trimmed().isEmpty() || !slipShown()) {
+        // The response box names the kind even when there is none ("Belum Ada Respon"); the kind
+        // itself says whether an answer came.
+        if (!f->entry().hasResponse() || !slipShown()) {
             m_session.prompter.message(kTitle, responseMissingMessage());
             return;
         }
@@ -196,7 +219,11 @@ void SlipModeController::report(const QString& command)
                                    command == QLatin1String("rekap") ? recapMissingMessage() : printMissingMessage());
         return;
     }
-    qCWarning(lcApp).noquote() << "report" << command << "of" << f->getCAR() << "is not available in this build";
+    static const QHash<QString, QString> reports{{QStringLiteral("print"), QStringLiteral("Print SSPCP")},
+                                                 {QStringLiteral("preprint"), QStringLiteral("PrePrint SSPCP")},
+                                                 {QStringLiteral("rekap"), QStringLiteral("Rekap SSPCP")},
+                                                 {QStringLiteral("respon"), QStringLiteral("Respon SSPCP")}};
+    m_window.notBuiltYet(reports.value(command), f->getCAR());
 }
 
 void SlipModeController::closeForm()
@@ -253,9 +280,11 @@ void SlipModeController::openHistory(const QString& nomRef)
     auto* history = new ResponseHistoryWindow(m_session, nomRef, &m_window);
     history->setWindowFlag(Qt::Window);
     history->setAttribute(Qt::WA_DeleteOnClose);
-    connect(
-        history, &ResponseHistoryWindow::responseReportRequested, this, [](const QString& car, const QString& kind) {
-            qCWarning(lcApp).noquote() << "response report" << kind << "of" << car << "is not available in this build";
-        });
+    connect(history, &ResponseHistoryWindow::responseReportRequested, this,
+            [this](const QString& car, const QString& kind) {
+                m_window.notBuiltYet(QStringLiteral("Laporan respon"), kind + QLatin1Char(' ') + car);
+            });
+    // Over the main window, where the clerk is looking, not wherever the platform puts a new window.
+    history->move(m_window.frameGeometry().center() - history->rect().center());
     history->show();
 }

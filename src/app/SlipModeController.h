@@ -44,6 +44,7 @@ private:
     void buildOrCancel();
     void report(const QString& command);
     void closeForm();
+    void startOnEmptyTable();
     bool slipShown() const;
     void openLookup(const QString& control, const SlipFieldRules::Lookup& lookup);
     void openHistory(const QString& nomRef);

@@ -202,15 +202,12 @@ void EntryForm::lockForm(bool locked)
 
 void EntryForm::paintBox(QWidget* box, bool focused)
 {
+    // A box looks as it behaves: grey whenever it takes no typing (locked, or one that only shows
+    // a value such as the total or the status), white while it does, yellow under the focus.
     const auto* edit = qobject_cast<QLineEdit*>(box);
     const bool typing = edit ? !edit->isReadOnly() : box->isEnabled();
-    const bool lockable = SlipBinding::lockable(box->objectName());
-    QColor colour = FocusColours::lockColour(lockable ? m_locked : true);
-    if (focused && typing)
-        colour = FocusColours::focusColour();
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
+    const QColor colour = focused && typing ? FocusColours::focusColour() : FocusColours::lockColour(!typing);
+    FocusColours::paint(box, colour);
 }
 
 void EntryForm::boxEdited(QLineEdit* box, const QString& text)
@@ -255,6 +252,11 @@ bool EntryForm::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* box = qobject_cast<QLineEdit*>(w);
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // The program's keys win over a box's own use of them (Ctrl+Z undoes the slip, not the
+        // box's last edit; Ctrl+Home goes to the first slip). Keys no command uses reach the box.
+        event->ignore();
+        return true;
     case QEvent::FocusIn:
         paintBox(w, true);
         m_scroll->ensureWidgetVisible(w, 20, 40);

@@ -8,6 +8,7 @@
 #include "slips/SlipsLog.h"
 #include "slips/ui/LookupTableModel.h"
 #include "slips/ui/ReadOnlyList.h"
+#include "widgets/WindowKeys.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -80,12 +81,16 @@ ResponseHistoryWindow::ResponseHistoryWindow(Session& session, const QString& no
     resize(900, 360);
 
     connect(m_view, &QTreeView::doubleClicked, this, &ResponseHistoryWindow::printChosen);
-    connect(close, &QPushButton::clicked, this, [this] {
+    const auto closeWindow = [this] {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
             frame->close();
         else
             this->close();
-    });
+    };
+    connect(close, &QPushButton::clicked, this, closeWindow);
+    // Enter presses "&Tutup" (the default button), Escape closes, as in a dialog.
+    WindowKeys::install(this, closeWindow);
+    m_view->setFocus();
 }
 
 QString ResponseHistoryWindow::key(int row) const
