@@ -36,11 +36,6 @@
 #include <QTimer>
 
 namespace {
-void showMenu(QMenu* menu, bool visible)
-{
-    menu->menuAction()->setVisible(visible);
-}
-
 void enableMenu(QMenu* menu, bool enabled)
 {
     menu->setEnabled(enabled);
@@ -176,9 +171,9 @@ QString MainWindow::statusText() const
 
 void MainWindow::load()
 {
-    showMenu(docMenu(), false);
+    m_menus->setMenuShown(docMenu(), false);
     for (QMenu* menu : mainMenus())
-        showMenu(menu, false);
+        m_menus->setMenuShown(menu, false);
     mainToolBar()->hide();
     recordToolBar()->hide();
     navigationBar()->hide();
@@ -215,7 +210,7 @@ bool MainWindow::unload()
         recordToolBar()->hide();
         for (QMenu* menu : mainMenus())
             enableMenu(menu, true);
-        showMenu(docMenu(), false);
+        m_menus->setMenuShown(docMenu(), false);
     }
     m_session.db.close();
     return true;
@@ -384,10 +379,10 @@ bool MainWindow::checkAccess(KeyedToolBar* bar, const QString& key, bool quiet)
 void MainWindow::setMainMode(bool main)
 {
     for (QMenu* menu : mainMenus()) {
-        showMenu(menu, main);
+        m_menus->setMenuShown(menu, main);
         enableMenu(menu, main);
     }
-    showMenu(docMenu(), !main);
+    m_menus->setMenuShown(docMenu(), !main);
     mainToolBar()->setVisible(main);
     recordToolBar()->setVisible(!main);
     if (main)

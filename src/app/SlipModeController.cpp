@@ -272,7 +272,20 @@ void SlipModeController::openLookup(const QString& control, const SlipFieldRules
         if (payer)
             target->focusField(SlipControls::PayerNpwp);
     });
+    backToTheFormWhenClosed(list, control);
     list->show();
+}
+
+void SlipModeController::backToTheFormWhenClosed(QWidget* window, const QString& control)
+{
+    // A window of its own gives the keyboard back to nobody when it closes unless asked to: the
+    // clerk goes on where the form was left.
+    const QPointer<EntryForm> target(form());
+    connect(window, &QObject::destroyed, this, [this, target, control] {
+        m_window.activateWindow();
+        if (target && !control.isEmpty())
+            target->focusField(control);
+    });
 }
 
 void SlipModeController::openHistory(const QString& nomRef)
@@ -286,5 +299,6 @@ void SlipModeController::openHistory(const QString& nomRef)
             });
     // Over the main window, where the clerk is looking, not wherever the platform puts a new window.
     history->move(m_window.frameGeometry().center() - history->rect().center());
+    backToTheFormWhenClosed(history, QString());
     history->show();
 }

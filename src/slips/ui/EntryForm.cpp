@@ -440,6 +440,8 @@ void EntryForm::openInfo(const QString& report)
     m_info = new InfoWindow(report, m_session.dataDir, window());
     m_info->setAttribute(Qt::WA_DeleteOnClose);
     m_info->setWindowModality(Qt::ApplicationModal);
+    // Closed, it hands the keyboard back to the form, where the clerk goes on.
+    connect(m_info, &QObject::destroyed, this, [this] { window()->activateWindow(); });
     m_info->show();
 }
 
