@@ -274,6 +274,8 @@ void SlipModeController::openLookup(const QString& control, const SlipFieldRules
     });
     backToTheFormWhenClosed(list, control);
     list->show();
+    // The keyboard goes with the new window even where no window manager hands it over.
+    list->activateWindow();
 }
 
 void SlipModeController::backToTheFormWhenClosed(QWidget* window, const QString& control)
@@ -301,4 +303,5 @@ void SlipModeController::openHistory(const QString& nomRef)
     history->move(m_window.frameGeometry().center() - history->rect().center());
     backToTheFormWhenClosed(history, QString());
     history->show();
+    history->activateWindow();
 }

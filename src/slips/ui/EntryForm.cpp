@@ -443,6 +443,7 @@ void EntryForm::openInfo(const QString& report)
     // Closed, it hands the keyboard back to the form, where the clerk goes on.
     connect(m_info, &QObject::destroyed, this, [this] { window()->activateWindow(); });
     m_info->show();
+    m_info->activateWindow();
 }
 
 void EntryForm::first()
