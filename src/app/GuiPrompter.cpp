@@ -74,7 +74,12 @@ Prompter::Answer GuiPrompter::ask(const QString& title, const QString& text, Ico
     QWidget* parent = m_parent ? m_parent.data() : QApplication::activeWindow();
     QMessageBox box(parent);
     prepare(box, title, text, icon, buttons);
-    switch (box.exec()) {
+    const int clicked = box.exec();
+    // The keyboard goes back to the window the message was about, even where no window manager
+    // hands it over.
+    if (parent)
+        parent->window()->activateWindow();
+    switch (clicked) {
     case QMessageBox::Cancel:
         return Answer::Cancel;
     case QMessageBox::Yes:

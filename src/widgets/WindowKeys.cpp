@@ -54,8 +54,9 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
         return false;
 
     if (key->key() == Qt::Key_Escape) {
-        if (m_close)
-            m_close();
+        if (!m_close)
+            return false;
+        m_close();
         return true;
     }
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)

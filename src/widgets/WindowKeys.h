@@ -18,8 +18,9 @@ class WindowKeys : public QObject
     Q_OBJECT
 
 public:
-    // Watches `window`; `close` is what Escape runs (closing the frame of a child window, say).
-    static WindowKeys* install(QWidget* window, std::function<void()> close);
+    // Watches `window`; `close` is what Escape runs (closing the frame of a child window, say). A
+    // window without a close button passes no `close`, and Escape is left to it.
+    static WindowKeys* install(QWidget* window, std::function<void()> close = {});
 
     // The visible, enabled default button of `window`; nullptr when it has none.
     static QPushButton* defaultButton(QWidget* window);

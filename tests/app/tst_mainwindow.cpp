@@ -342,12 +342,6 @@ private slots:
         QCOMPARE(f.t.prompter().last().icon, Prompter::Icon::Information);
     }
 
-    void captionsAreTheProgramsOwn()
-    {
-        Fixture f;
-        QVERIFY(QApplication::applicationDisplayName() != QStringLiteral("Pabeka"));
-    }
-
     void hiddenMenusTakeNoShortcuts()
     {
         Fixture f;

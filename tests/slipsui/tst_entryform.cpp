@@ -576,6 +576,18 @@ private slots:
         QCOMPARE(f.text(SlipControls::OfficeLabel), QStringLiteral("KPU BEA DAN CUKAI TANJUNG PRIOK"));
     }
 
+    void enterOnTheHistoryButtonPressesIt()
+    {
+        Fixture f;
+        f.t.addSlip();
+        QVERIFY(f.start());
+        auto* button = f.form()->findChild<QPushButton*>(QStringLiteral("cmdHistory"));
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTRY_VERIFY(topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon")));
+        topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon"))->close();
+    }
+
     void historyButtonListsTheSlipsResponses()
     {
         Fixture f;

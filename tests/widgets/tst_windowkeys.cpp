@@ -96,6 +96,22 @@ private slots:
         QCOMPARE(w.closed, 3);
     }
 
+    void withoutACloseEscapeIsLeftToTheWindow()
+    {
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("&History Respon"), &window);
+        QSignalSpy pressed(button, &QPushButton::clicked);
+        WindowKeys::install(&window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
+    }
+
     void aDisabledDefaultButtonIsNotPressed()
     {
         Window w;

@@ -11,6 +11,7 @@
 #include "widgets/DateBox.h"
 #include "widgets/EnterNavigation.h"
 #include "widgets/FocusColours.h"
+#include "widgets/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,6 +62,9 @@ EntryForm::EntryForm(Session& session, QWidget* parent) : QWidget(parent), m_ses
     layout->addWidget(m_scroll);
 
     new EnterNavigation(this);
+    // Enter on a focused button ("&History Respon") presses it; the form has no close button, so
+    // Escape stays the form's own.
+    WindowKeys::install(this);
     for (DateBox* date : m_panel->dateBoxes())
         date->setPrompter(&m_session.prompter);
     connectControls();
