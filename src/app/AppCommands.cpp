@@ -2,6 +2,8 @@
 
 #include "app/MainWindow.h"
 
+#include <QKeySequence>
+
 namespace {
 using Trigger = AppCommand::Trigger;
 using GuardBar = AppCommand::GuardBar;
@@ -19,15 +21,6 @@ Run slipCommand(const char* command)
 {
     return [command](MainWindow& w, Trigger t) {
         w.runEntryFormCommand(QString::fromLatin1(command), t == Trigger::RecordToolbar);
-    };
-}
-
-// A DOC item that only mirrors its toolbar button: the item itself does nothing.
-Run buttonOnly(const char* command)
-{
-    return [command](MainWindow& w, Trigger t) {
-        if (t == Trigger::RecordToolbar)
-            w.runEntryFormCommand(QString::fromLatin1(command), true);
     };
 }
 
@@ -73,6 +66,18 @@ AppCommand slipRow(const char* name, const char* caption, const char* shortcut, 
     return c;
 }
 
+// A button of the navigation bar: moves the active record window.
+AppCommand navigationRow(const char* key, const char* shortcut)
+{
+    AppCommand c;
+    c.name = QString::fromLatin1(key);
+    c.shortcut = QString::fromLatin1(shortcut);
+    c.navigationKey = c.name;
+    const QString k = c.name;
+    c.run = [k](MainWindow& w, Trigger) { w.Navigate(k); };
+    return c;
+}
+
 AppCommand separated(AppCommand c)
 {
     c.separatorBefore = true;
@@ -84,9 +89,10 @@ QList<AppCommand> makeTable()
     const QStringList none;
     QList<AppCommand> rows{
         // --- slip mode: the DOC menu and the record toolbar ---
+        // Edit, Undo and Copy do from the DOC menu (and so from their keys) what their buttons do.
         slipRow("xBaru", "Baru", "F2", "new", Editing::WhileBrowsing, slipCommand("new"), "new"),
-        slipRow("xEdit", "Edit", "", "edit", Editing::WhileBrowsing, buttonOnly("edit")),
-        slipRow("xUndo", "Undo", "Ctrl+Z", "undo", Editing::WhileEditing, buttonOnly("undo")),
+        slipRow("xEdit", "Edit", "F11", "edit", Editing::WhileBrowsing, slipCommand("edit"), "edit"),
+        slipRow("xUndo", "Undo", "Ctrl+Z", "undo", Editing::WhileEditing, slipCommand("undo"), "undo"),
         slipRow("xSimpan", "Simpan", "F3", "save", Editing::WhileEditing, slipCommand("save")),
         // The DOC item refuses quietly: while editing the key is simply off.
         [] {
@@ -95,9 +101,7 @@ QList<AppCommand> makeTable()
             c.quietGuard = true;
             return c;
         }(),
-        // The DOC item "Copy" does not follow the editing flag; its button does, as a row of its own.
-        slipRow("xtoolCopy", "Copy", "", "", Editing::Ignored, Run{}),
-        slipRow("Copy", nullptr, "", "Copy", Editing::WhileBrowsing, slipCommand("Copy")),
+        slipRow("xtoolCopy", "Copy", "F12", "Copy", Editing::WhileBrowsing, slipCommand("Copy"), "Copy"),
         slipRow(
             "xdaftar", "Pencarian", "F5", "list", Editing::WhileBrowsing,
             [](MainWindow& w, Trigger t) {
@@ -121,6 +125,11 @@ QList<AppCommand> makeTable()
                         w.runEntryFormCommand(QStringLiteral("end"), false);
                     w.leaveSlipMode(t == Trigger::RecordToolbar);
                 }),
+        // The navigation bar; "List" has nothing to do and so no key.
+        navigationRow("Top", "Ctrl+Home"),
+        navigationRow("Prev", "Ctrl+PgUp"),
+        navigationRow("Next", "Ctrl+PgDown"),
+        navigationRow("Bottom", "Ctrl+End"),
 
         // --- main mode: &File, &Edi, &Option, &Help and the main toolbar ---
         mainCommand("msspcp", "mkpbc", "&SSPCP", "Ctrl+N", {QStringLiteral("sspcp")}, nullptr,
@@ -130,7 +139,7 @@ QList<AppCommand> makeTable()
                         w.openEntryForm();
                         w.runMenuCommand(QStringLiteral("xdaftar"));
                     }),
-        separated(mainCommand("mexit", "mfile", "&Exit", "", {QStringLiteral("exit")}, nullptr,
+        separated(mainCommand("mexit", "mfile", "&Exit", "Ctrl+Q", {QStringLiteral("exit")}, nullptr,
                               [](MainWindow& w, Trigger) { w.close(); })),
         mainCommand("medifact", "medi", "&Edifact", "Ctrl+E", {QStringLiteral("edifact")}, "edifact",
                     always(&MainWindow::showEdifactWindow)),
@@ -141,7 +150,7 @@ QList<AppCommand> makeTable()
                     always(&MainWindow::showSettingsWindow)),
         // The document codes decide what every slip may carry: only those with the setting button
         // may change them, whether from the menu or from that button's drop-down.
-        mainCommand("Dok_dasar", "moption", "Setting Group", "", {QStringLiteral("group")}, "preference",
+        mainCommand("Dok_dasar", "moption", "Setting Group", "Ctrl+Shift+T", {QStringLiteral("group")}, "preference",
                     always(&MainWindow::showGroupsWindow)),
         mainCommand("mdata_kpbc", "mdata", "Data K&PBC", "Ctrl+P", {QStringLiteral("mdata_kpbc")}, "data_importir",
                     always(&MainWindow::showKpbcWindow)),
@@ -158,7 +167,7 @@ QList<AppCommand> makeTable()
                     always(&MainWindow::compactDatabase)),
         mainCommand("user_list", "moption", "Pen&gguna", "Ctrl+G", {QStringLiteral("user")}, "user",
                     always(&MainWindow::showUsersWindow)),
-        mainCommand("mabout", "mhelp", "&About", "", {QStringLiteral("about")}, nullptr,
+        mainCommand("mabout", "mhelp", "&About", "Ctrl+H", {QStringLiteral("about")}, nullptr,
                     always(&MainWindow::showAbout)),
     };
     return rows;
@@ -171,7 +180,8 @@ const QList<AppMenu>& menus()
 {
     // The order of the bar and of each menu's submenus; a submenu stands where its first item would.
     static const QList<AppMenu> list{
-        {QStringLiteral("xsspcp"), {}, QStringLiteral("DOC")},
+        // The mnemonic opens DOC from the keyboard; the caption still reads "DOC".
+        {QStringLiteral("xsspcp"), {}, QStringLiteral("&DOC")},
         {QStringLiteral("mfile"), {}, QStringLiteral("&File")},
         {QStringLiteral("mkpbc"), QStringLiteral("mfile"), QStringLiteral("&KPBC")},
         {QStringLiteral("medi"), {}, QStringLiteral("&Edi")},
@@ -211,6 +221,25 @@ const AppCommand* byRecordKey(const QString& key)
         if (c.recordKey == key)
             return &c;
     return nullptr;
+}
+
+const AppCommand* byNavigationKey(const QString& key)
+{
+    for (const AppCommand& c : all())
+        if (c.navigationKey == key)
+            return &c;
+    return nullptr;
+}
+
+QString toolTipWithKey(const QString& toolTip, const QString& shortcut)
+{
+    if (shortcut.isEmpty())
+        return toolTip;
+    const QString key = QKeySequence(shortcut).toString(QKeySequence::NativeText);
+    const QString tag = QLatin1Char('[') + key + QLatin1Char(']');
+    if (toolTip.contains(tag))
+        return toolTip;
+    return toolTip.isEmpty() ? tag : tag + QLatin1Char(' ') + toolTip;
 }
 
 } // namespace AppCommands

@@ -20,13 +20,16 @@ struct AppCommand
     // How the command's DOC item and record-toolbar button follow the editing flag.
     enum class Editing { Ignored, WhileBrowsing, WhileEditing };
 
-    QString name;     // the menu item's objectName; for a toolbar-only command its key
-    QString menu;     // objectName of the menu holding the item; "" for none
-    QString caption;  // menu caption
-    QString shortcut; // menu shortcut
+    QString name;    // the menu item's objectName; for a toolbar-only command its key
+    QString menu;    // objectName of the menu holding the item; "" for none
+    QString caption; // menu caption
+    // The command's key: the menu item's shortcut, or the button's own for a toolbar-only command.
+    // Every button that runs the command names it in its tooltip.
+    QString shortcut;
     bool separatorBefore = false;
-    QStringList mainKeys; // main-toolbar buttons and drop-down entries that run it
-    QString recordKey;    // the record-toolbar button that runs it
+    QStringList mainKeys;  // main-toolbar buttons and drop-down entries that run it
+    QString recordKey;     // the record-toolbar button that runs it
+    QString navigationKey; // the navigation-bar button that runs it
     GuardBar guardBar = GuardBar::None;
     QString guardKey;
     // A refused command from the menu normally says so; a quiet one just does nothing.
@@ -49,4 +52,8 @@ const QList<AppCommand>& all();
 const AppCommand* byName(const QString& name);
 const AppCommand* byMainKey(const QString& key);
 const AppCommand* byRecordKey(const QString& key);
+const AppCommand* byNavigationKey(const QString& key);
+// A button's tooltip with the command's key in front ("[F2] SSPCP Baru"); unchanged when the
+// tooltip already names it or the command has no key.
+QString toolTipWithKey(const QString& toolTip, const QString& shortcut);
 } // namespace AppCommands

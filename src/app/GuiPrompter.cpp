@@ -1,10 +1,15 @@
 #include "app/GuiPrompter.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+// Room a title bar takes besides its text: the window's icon and its close button.
+constexpr int titleBarExtra = 96;
+
 QMessageBox::Icon boxIcon(Prompter::Icon icon)
 {
     switch (icon) {
@@ -52,6 +57,16 @@ void GuiPrompter::prepare(QMessageBox& box, const QString& title, const QString&
     for (const auto& [which, label] : texts)
         if (QAbstractButton* b = box.button(which))
             b->setText(label);
+
+    // A box is as wide as its text, and " Invalid date" is narrower than most titles: without room
+    // for the title, the title bar cuts it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int width = QFontMetrics(titleFont).horizontalAdvance(title) + titleBarExtra;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
 }
 
 Prompter::Answer GuiPrompter::ask(const QString& title, const QString& text, Icon icon, Buttons buttons)
@@ -59,7 +74,12 @@ Prompter::Answer GuiPrompter::ask(const QString& title, const QString& text, Ico
     QWidget* parent = m_parent ? m_parent.data() : QApplication::activeWindow();
     QMessageBox box(parent);
     prepare(box, title, text, icon, buttons);
-    switch (box.exec()) {
+    const int clicked = box.exec();
+    // The keyboard goes back to the window the message was about, even where no window manager
+    // hands it over.
+    if (parent)
+        parent->window()->activateWindow();
+    switch (clicked) {
     case QMessageBox::Cancel:
         return Answer::Cancel;
     case QMessageBox::Yes:

@@ -6,12 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
-MainMenus::MainMenus(QMenuBar* bar)
+MainMenus::MainMenus(QMenuBar* bar) : m_bar(bar)
 {
     // The bar's own menus first, in order; submenus appear where their first item stands.
     for (const AppMenu& m : AppCommands::menus())
         if (m.parent.isEmpty())
-            menuNamed(bar, m.name);
+            m_barMenus << menuNamed(bar, m.name);
     for (const AppCommand& c : AppCommands::all()) {
         if (c.menu.isEmpty())
             continue;
@@ -43,4 +43,14 @@ QMenu* MainMenus::menuNamed(QMenuBar* bar, const QString& name)
     }
     Q_ASSERT_X(false, "MainMenus", "a command names a menu the table does not list");
     return nullptr;
+}
+
+void MainMenus::setMenuShown(QMenu* menu, bool shown)
+{
+    menu->menuAction()->setVisible(shown);
+    for (QMenu* m : std::as_const(m_barMenus))
+        m_bar->removeAction(m->menuAction());
+    for (QMenu* m : std::as_const(m_barMenus))
+        if (m->menuAction()->isVisible())
+            m_bar->addAction(m->menuAction());
 }

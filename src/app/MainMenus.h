@@ -22,9 +22,17 @@ public:
     QAction* item(const QString& name) const { return m_items.value(name); }
     QStringList itemNames() const { return m_items.keys(); }
 
+    // Shows or hides a menu of the bar. A hidden menu leaves the bar altogether: the bar keeps
+    // the Alt+letter of every menu it holds, shown or not, and a hidden "&Help" would make the
+    // entry form's "&History Respon" (Alt+H) ambiguous; its items' keys go quiet with it.
+    void setMenuShown(QMenu* menu, bool shown);
+
 private:
     QMenu* menuNamed(QMenuBar* bar, const QString& name);
 
+    QMenuBar* m_bar = nullptr;
+    // The bar's own menus in their order, shown or not.
+    QList<QMenu*> m_barMenus;
     QMenu* m_doc = nullptr;
     QList<QMenu*> m_main;
     QHash<QString, QMenu*> m_menus;

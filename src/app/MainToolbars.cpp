@@ -2,8 +2,10 @@
 
 #include "app/KeyedToolBar.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPixmap>
 #include <QStyle>
 #include <QToolButton>
 
@@ -21,12 +23,23 @@ Entry separator(const char* key = "")
     return {QString::fromUtf8(key), {}, {}, Entry::Separator};
 }
 
+// Every picture of a bar has this size.
+constexpr int iconSide = 24;
+
 // The pictures are our own choice; they come from the style so every platform theme has them.
+// The style's pictures come in whatever sizes the theme has (16, 32, 48 pixels...) and a toolbar
+// never enlarges a small one, so each is drawn once at the bar's size.
 void setIcons(KeyedToolBar* bar, const QList<QPair<const char*, QStyle::StandardPixmap>>& icons)
 {
+    const QSize side(iconSide, iconSide);
+    bar->setIconSize(side);
     for (const auto& [key, pixmap] : icons)
-        if (QAction* a = bar->action(QString::fromUtf8(key)))
-            a->setIcon(bar->style()->standardIcon(pixmap));
+        if (QAction* a = bar->action(QString::fromUtf8(key))) {
+            QPixmap picture = bar->style()->standardIcon(pixmap).pixmap(side);
+            if (picture.size() != side)
+                picture = picture.scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            a->setIcon(QIcon(picture));
+        }
 }
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "app/AboutTextWindow.h"
 #include "app/AboutWindow.h"
 #include "app/AppLog.h"
+#include "widgets/ChildWindow.h"
 #include "app/KeyedToolBar.h"
 #include "app/LoginWindow.h"
 #include "app/MainMenus.h"
@@ -28,7 +29,9 @@
 #include "maintenance/ui/MaintenanceWindow.h"
 #include "login/RoleRules.h"
 #include "widgets/RecordBrowser.h"
+#include "widgets/WindowKeys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -37,13 +40,9 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
-void showMenu(QMenu* menu, bool visible)
-{
-    menu->menuAction()->setVisible(visible);
-}
-
 void enableMenu(QMenu* menu, bool enabled)
 {
     menu->setEnabled(enabled);
@@ -68,6 +67,10 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     m_mdi = new QMdiArea;
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QColor(128, 128, 128));
+    // Only the entry form fills the frame. Without this the area would maximise whichever child
+    // it activates after the form: the status panel stretched over the frame, the next window
+    // opened full size.
+    m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_mdi);
     // The login window and the status panel have no frame to drag; they follow the window's size.
     m_mdi->viewport()->installEventFilter(this);
@@ -108,8 +111,31 @@ void MainWindow::connectCommands()
             connect(entry, &QAction::triggered, this, [this, key] { runMainKey(key); });
         }
     connect(recordToolBar(), &KeyedToolBar::keyTriggered, this, &MainWindow::runRecordKey);
-    connect(navigationBar(), &KeyedToolBar::keyTriggered, this, &MainWindow::Navigate);
+    connect(navigationBar(), &KeyedToolBar::keyTriggered, this, &MainWindow::runNavigationKey);
     connect(docMenu(), &QMenu::aboutToShow, this, &MainWindow::refreshWindowList);
+    showKeysOnButtons();
+}
+
+void MainWindow::showKeysOnButtons()
+{
+    for (const AppCommand& c : AppCommands::all()) {
+        if (c.shortcut.isEmpty())
+            continue;
+        QList<QAction*> buttons;
+        for (const QString& key : c.mainKeys)
+            if (QAction* a = mainToolBar()->action(key))
+                buttons << a;
+        if (QAction* a = recordToolBar()->action(c.recordKey))
+            buttons << a;
+        if (QAction* a = navigationBar()->action(c.navigationKey))
+            buttons << a;
+        for (QAction* a : buttons) {
+            a->setToolTip(AppCommands::toolTipWithKey(a->toolTip(), c.shortcut));
+            // A command without a menu item is reached by its button's own key.
+            if (c.menu.isEmpty())
+                a->setShortcut(QKeySequence(c.shortcut));
+        }
+    }
 }
 
 KeyedToolBar* MainWindow::mainToolBar() const
@@ -154,9 +180,9 @@ QString MainWindow::statusText() const
 
 void MainWindow::load()
 {
-    showMenu(docMenu(), false);
+    m_menus->setMenuShown(docMenu(), false);
     for (QMenu* menu : mainMenus())
-        showMenu(menu, false);
+        m_menus->setMenuShown(menu, false);
     mainToolBar()->hide();
     recordToolBar()->hide();
     navigationBar()->hide();
@@ -190,7 +216,7 @@ bool MainWindow::unload()
         recordToolBar()->hide();
         for (QMenu* menu : mainMenus())
             enableMenu(menu, true);
-        showMenu(docMenu(), false);
+        m_menus->setMenuShown(docMenu(), false);
     }
     m_session.db.close();
     return true;
@@ -246,6 +272,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 QMdiSubWindow* MainWindow::openCentred(QWidget* content, bool enableMenusOnClose)
 {
+    const QPointer<QMdiSubWindow> before = m_mdi->activeSubWindow();
     QMdiSubWindow* frame = m_mdi->addSubWindow(content, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                             Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
@@ -253,9 +280,38 @@ QMdiSubWindow* MainWindow::openCentred(QWidget* content, bool enableMenusOnClose
     CenterChild(frame);
     frame->show();
     m_mdi->setActiveSubWindow(frame);
+    WindowKeys::install(content, [content] { ChildWindow::close(content); });
     if (enableMenusOnClose)
-        connect(frame, &QObject::destroyed, this, &MainWindow::enable_menu);
+        m_menuHolders << frame;
+    connect(frame, &QObject::destroyed, this, [this, frame, before] {
+        childClosed(frame);
+        // The area is still taking the closed frame down; the focus goes back once it is done.
+        QTimer::singleShot(0, this, [this, before] {
+            if (!before || !before->isVisible())
+                return;
+            m_mdi->setActiveSubWindow(before);
+            if (QWidget* shown = before->widget(); shown && !before->isAncestorOf(QApplication::focusWidget()))
+                shown->setFocus(Qt::ActiveWindowFocusReason);
+        });
+    });
     return frame;
+}
+
+void MainWindow::childClosed(QMdiSubWindow* frame)
+{
+    const bool heldMenus = m_menuHolders.removeAll(frame) > 0;
+    if (heldMenus && m_menuHolders.isEmpty())
+        enable_menu();
+}
+
+bool MainWindow::activateChild(const QString& objectName)
+{
+    for (QMdiSubWindow* frame : m_mdi->subWindowList())
+        if (frame->widget() && frame->widget()->objectName() == objectName) {
+            m_mdi->setActiveSubWindow(frame);
+            return true;
+        }
+    return false;
 }
 
 void MainWindow::onLoggedIn(const LoginService::Result& user)
@@ -329,10 +385,10 @@ bool MainWindow::checkAccess(KeyedToolBar* bar, const QString& key, bool quiet)
 void MainWindow::setMainMode(bool main)
 {
     for (QMenu* menu : mainMenus()) {
-        showMenu(menu, main);
+        m_menus->setMenuShown(menu, main);
         enableMenu(menu, main);
     }
-    showMenu(docMenu(), !main);
+    m_menus->setMenuShown(docMenu(), !main);
     mainToolBar()->setVisible(main);
     recordToolBar()->setVisible(!main);
     if (main)
@@ -393,6 +449,15 @@ void MainWindow::runRecordKey(const QString& key)
         run(*command, AppCommand::Trigger::RecordToolbar);
 }
 
+void MainWindow::runNavigationKey(const QString& key)
+{
+    // The bar is off while a slip is being edited; its keys must not move the form away either.
+    if (!navigationBar()->QWidget::isEnabled())
+        return;
+    if (const AppCommand* command = AppCommands::byNavigationKey(key))
+        run(*command, AppCommand::Trigger::RecordToolbar);
+}
+
 void MainWindow::Navigate(const QString& key)
 {
     if (RecordBrowser* browser = activeRecordBrowser())
@@ -421,16 +486,6 @@ void MainWindow::refreshCaption()
                    settings.value(QStringLiteral("edinumber")) + QStringLiteral(" ) "));
 }
 
-bool MainWindow::activateChild(const QString& objectName)
-{
-    for (QMdiSubWindow* frame : m_mdi->subWindowList())
-        if (frame->widget() && frame->widget()->objectName() == objectName) {
-            m_mdi->setActiveSubWindow(frame);
-            return true;
-        }
-    return false;
-}
-
 void MainWindow::showAbout()
 {
     if (activateChild(QStringLiteral("fabout")))
@@ -439,10 +494,16 @@ void MainWindow::showAbout()
     const Settings settings(m_session.db);
     about->setBankValues(settings.value(QStringLiteral("nama_bank")), settings.value(QStringLiteral("cabang")),
                          settings.value(QStringLiteral("kode_bank")), settings.value(QStringLiteral("lokasi_bank")));
-    connect(about, &AboutWindow::aboutRequested, this,
-            [this] { openCentred(AboutTextWindow::aboutText(m_session.dataDir), false); });
-    connect(about, &AboutWindow::versionRequested, this,
-            [this] { openCentred(AboutTextWindow::versionHistory(m_session.dataDir), false); });
+    // One window per text: asking again brings the open one forward. Each holds the menus like
+    // the about window does, so closing the about window first leaves them off until it goes too.
+    connect(about, &AboutWindow::aboutRequested, this, [this] {
+        if (!activateChild(QStringLiteral("fabout1")))
+            openCentred(AboutTextWindow::aboutText(m_session.dataDir));
+    });
+    connect(about, &AboutWindow::versionRequested, this, [this] {
+        if (!activateChild(QStringLiteral("fversion")))
+            openCentred(AboutTextWindow::versionHistory(m_session.dataDir));
+    });
     openCentred(about);
 }
 
@@ -490,9 +551,15 @@ void MainWindow::slipCommonEnding()
     m_slips->commonEnding();
 }
 
-void MainWindow::notBuiltYet(const char* what, const QString& detail)
+QString MainWindow::notBuiltYetMessage(const QString& feature)
 {
-    qCWarning(lcApp).noquote() << "not available in this build:" << what << detail;
+    return feature + QStringLiteral(" belum tersedia pada versi ini.");
+}
+
+void MainWindow::notBuiltYet(const QString& feature, const QString& detail)
+{
+    qCWarning(lcApp).noquote() << "not available in this build:" << feature << detail;
+    m_session.prompter.info(QStringLiteral("Pabeka"), notBuiltYetMessage(feature));
 }
 
 void MainWindow::startTranslator()

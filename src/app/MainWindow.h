@@ -43,8 +43,13 @@ public:
     void enable_menu();
     // Places a child horizontally centred at one third of the free height, then disable_menu().
     void CenterChild(QMdiSubWindow* child);
-    // Shows `content` as a centred child. With `enableMenusOnClose` closing it calls enable_menu().
+    // Shows `content` as a centred child with the keys of a dialog (Enter presses the focused or
+    // default button, Escape closes it). The main menus stay disabled while any child opened with
+    // `enableMenusOnClose` is open; closing the last of them calls enable_menu(). Closing a child
+    // gives the focus back to the window that was active before it opened.
     QMdiSubWindow* openCentred(QWidget* content, bool enableMenusOnClose = true);
+    // Brings the open child whose content is named `objectName` to the front; false when none is open.
+    bool activateChild(const QString& objectName);
     // Enables the slip-mode commands for the editing flag; role-disabled buttons stay off.
     void SetToolbar(bool editing);
     // Runs a navigation-bar key on the active child window's rows (when it has any).
@@ -81,6 +86,8 @@ public slots:
     void runMainKey(const QString& key);
     // A key of the record toolbar.
     void runRecordKey(const QString& key);
+    // A key of the navigation bar.
+    void runNavigationKey(const QString& key);
 
     // --- what the rows of the command table (AppCommands) run ---
     void openEntryForm();
@@ -93,7 +100,7 @@ public slots:
     void showEdifactWindow();
     void showCommunicationWindow();
     void startTranslator();
-    void showSearchWindow() { notBuiltYet("search window"); }
+    void showSearchWindow() { notBuiltYet(QStringLiteral("Pencarian SSPCP")); }
     // The settings window; the toolbar stays in reach while it is open, and a save shows at once
     // in the caption and the status panel's translator warning.
     void showSettingsWindow();
@@ -104,6 +111,12 @@ public slots:
     void showMaintenanceWindow(int tab);
     void compactDatabase();
     void showUsersWindow();
+
+    // What a command whose window is not part of this build says: "<feature> belum tersedia pada
+    // versi ini." (title "Pabeka"), through the session's prompter, and a log line. `feature` is
+    // the command as the user knows it; `detail` goes to the log only.
+    void notBuiltYet(const QString& feature, const QString& detail = {});
+    static QString notBuiltYetMessage(const QString& feature);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,14 +134,13 @@ private:
     void placeStatusPanel();
     // "PABEKA - version ( bank name - EDI number ) " from the settings as they are now.
     void refreshCaption();
-    // Brings the child window of that object name to the front; false when none is open.
-    bool activateChild(const QString& objectName);
     void refreshWindowList();
     RecordBrowser* activeRecordBrowser() const;
     void showEntryForm();
-    // Windows still to be built keep their command, shortcut and access check working and, until
-    // their window exists, only record that they were asked for.
-    void notBuiltYet(const char* what, const QString& detail = {});
+    // Puts every command's key on the toolbar buttons that run it: as the button's shortcut for a
+    // command without a menu item, and in front of every such button's tooltip.
+    void showKeysOnButtons();
+    void childClosed(QMdiSubWindow* frame);
 
     Session& m_session;
     QMdiArea* m_mdi = nullptr;
@@ -141,6 +153,8 @@ private:
     QMdiSubWindow* m_statusFrame = nullptr;
     QString m_version;
     bool m_editing = false;
+    // Centred children that hold the main menus disabled while they are open.
+    QList<QMdiSubWindow*> m_menuHolders;
     QSet<QString> m_roleDisabledRecordKeys;
     SlipModeController* m_slips = nullptr;
 };

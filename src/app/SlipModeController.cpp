@@ -1,6 +1,7 @@
 #include "app/SlipModeController.h"
 
 #include "app/AppLog.h"
+#include "app/KeyedToolBar.h"
 #include "app/MainWindow.h"
 #include "comm/SlipRoad.h"
 #include "comm/ui/ResponseReportPrint.h"
@@ -15,6 +16,7 @@
 #include "slips/ui/PayerLookup.h"
 #include "slips/ui/ResponseHistoryWindow.h"
 
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -64,6 +66,22 @@ void SlipModeController::showEntryForm()
     entry->activate();
     m_frame->showMaximized();
     mdi->setActiveSubWindow(m_frame);
+    if (entry->IsNew())
+        startOnEmptyTable();
+}
+
+void SlipModeController::startOnEmptyTable()
+{
+    // With no slip stored the form starts a new one: that is a slip being entered, open for typing
+    // like after "Baru" -- or, for a division that may not create slips, an empty form.
+    EntryForm* f = form();
+    if (m_window.recordToolBar()->isEnabled(QStringLiteral("new"))) {
+        m_window.setEditing(true);
+        f->lockForm(false);
+        f->focusField(SlipControls::Office);
+    } else {
+        f->Undo();
+    }
 }
 
 void SlipModeController::run(const QString& command, bool fromToolbar)
@@ -157,8 +175,11 @@ void SlipModeController::save(bool fromToolbar)
 void SlipModeController::copy()
 {
     // Only a copy that was made is edited; otherwise a save would write over the slip shown.
-    if (form()->copyField())
+    if (form()->copyField()) {
         m_window.setEditing(true);
+        // The copy's own bank reference is the one thing it still needs.
+        form()->focusField(SlipControls::Reference);
+    }
 }
 
 void SlipModeController::buildOrCancel()
@@ -188,7 +209,9 @@ void SlipModeController::report(const QString& command)
 {
     EntryForm* f = form();
     if (command == QLatin1String("respon")) {
-        if (f->fieldText(SlipControls::Response).trimmed().isEmpty() || !slipShown()) {
+        // The response box names the kind even when there is none ("Belum Ada Respon"); the kind
+        // itself says whether an answer came.
+        if (!f->entry().hasResponse() || !slipShown()) {
             m_session.prompter.message(kTitle, responseMissingMessage());
             return;
         }
@@ -197,7 +220,11 @@ void SlipModeController::report(const QString& command)
                                    command == QLatin1String("rekap") ? recapMissingMessage() : printMissingMessage());
         return;
     }
-    qCWarning(lcApp).noquote() << "report" << command << "of" << f->getCAR() << "is not available in this build";
+    static const QHash<QString, QString> reports{{QStringLiteral("print"), QStringLiteral("Print SSPCP")},
+                                                 {QStringLiteral("preprint"), QStringLiteral("PrePrint SSPCP")},
+                                                 {QStringLiteral("rekap"), QStringLiteral("Rekap SSPCP")},
+                                                 {QStringLiteral("respon"), QStringLiteral("Respon SSPCP")}};
+    m_window.notBuiltYet(reports.value(command), f->getCAR());
 }
 
 void SlipModeController::closeForm()
@@ -246,7 +273,22 @@ void SlipModeController::openLookup(const QString& control, const SlipFieldRules
         if (payer)
             target->focusField(SlipControls::PayerNpwp);
     });
+    backToTheFormWhenClosed(list, control);
     list->show();
+    // The keyboard goes with the new window even where no window manager hands it over.
+    list->activateWindow();
+}
+
+void SlipModeController::backToTheFormWhenClosed(QWidget* window, const QString& control)
+{
+    // A window of its own gives the keyboard back to nobody when it closes unless asked to: the
+    // clerk goes on where the form was left.
+    const QPointer<EntryForm> target(form());
+    connect(window, &QObject::destroyed, this, [this, target, control] {
+        m_window.activateWindow();
+        if (target && !control.isEmpty())
+            target->focusField(control);
+    });
 }
 
 void SlipModeController::openHistory(const QString& nomRef)
@@ -258,5 +300,9 @@ void SlipModeController::openHistory(const QString& nomRef)
             [this](const QString& car, const QString& kind, const QString& historyKey) {
                 ResponseReportPrint::show(m_session, {car}, kind, historyKey);
             });
+    // Over the main window, where the clerk is looking, not wherever the platform puts a new window.
+    history->move(m_window.frameGeometry().center() - history->rect().center());
+    backToTheFormWhenClosed(history, QString());
     history->show();
+    history->activateWindow();
 }

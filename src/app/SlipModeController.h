@@ -7,6 +7,7 @@
 class EntryForm;
 class MainWindow;
 class QMdiSubWindow;
+class QWidget;
 struct Session;
 
 // The slip mode of the main window: opens the entry form and carries out the DOC menu, the
@@ -44,9 +45,13 @@ private:
     void buildOrCancel();
     void report(const QString& command);
     void closeForm();
+    void startOnEmptyTable();
     bool slipShown() const;
     void openLookup(const QString& control, const SlipFieldRules::Lookup& lookup);
     void openHistory(const QString& nomRef);
+    // When `window` (a lookup, the history) closes, the main window is active again and `control`
+    // of the form (if any) has the focus.
+    void backToTheFormWhenClosed(QWidget* window, const QString& control);
 
     MainWindow& m_window;
     Session& m_session;

@@ -10,18 +10,24 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
-    // Without any display to talk to, Qt would abort at start; run headless instead (scripted
-    // checks and demo runs on servers). A platform the caller chose is never overridden.
+    // A window nobody can see would wait for ever for a user who cannot reach it: without a
+    // display the program says so and ends. A platform the caller chose (xvfb-run, offscreen for
+    // scripted checks) is always taken.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("pabeka: tidak ada layar (DISPLAY) yang ditemukan. Jalankan Pabeka di desktop, atau tanpa "
+                   "layar dengan: xvfb-run pabeka --data-dir FOLDER\n",
+                   stderr);
+        return 2;
+    }
 
     QApplication app(argc, argv);
+    // No display name: Qt would append it to every window's caption, and captions are the program's own texts.
     QApplication::setApplicationName(QStringLiteral("pabeka"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pabeka"));
 
     Database db;
     GuiPrompter prompter;

@@ -24,7 +24,8 @@ QString CodeText::npwpDisplay(const QString& digits)
         return QString();
     QString out = digits.mid(0, 2) + QLatin1Char('.') + digits.mid(2, 3) + QLatin1Char('.') + digits.mid(5, 3) +
                   QLatin1Char('.') + digits.mid(8, 1) + QLatin1Char('-') + digits.mid(9, 3);
-    if (digits.size() > 10)
+    // The last group only follows a complete third one; an 11- or 12-digit text ends at the hyphen's group.
+    if (digits.size() > 12)
         out += QLatin1Char('.') + digits.mid(12, 3);
     return out;
 }

@@ -13,7 +13,7 @@ struct CodeText
     // The trimmed name after the first "-"; the whole trimmed text when it has no "-".
     static QString namePart(const QString& text);
     // Taxpayer number shown in groups: "123456789012345" -> "12.345.678.9-012.345"; a text of at
-    // most 10 characters gets no last group. "" stays "".
+    // most 12 characters gets no last group (and no point before it). "" stays "".
     static QString npwpDisplay(const QString& digits);
     // The text without its "." and "-".
     static QString npwpDigits(const QString& text);

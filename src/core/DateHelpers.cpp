@@ -30,6 +30,8 @@ DateHelpers::DateCheck DateHelpers::checkDateEntry(const QString& text)
 {
     QString t = text;
     t.remove(QLatin1Char('-'));
+    // The form shows stored dates as dd/MM/yyyy; that text, left as it was, must pass its own check.
+    t.remove(QLatin1Char('/'));
 
     if (t.trimmed().size() < 6) {
         if (t.trimmed().isEmpty())

@@ -17,9 +17,9 @@ struct DateHelpers
         QString message; // empty when ok
     };
 
-    // Checks a typed date such as "010203", "01-02-2003" or "01022003" and rebuilds it as
-    // "dd-mm-yyyy" (two-digit years above 50 are 19xx, the others 20xx). An empty entry is
-    // accepted. The refusals are "Invalid date" (too short), " Invalid date" (no such day) and
+    // Checks a typed date such as "010203", "01-02-2003", "01022003" or the shown "01/02/2003" and
+    // rebuilds it as "dd-mm-yyyy" (two-digit years above 50 are 19xx, the others 20xx). An empty
+    // entry is accepted. The refusals are "Invalid date" (too short), " Invalid date" (no such day) and
     // " Format Data dd/MM/yyyy " (a month above 12), each exactly as shown.
     static DateCheck checkDateEntry(const QString& text);
 

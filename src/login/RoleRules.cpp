@@ -19,8 +19,10 @@ QStringList RoleRules::disabledMainKeys(const QString& division)
 
 QStringList RoleRules::disabledEntryKeys(const QString& division)
 {
+    // A division that may not create a slip may not copy one either (a copy is a new slip); and
+    // whoever may start editing a slip may also undo, the only way to leave it unsaved.
     if (is(division, QLatin1String("Checker")))
-        return {QStringLiteral("new"), QStringLiteral("undo"), QStringLiteral("preprint")};
+        return {QStringLiteral("new"), QStringLiteral("Copy"), QStringLiteral("preprint")};
     if (is(division, QLatin1String("Maker")))
         return {QStringLiteral("Copy"), QStringLiteral("preprint"), QStringLiteral("respon"),
                 QStringLiteral("import_file")};

@@ -30,6 +30,15 @@ public:
                              const QString& receiptDateBox);
     // "Ditemukan : " + count + " Respon".
     static QString countLabel(int count);
+    // The response kind (JEN_RES) of a slip that has had no answer yet: "000", which the kinds'
+    // table names "Belum Ada Respon".
+    static QString noResponseKind() { return QStringLiteral("000"); }
+    // Whether a slip's response kind stands for an answer received.
+    static bool isAnswer(const QString& kind)
+    {
+        const QString k = kind.trimmed();
+        return !k.isEmpty() && k != noResponseKind();
+    }
 
     QList<Row> rows(const QString& reference);
 

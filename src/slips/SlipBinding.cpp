@@ -11,6 +11,7 @@
 #include "db/Statement.h"
 #include "slips/SlipColumns.h"
 #include "slips/SlipControls.h"
+#include "slips/SlipFieldRules.h"
 #include "slips/SlipFormValues.h"
 #include "slips/SlipPickers.h"
 #include "slips/SlipRecord.h"
@@ -285,6 +286,12 @@ void SlipBinding::saveRecord(const SlipFormValues& form, SlipRecord& record) con
     const QDate today = m_clock.today();
 
     recordFromForm(form, record);
+
+    // Entering the time box takes its colon away and leaving it puts it back; a save reached by
+    // another path (a menu, a message box, a key that never moves the focus) must store the same.
+    record.setValue(
+        QStringLiteral("WAK_RB"),
+        SlipFieldRules::left(SlipControls::ReceiptTime, form.text(SlipControls::ReceiptTime).trimmed()).text);
 
     const auto numberOrNull = [](const QString& text) -> QVariant {
         bool ok = false;

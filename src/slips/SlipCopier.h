@@ -1,21 +1,23 @@
 #pragma once
-#include <QString>
+#include "slips/SlipRecord.h"
 
 struct Session;
 
-// Makes a new slip from a stored one, for a payer who pays the same levies again: every column
-// is copied except the document key and the bank reference; the copy starts as "EDIT" with no
-// response ("000"), an empty reference, NTB and NTPN, and today's document date and time. The
-// source row is not touched. The user is told the outcome through the session's prompter.
+// Makes a new slip from a stored one, for a payer who pays the same levies again. The copy keeps
+// what describes the payment (payer, office, document, levies) and leaves behind what belonged to
+// the old slip and its message: no document key, bank reference, NTB or NTPN, no message
+// reference (SNRF), no EDIFACT, sending or response dates; it starts as "EDIT" with no response
+// ("000"), today's document date and time, and today's receipt date and time proposed.
+//
+// Nothing is written here: the copy is a record the entry form shows as a new slip and saves (or
+// abandons) like one, so an abandoned copy leaves nothing behind.
 class SlipCopier
 {
 public:
     explicit SlipCopier(Session& session) : m_session(session) {}
 
-    // rowid of the new row; 0 when nothing was copied (nothing is written then).
-    qint64 copy(qint64 sourceRowid);
-
-    static QString duplicateMessage();
+    // The unsaved copy of the stored slip `sourceRowid`; an empty record when there is none.
+    SlipRecord copyOf(qint64 sourceRowid) const;
 
 private:
     Session& m_session;

@@ -75,8 +75,12 @@ void SlipEntry::showFields()
     if (m_isNew) {
         // The new slip stands after every stored one until it is saved.
         position = count = m_rows.count() + 1;
+        record = m_newBase;
     } else {
         record = m_rows.record();
+        // With no row to show, nothing of the last one stays on the form.
+        if (record.isEmpty())
+            SlipBinding::clearForm(m_values);
     }
     SlipBinding(m_session.db, m_session.clock).showRecord(record, m_values, position, count);
 }
@@ -90,6 +94,8 @@ void SlipEntry::activated()
 void SlipEntry::newRecord()
 {
     m_isNew = true;
+    m_newBase = SlipRecord();
+    m_isCopy = false;
     showFields();
     SlipBinding::clearForm(m_values);
 
@@ -128,13 +134,22 @@ void SlipEntry::EditRecord()
 void SlipEntry::Undo()
 {
     const QString car = m_values.text(SlipControls::Car);
-    m_isNew = false;
-    m_rows.close();
-    OpenForm(car);
+    abandonNew();
     m_isEdit = false;
+    // Back to the slip the form came from; with no slip stored the form stays empty rather than
+    // starting another new one the user did not ask for.
+    m_rows.close();
+    m_rows.open();
+    if (!car.isEmpty() && !m_rows.moveToCar(car))
+        m_rows.first();
+    showFields();
+}
+
+void SlipEntry::abandonNew()
+{
     m_isNew = false;
-    if (m_rows.onRow())
-        showFields();
+    m_isCopy = false;
+    m_newBase = SlipRecord();
 }
 
 void SlipEntry::fail(const QString& why)
@@ -156,7 +171,7 @@ SlipEntry::SaveResult SlipEntry::saveFields()
         return result;
     }
 
-    SlipRecord record;
+    SlipRecord record = m_newBase;
     if (!m_isNew) {
         record = m_rows.record();
         if (record.isEmpty()) {
@@ -178,9 +193,10 @@ SlipEntry::SaveResult SlipEntry::saveFields()
         return result;
     }
     Settings settings(db);
-    if (m_isNew && !settings.setValue(
-                       QStringLiteral("No_sspcp"),
-                       QString::number(SlipNumbering::following(settingNumber(settings, QStringLiteral("No_sspcp"))))))
+    // A copy's reference is typed by the user, not taken from the counter.
+    if (m_isNew && !m_isCopy &&
+        !settings.setValue(QStringLiteral("No_sspcp"),
+                           QString::number(SlipNumbering::following(settingNumber(settings, QStringLiteral("No_sspcp"))))))
         qCWarning(lcSlips) << "setting No_sspcp could not be advanced";
 
     if (!(m_isNew ? record.insertInto(db) : record.updateIn(db))) {
@@ -214,7 +230,7 @@ SlipEntry::SaveResult SlipEntry::saveFields()
         m_rows.noteInserted(record.rowid());
     else
         m_rows.refresh();
-    m_isNew = false;
+    abandonNew();
     m_isEdit = false;
     showFields();
 
@@ -231,15 +247,24 @@ QString SlipEntry::getCAR() const
     return m_session.db.lookup(QStringLiteral("SELECT CAR FROM SSPCP WHERE rowid=?"), {m_rows.rowid()});
 }
 
+bool SlipEntry::hasResponse() const
+{
+    if (m_isNew || !m_rows.onRow())
+        return false;
+    return ResponseHistory::isAnswer(
+        m_session.db.lookup(QStringLiteral("SELECT JEN_RES FROM SSPCP WHERE rowid=?"), {m_rows.rowid()}));
+}
+
 bool SlipEntry::copyField()
 {
     if (m_isNew || !m_rows.onRow())
         return false;
-    const qint64 copied = SlipCopier(m_session).copy(m_rows.rowid());
-    if (copied == 0)
+    SlipRecord copy = SlipCopier(m_session).copyOf(m_rows.rowid());
+    if (copy.isEmpty())
         return false;
-    m_rows.noteInserted(copied);
-    m_isEdit = true;
+    m_isNew = true;
+    m_isCopy = true;
+    m_newBase = std::move(copy);
     showFields();
     m_session.prompter.info(kTitle, QStringLiteral("Data berhasil Di Copy"));
     return true;

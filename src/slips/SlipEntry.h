@@ -52,12 +52,18 @@ public:
     void activated();
     void newRecord();
     void EditRecord();
-    // Abandons the change and shows the row whose CAR is in the form's CAR box again.
+    // Abandons the change and shows the row whose CAR is in the form's CAR box again (the newest
+    // when it is gone; an empty form when no slip is stored).
     void Undo();
     SaveResult saveFields();
     // CAR of the current row; "" while a new slip is entered or there is no row.
     QString getCAR() const;
-    // Copies the current row into a new one, which becomes the current row being edited.
+    // Whether the shown slip has had an answer from customs: its response kind is set and is not
+    // the "no response yet" kind. A new slip has none.
+    bool hasResponse() const;
+    // Starts a new slip as a copy of the current row (see SlipCopier). Like any new slip it is
+    // written only by saveFields, and Undo leaves nothing behind; saving it does not advance the
+    // reference counter, since its reference is typed by the user.
     bool copyField();
     void EndRecord();
 
@@ -82,10 +88,14 @@ public:
 
 private:
     void fail(const QString& why);
+    void abandonNew();
 
     Session& m_session;
     SlipRowSet m_rows;
     SlipFormValues m_values;
     bool m_isNew = false;
     bool m_isEdit = false;
+    // What the pending new slip starts from: nothing, or the stored slip it copies.
+    SlipRecord m_newBase;
+    bool m_isCopy = false;
 };

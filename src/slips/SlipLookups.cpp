@@ -11,7 +11,10 @@ void SlipLookups::officeLookup(SlipFormValues& form)
     const QString code = form.text(SlipControls::Office).trimmed();
     if (code.isEmpty() || m_db.lookup(QStringLiteral("select COUNT(*) as value_1 from Kodk where kod_kpbc=?"),
                                       {code}) != QLatin1String("1")) {
+        // The hidden local name goes with the label: the slip must not keep the last office's name
+        // beside a code that names none.
         form.setText(SlipControls::OfficeLabel, QString());
+        form.setText(SlipControls::OfficeLocalName, QString());
         return;
     }
     Statement st(m_db, QStringLiteral("select ket_kpbc, nam_kpbc from Kodk where kod_kpbc=?"));

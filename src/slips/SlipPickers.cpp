@@ -99,7 +99,13 @@ void SlipPickers::fillPickers(SlipFormValues& form, const QString& kindCode, con
     const QList<Entry> groupEntries = groups(kindNumber(form.text(SlipControls::ReceiptKind)));
     form.setEntries(SlipControls::Group, texts(groupEntries), selectIndex(groupEntries, groupName));
 
-    const QList<Entry> codes = paymentCodes(group.isEmpty() ? QStringLiteral("2") : group, 0);
+    if (group.isEmpty()) {
+        // A slip without codes offers the codes of the group and kind the lists show, as a new
+        // slip does: a code list of another group would contradict the group shown above it.
+        fillPaymentCodesOfChosenGroup(form, today);
+        return;
+    }
+    const QList<Entry> codes = paymentCodes(group, 0);
     form.setEntries(SlipControls::PaymentCode, texts(codes), selectIndex(codes, codeName));
     paymentCodeChosen(form, today);
 }

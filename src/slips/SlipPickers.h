@@ -43,7 +43,7 @@ public:
     static QString kindColumn(int kind);
 
     // Shows a slip of receipt kind `kindCode` ("03") and payment code `paymentCode` ("54");
-    // either may be "" for a slip without codes.
+    // either may be "" for a slip without codes, whose code list then follows the group shown.
     void fillPickers(SlipFormValues& form, const QString& kindCode, const QString& paymentCode, const QDate& today);
     // The user picked another receipt kind: its groups, the first group's codes of that kind.
     void receiptKindChosen(SlipFormValues& form, const QDate& today);

@@ -11,6 +11,11 @@
 
 #include <QFile>
 
+QString SlipValidator::zeroAmountMessage()
+{
+    return QStringLiteral("Jumlah Pembayaran Harus lebih dari 0");
+}
+
 SlipValidator::Result SlipValidator::check(const SlipRecord& row) const
 {
     Result result;
@@ -41,7 +46,18 @@ SlipValidator::Result SlipValidator::check(const SlipRecord& row) const
     if (ntpn > 0 && ntpn < 16)
         fail(QStringLiteral("NTPN Harus Kosong atau diisi 16 Digit "));
 
-    const auto shortField = [&](const char* column) { return row.text(QString::fromLatin1(column)).size() < 6; };
+    // Nothing is paid by a slip whose levy lines are all zero, whatever the table of rules says.
+    double paid = 0;
+    for (int line = 1; line <= 23; ++line)
+        paid += AmountText::parseAmount(row.text(QStringLiteral("JUM_P%1").arg(line)));
+    if (!(paid > 0))
+        fail(zeroAmountMessage());
+
+    // Leaving an empty reference box pads it with zeros; six zeros name no document.
+    const auto shortField = [&](const char* column) {
+        const QString value = row.text(QString::fromLatin1(column)).trimmed();
+        return value.size() < 6 || value.count(QLatin1Char('0')) == value.size();
+    };
     if (PaymentCodes::isDocumentNumberCode(row.text(QStringLiteral("KOD_P")))) {
         if (shortField("N_SPKBM"))
             fail(QStringLiteral("Nomor Dokumen Belum Lengkap"));

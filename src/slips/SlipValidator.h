@@ -5,9 +5,10 @@ class Database;
 class SlipRecord;
 
 // Decides whether a saved slip may go on to EDIFACT building. The mandatory fields are rows of
-// tblValidasi (screen 'SSPCP', Mandatory not 0, in table order); two checks are fixed: the NTPN
-// is empty or 16 characters, and the basis-document reference is complete. A slip that passes
-// everything becomes "READY", any other "EDIT".
+// tblValidasi (screen 'SSPCP', Mandatory not 0, in table order); three checks are fixed: the NTPN
+// is empty or 16 characters, something is paid (the levy lines do not all read 0), and the
+// basis-document reference is complete (a part made of zeros only counts as missing). A slip that
+// passes everything becomes "READY", any other "EDIT".
 //
 // The report is the text the result window "Info" shows, lines separated by "\n":
 //   Hasil validasi SSPCP Nomor : <bank code, location, reference>
@@ -36,6 +37,8 @@ public:
 
     // Replaces LastInfo.txt in the data folder with the report and a line break (CRLF line ends,
     // like the program's other text files). False when it cannot be written.
+    static QString zeroAmountMessage();
+
     static bool writeLastInfo(const QString& dataDir, const QString& report);
     static QString lastInfoPath(const QString& dataDir);
 

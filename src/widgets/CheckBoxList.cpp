@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
@@ -73,6 +74,9 @@ void CheckBoxList::connectModel()
         updateCounter();
         emit checkedCountChanged(count);
     });
+    // The view ticks only through the tick box's own cell, and a click elsewhere on the row moves
+    // the cursor off it; Space is taken here so it ticks the row wherever the cursor stands.
+    m_view->installEventFilter(this);
     // New columns or rows forget the sort, and so does the heading.
     connect(m_model, &QAbstractItemModel::modelReset, this, &CheckBoxList::showSortIndicator);
 }
@@ -147,13 +151,6 @@ void CheckBoxList::applyColumnWidths()
         header->resizeSection(c, widths.at(c));
 }
 
-bool CheckBoxList::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_view->viewport() && event->type() == QEvent::Resize && !m_contentWidths.isEmpty())
-        applyColumnWidths();
-    return QWidget::eventFilter(watched, event);
-}
-
 void CheckBoxList::setCounterPrefix(const QString& prefix)
 {
     m_counterPrefix = prefix;
@@ -164,6 +161,22 @@ int CheckBoxList::currentRow() const
 {
     const QModelIndex current = m_view->currentIndex();
     return current.isValid() ? current.row() : -1;
+}
+
+bool CheckBoxList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            const int row = currentRow();
+            if (row >= 0)
+                setChecked(row, !isChecked(row));
+            return true;
+        }
+    }
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize && !m_contentWidths.isEmpty())
+        applyColumnWidths();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CheckBoxList::sortByColumn(int column)

@@ -14,6 +14,8 @@ class QTreeView;
 // The rows live in a CheckBoxListModel (setRows, addRow) unless the window hands the list a model
 // of its own (setModel, e.g. a PagedCheckListModel over a long list of slips).
 //
+// Space ticks or clears the row under the cursor, whichever of its cells the cursor stands on.
+//
 // The children carry object names ("list", "selectAll", "unselectAll", "counter") that a window
 // replaces with its own control names through the accessors; a window that lays out its own
 // buttons hides these and calls selectAll()/unselectAll().

@@ -40,7 +40,9 @@ QDate DateBox::date() const
 void DateBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason || takingFocusBack)
+    // A box that only shows its date is passed through like any label: nothing typed, nothing to check.
+    if (isReadOnly() || event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason ||
+        takingFocusBack)
         return;
     const DateHelpers::DateCheck r = DateHelpers::checkDateEntry(text());
     if (r.ok) {

@@ -8,7 +8,7 @@ class Prompter;
 // the date check: an accepted entry is rebuilt as "dd-mm-yyyy" at once; a refused one is reported
 // through the Prompter (OK button) and the box takes the focus back with its text selected. The
 // report and the return of the focus come just after the focus change has finished, never in the
-// middle of it.
+// middle of it. A read-only box is never checked: leaving it is just moving on.
 class DateBox : public QLineEdit
 {
     Q_OBJECT

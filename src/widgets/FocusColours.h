@@ -28,11 +28,14 @@ public:
     // boxes go with their combo box).
     void watchChildren(QWidget* form, LeaveColour leave = LeaveColour::White);
 
+    // Gives a text or combo box its back colour; a list that is not editable is drawn like a
+    // button, so its button colour changes with it.
+    static void paint(QWidget* box, const QColor& colour);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static void paint(QWidget* box, const QColor& colour);
     static void selectFromStart(QWidget* box);
 
     QHash<QObject*, LeaveColour> m_boxes;

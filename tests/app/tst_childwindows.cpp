@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 namespace {
@@ -114,6 +116,21 @@ private slots:
         QCOMPARE(w->text(), expected);
     }
 
+    // The files are laid out in lines by hand; the box shows each line whole.
+    void aboutTextKeepsItsLinesWhole()
+    {
+        QTemporaryDir data;
+        const QByteArray line(96, 'x');
+        writeFile(data.filePath(QStringLiteral("about.txt")), "Pabeka\r\n" + line + "\r\nakhir\r\n");
+        std::unique_ptr<AboutTextWindow> w(AboutTextWindow::aboutText(data.path()));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto* box = w->findChild<QTextEdit*>(QStringLiteral("rtbText"));
+        QCOMPARE(box->document()->lineCount(), box->document()->blockCount()); // no line broken in two
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(w->width() <= 1366);
+    }
+
     void previousVersionDialogWantsAFolderWithADatabase()
     {
         ScriptedPrompter prompter;
@@ -178,6 +195,18 @@ private slots:
         QCOMPARE(shown, texts);
         QCOMPARE(box.windowTitle(), QStringLiteral("Pabeka"));
         QCOMPARE(int(box.icon()), icon);
+    }
+
+    void messageBoxLeavesRoomForItsTitle()
+    {
+        const QString title = QStringLiteral("Peringatan salah username & password");
+        QMessageBox box;
+        GuiPrompter::prepare(box, title, QStringLiteral(" Invalid date"), Prompter::Icon::None, Prompter::Buttons::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        // The title's text, the window's icon and its close button all fit.
+        QVERIFY2(box.width() >= box.fontMetrics().horizontalAdvance(title) + 80,
+                 qPrintable(QString::number(box.width())));
     }
 
     void guiPrompterAnswersWithTheButtonClicked_data()

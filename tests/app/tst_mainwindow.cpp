@@ -1,4 +1,5 @@
 #include "FakeRecordBrowser.h"
+#include "app/AppCommands.h"
 #include "app/KeyedToolBar.h"
 #include "app/LoginWindow.h"
 #include "app/MainWindow.h"
@@ -8,6 +9,7 @@
 #include "support/TestSession.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -198,7 +200,7 @@ private slots:
         QTest::addColumn<QStringList>("recordOff");
         QTest::newRow("Administrator") << "Administrator" << QStringList() << QStringList();
         QTest::newRow("Checker") << "Checker" << QStringList{"data_importir", "user", "preference"}
-                                 << QStringList{"new", "undo"};
+                                 << QStringList{"new", "Copy"};
         QTest::newRow("Maker") << "Maker" << QStringList{"edifact", "connection",  "data_importir",
                                                          "user",    "maintenance", "preference"}
                                << QStringList{"Copy", "respon", "import_file"};
@@ -277,6 +279,8 @@ private slots:
         QFETCH(bool, slipMode);
         QFETCH(bool, refused);
         Fixture f;
+        // A stored slip: on an empty table the form would open on a new slip, where these are off.
+        f.t.addSlip();
         QVERIFY(f.loginAs(division));
         if (slipMode)
             f.w.menuItem(QStringLiteral("msspcp"))->trigger();
@@ -291,6 +295,51 @@ private slots:
             // The command ran; what it says depends on the slip shown, never the refusal.
             QVERIFY(!f.t.prompter().texts().contains(MainWindow::accessDeniedMessage()));
         }
+    }
+
+    // Every command has a key of its own, shown in its menu and in the tooltip of every button
+    // that runs it. The commands without a key are those that do nothing (or can never be reached).
+    void everyCommandHasItsOwnKey()
+    {
+        Fixture f;
+        const QStringList withoutKey{"preprint", "import_file", "export_file"};
+        QSet<QString> keys;
+        for (const AppCommand& c : AppCommands::all()) {
+            if (withoutKey.contains(c.name))
+                continue;
+            QVERIFY2(!c.shortcut.isEmpty(), qPrintable(c.name));
+            const QString key = QKeySequence(c.shortcut).toString();
+            QVERIFY2(!keys.contains(key), qPrintable(key));
+            keys.insert(key);
+            if (!c.menu.isEmpty())
+                QCOMPARE(f.w.menuItem(c.name)->shortcut(), QKeySequence(c.shortcut));
+            QList<QAction*> buttons;
+            for (const QString& k : c.mainKeys)
+                if (QAction* a = f.w.mainToolBar()->action(k))
+                    buttons << a;
+            if (QAction* a = f.w.recordToolBar()->action(c.recordKey))
+                buttons << a;
+            if (QAction* a = f.w.navigationBar()->action(c.navigationKey))
+                buttons << a;
+            for (QAction* a : buttons)
+                QVERIFY2(a->toolTip().startsWith(QLatin1Char('[') + key + QLatin1Char(']')), qPrintable(a->toolTip()));
+        }
+        // The keys the entry form keeps for itself are nobody else's.
+        for (const char* own : {"F1", "F10", "Ctrl+S"})
+            QVERIFY2(!keys.contains(QString::fromLatin1(own)), own);
+        QCOMPARE(f.w.recordToolBar()->action(QStringLiteral("new"))->toolTip(), QStringLiteral("[F2] SSPCP Baru"));
+        QCOMPARE(f.w.navigationBar()->action(QStringLiteral("Top"))->toolTip(),
+                 QStringLiteral("[Ctrl+Home] Menuju data pertama"));
+        QCOMPARE(f.w.docMenu()->title(), QStringLiteral("&DOC"));
+    }
+
+    void aCommandNotBuiltYetSaysSo()
+    {
+        Fixture f;
+        f.w.notBuiltYet(QStringLiteral("Komunikasi"), QStringLiteral("detail for the log"));
+        QCOMPARE(f.t.prompter().texts(), QStringList{"Komunikasi belum tersedia pada versi ini."});
+        QCOMPARE(f.t.prompter().last().title, QStringLiteral("Pabeka"));
+        QCOMPARE(f.t.prompter().last().icon, Prompter::Icon::Information);
     }
 
     void hiddenMenusTakeNoShortcuts()
@@ -340,6 +389,66 @@ private slots:
         QVERIFY(!f.menusUsable());
         other->close();
         QTRY_VERIFY(f.menusUsable());
+    }
+
+    // The about window's text windows: one of each, Enter and Escape work in all three, the focus
+    // comes back to the about window, and the menus stay off while any of them is open.
+    void aboutWindowsByKeyboard()
+    {
+        Fixture f;
+        QVERIFY(f.loginAs(QStringLiteral("Administrator")));
+        QTest::keySequence(&f.w, QKeySequence(QStringLiteral("Ctrl+H")));
+        auto* about = f.w.findChild<QWidget*>(QStringLiteral("fabout"));
+        QVERIFY(about && about->isVisible());
+        auto* version = about->findChild<QPushButton*>(QStringLiteral("cmdVersion"));
+        for (int i = 0; i < 2; ++i) {
+            version->setFocus();
+            QTest::keyClick(version, Qt::Key_Return);
+        }
+        QCOMPARE(f.w.findChildren<QWidget*>(QStringLiteral("fversion")).size(), 1);
+        auto* text = f.w.findChild<QWidget*>(QStringLiteral("fversion"));
+        QTRY_VERIFY(text->isAncestorOf(QApplication::focusWidget()));
+
+        // Enter presses the text window's default "&Tutup"; the about window is active again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!f.w.findChild<QWidget*>(QStringLiteral("fversion")));
+        QTRY_VERIFY(about->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == about);
+        QCOMPARE(f.w.mdiArea()->activeSubWindow()->widget(), about);
+
+        // The about window closed first: a text window still open keeps the menus off.
+        auto* aboutText = about->findChild<QPushButton*>(QStringLiteral("cmdAbout"));
+        aboutText->setFocus();
+        QTest::keyClick(aboutText, Qt::Key_Return);
+        QTRY_VERIFY(f.w.findChild<QWidget*>(QStringLiteral("fabout1")));
+        f.w.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(about->parentWidget()));
+        about->setFocus();
+        QTest::keyClick(about, Qt::Key_Escape);
+        QTRY_VERIFY(!f.w.findChild<QWidget*>(QStringLiteral("fabout")));
+        QVERIFY(!f.menusUsable());
+        auto* first = f.w.findChild<QWidget*>(QStringLiteral("fabout1"));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Escape);
+        QTRY_VERIFY(f.menusUsable());
+    }
+
+    // Leaving the entry form must not leave it maximised to spread to the next window.
+    void leavingTheEntryFormLeavesOtherWindowsTheirSize()
+    {
+        Fixture f;
+        f.t.addSlip();
+        QVERIFY(f.loginAs(QStringLiteral("Administrator")));
+        const QWidget* panel = f.w.statusPanel()->parentWidget();
+        const QSize panelSize = panel->size();
+        QTest::keySequence(&f.w, QKeySequence(QStringLiteral("Ctrl+N")));
+        QVERIFY(f.w.recordToolBar()->isVisible());
+        QTest::keySequence(&f.w, QKeySequence(QStringLiteral("F9")));
+        QTRY_VERIFY(f.menusUsable());
+        QCoreApplication::processEvents();
+        QCOMPARE(panel->size(), panelSize);
+        QTest::keySequence(&f.w, QKeySequence(QStringLiteral("Ctrl+H")));
+        auto* about = qobject_cast<QMdiSubWindow*>(f.w.findChild<QWidget*>(QStringLiteral("fabout"))->parentWidget());
+        QVERIFY(!about->isMaximized());
+        QVERIFY(about->width() < f.w.mdiArea()->viewport()->width());
     }
 
     void exitQuestion_data()

@@ -27,6 +27,10 @@ private slots:
                                          << "";
         QTest::newRow("hyphens typed") << "29-02-2024" << true << "29-02-2024"
                                        << "";
+        QTest::newRow("as the form shows a stored date") << "03/02/2026" << true << "03-02-2026"
+                                                         << "";
+        QTest::newRow("shown form, no such day") << "31/02/2026" << false << "31/02/2026"
+                                                 << " Invalid date";
         QTest::newRow("empty accepted") << "" << true << ""
                                         << "";
         QTest::newRow("blank accepted as is") << "  " << true << "  "

@@ -280,8 +280,12 @@ private slots:
         QTest::addColumn<QString>("display");
         QTest::newRow("fifteen") << "123456789012345"
                                  << "12.345.678.9-012.345";
-        QTest::newRow("twelve") << "123456789012"
-                                << "12.345.678.9-012.";
+        QTest::newRow("thirteen") << "1234567890123"
+                                  << "12.345.678.9-012.3";
+        QTest::newRow("twelve: no stray point") << "123456789012"
+                                                << "12.345.678.9-012";
+        QTest::newRow("eleven: no stray point") << "12345678901"
+                                                << "12.345.678.9-01";
         QTest::newRow("ten") << "1234567890"
                              << "12.345.678.9-0";
         QTest::newRow("empty") << ""

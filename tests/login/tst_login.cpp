@@ -157,7 +157,7 @@ private slots:
         QTest::addColumn<QStringList>("mainKeys");
         QTest::addColumn<QStringList>("entryKeys");
         const QStringList checkerMain{"data_importir", "user", "preference"};
-        const QStringList checkerEntry{"new", "undo", "preprint"};
+        const QStringList checkerEntry{"new", "Copy", "preprint"};
         const QStringList makerMain{"edifact", "connection", "data_importir", "user", "maintenance", "preference"};
         const QStringList makerEntry{"Copy", "preprint", "respon", "import_file"};
         QTest::newRow("Administrator") << "Administrator" << QStringList() << QStringList();

@@ -167,6 +167,31 @@ private slots:
         QCOMPARE(record.value(QStringLiteral("PNBP_Terutang")), QVariant(QString()));
     }
 
+    void depositTimeIsStoredWithItsColon_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("left by the box's own rule") << "23:14"
+                                                    << "23:14";
+        QTest::newRow("saved while still being typed") << "2314"
+                                                       << "23:14";
+        QTest::newRow("blanks around") << " 0905 "
+                                       << "09:05";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
+    }
+
+    void depositTimeIsStoredWithItsColon()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, stored);
+        SlipFormValues form = formFor(QStringLiteral("1- PIB"));
+        form.setText(SlipControls::ReceiptTime, box);
+        SlipRecord record;
+        binding().saveRecord(form, record);
+        QCOMPARE(record.value(QStringLiteral("WAK_RB")).toString(), stored);
+    }
+
     void showRecordOfASparseRow()
     {
         // No identity kind, no tax period, no periodic month: the defaults show.

@@ -342,6 +342,7 @@ private slots:
         row.setValue(QStringLiteral("KOD_P"), 6);
         row.setValue(QStringLiteral("N_SPKBM"), QStringLiteral("123456"));
         row.setValue(QStringLiteral("NAM_IM"), QString());
+        row.setValue(QStringLiteral("JUM_P1"), 1.0);
         row.setValue(QStringLiteral("JUM_P2"), 0.0);
         if (value.isValid())
             row.setValue(column, value);
@@ -360,6 +361,9 @@ private slots:
         QTest::newRow("document code, number") << 6 << QStringLiteral("123456") << QString() << 0;
         QTest::newRow("other code, all four short") << 1 << QString() << QString() << 1;
         QTest::newRow("other code, complete") << 1 << QString() << QStringLiteral("000001") << 0;
+        // Leaving an empty box pads it to six zeros: that is still no reference.
+        QTest::newRow("document code, zeros only") << 6 << QStringLiteral("000000") << QString() << 1;
+        QTest::newRow("other code, approval of zeros") << 1 << QString() << QStringLiteral("000000") << 1;
     }
 
     void basisDocumentCheck()
@@ -376,23 +380,57 @@ private slots:
         row.setValue(QStringLiteral("REG_IM"), approval.isEmpty() ? QString() : QStringLiteral("123456"));
         row.setValue(QStringLiteral("TAN_AP"), approval.isEmpty() ? QString() : QStringLiteral("20260101"));
         row.setValue(QStringLiteral("NOM_AP"), approval);
+        row.setValue(QStringLiteral("JUM_P1"), 1.0);
         const SlipValidator::Result result = SlipValidator(db()).check(row);
         QCOMPARE(result.failures, failures);
         QCOMPARE(result.report.count(QStringLiteral("Nomor Dokumen Belum Lengkap")), failures);
     }
 
-    void copyOfACompletedSlip()
+    void nothingPaidIsRefused_data()
+    {
+        QTest::addColumn<QVariantMap>("amounts");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("every line 0") << QVariantMap{} << true;
+        QTest::newRow("line 1 paid") << QVariantMap{{QStringLiteral("JUM_P1"), 1500000.0}} << false;
+        QTest::newRow("only line 23 paid") << QVariantMap{{QStringLiteral("JUM_P23"), 10.0}} << false;
+        QTest::newRow("a negative line does not pay")
+            << QVariantMap{{QStringLiteral("JUM_P2"), -5.0}, {QStringLiteral("JUM_P3"), 0.0}} << true;
+    }
+
+    void nothingPaidIsRefused()
+    {
+        QFETCH(QVariantMap, amounts);
+        QFETCH(bool, fails);
+        QVERIFY(db().exec(QStringLiteral("DELETE FROM tblValidasi")));
+        SlipRecord row;
+        row.setValue(QStringLiteral("KOD_P"), 6);
+        row.setValue(QStringLiteral("N_SPKBM"), QStringLiteral("123456"));
+        for (int line = 1; line <= 23; ++line)
+            row.setValue(QStringLiteral("JUM_P%1").arg(line), amounts.value(QStringLiteral("JUM_P%1").arg(line), 0.0));
+        const SlipValidator::Result result = SlipValidator(db()).check(row);
+        QCOMPARE(result.failures, fails ? 1 : 0);
+        QCOMPARE(result.report.contains(QStringLiteral("1. ") + SlipValidator::zeroAmountMessage()), fails);
+        QCOMPARE(result.status, fails ? QStringLiteral("EDIT") : QStringLiteral("READY"));
+    }
+
+    void copyIsANewSlipWrittenOnlyWhenSaved()
     {
         const QString car = m_t->addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000100")},
                                           {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-10")},
+                                          {QStringLiteral("WAK_RB"), QStringLiteral("10:30")},
                                           {QStringLiteral("TRA"), QStringLiteral("COMPLETED")},
                                           {QStringLiteral("JEN_RES"), QStringLiteral("100")},
+                                          {QStringLiteral("SNRF"), QStringLiteral("01000221021030")},
                                           {QStringLiteral("NTPN"), QStringLiteral("0123456789ABCDEF")},
                                           {QStringLiteral("NTB"), QStringLiteral("NTB77")},
                                           {QStringLiteral("TAN_C"), QStringLiteral("2026-02-10")},
                                           {QStringLiteral("WAK_C"), QStringLiteral("10:00")},
                                           {QStringLiteral("JUM_P1"), 2500000.0},
-                                          {QStringLiteral("TGL_KIRIM"), QStringLiteral("2026-02-11")}});
+                                          {QStringLiteral("Unt_KPPN"), QStringLiteral("KPPN JAKARTA VI")},
+                                          {QStringLiteral("TGL_EDIFACT"), QStringLiteral("2026-02-10 10:31:00")},
+                                          {QStringLiteral("TGL_KIRIM"), QStringLiteral("2026-02-11")},
+                                          {QStringLiteral("DATE"), QStringLiteral("2026-02-12")},
+                                          {QStringLiteral("TIME"), QStringLiteral("08:00:00")}});
         const auto wholeRow = [&](const QString& whereCar) {
             Statement st(db(), QStringLiteral("SELECT * FROM SSPCP WHERE CAR=?"));
             st.bind(1, whereCar);
@@ -409,35 +447,78 @@ private slots:
         QVERIFY(entry.copyField());
         QCOMPARE(m_t->prompter().last().text, QStringLiteral("Data berhasil Di Copy"));
         QCOMPARE(m_t->prompter().last().icon, Prompter::Icon::Information);
-        QVERIFY(entry.IsEdit());
+        QVERIFY(entry.IsNew());
+        QCOMPARE(rows("SSPCP"), 1); // nothing is written before the save
+        const SlipFormValues& v = entry.values();
+        QCOMPARE(v.text(SlipControls::Status), QStringLiteral("EDIT"));
+        QCOMPARE(v.text(SlipControls::Response), QStringLiteral("Belum Ada Respon"));
+        QCOMPARE(v.text(SlipControls::Reference), QString());
+        QCOMPARE(v.text(SlipControls::ReceiptDate), QStringLiteral("01/03/2026"));
+        QCOMPARE(v.text(SlipControls::ReceiptTime), QStringLiteral("09:05"));
+        QCOMPARE(v.text(QStringLiteral("txtTGL_EDIFACT")), QString());
+        QCOMPARE(v.text(QStringLiteral("txtTGL_KIRIM")), QString());
+        QCOMPARE(v.text(QStringLiteral("txtNAM_IM")), QStringLiteral("PT CONTOH MAKMUR"));
+        QCOMPARE(v.text(SlipControls::PageLabel), QStringLiteral("Halaman 2 dari 2"));
+        QVERIFY(!entry.hasResponse());
+
+        entry.values().setText(SlipControls::Reference, QStringLiteral("000200"));
+        QVERIFY(entry.saveFields().saved);
         QCOMPARE(rows("SSPCP"), 2);
         QCOMPARE(wholeRow(car), source);
-
-        const QString copyCar = QStringLiteral("008010110022026");
+        QCOMPARE(setting(QStringLiteral("No_sspcp")), QStringLiteral("41"));
+        const QString copyCar = QStringLiteral("008010100020001032026");
         QCOMPARE(entry.getCAR(), copyCar);
         const QVariantMap copy = wholeRow(copyCar);
-        QVERIFY(!copy.isEmpty());
-        const QVariantMap changed{{QStringLiteral("CAR"), copyCar},
-                                  {QStringLiteral("REF_BANK"), QString()},
-                                  {QStringLiteral("TRA"), QStringLiteral("EDIT")},
-                                  {QStringLiteral("JEN_RES"), QStringLiteral("000")},
-                                  {QStringLiteral("NTPN"), QString()},
-                                  {QStringLiteral("NTB"), QString()},
-                                  {QStringLiteral("TAN_C"), QStringLiteral("2026-03-01")},
-                                  {QStringLiteral("WAK_C"), QStringLiteral("09:05")}};
-        for (auto it = source.cbegin(); it != source.cend(); ++it)
-            QCOMPARE(copy.value(it.key()), changed.value(it.key(), it.value()));
-        QCOMPARE(entry.values().text(SlipControls::Status), QStringLiteral("EDIT"));
-        QCOMPARE(entry.values().text(SlipControls::Response), QStringLiteral("Belum Ada Respon"));
-        QCOMPARE(entry.values().text(SlipControls::PageLabel), QStringLiteral("Halaman 1 dari 2"));
+        const QVariantMap expected{{QStringLiteral("REF_BANK"), QStringLiteral("000200")},
+                                   {QStringLiteral("TAN_RB"), QStringLiteral("2026-03-01")},
+                                   {QStringLiteral("WAK_RB"), QStringLiteral("09:05")},
+                                   {QStringLiteral("JEN_RES"), QStringLiteral("000")},
+                                   {QStringLiteral("SNRF"), QVariant()},
+                                   {QStringLiteral("NTPN"), QString()},
+                                   {QStringLiteral("NTB"), QString()},
+                                   {QStringLiteral("TGL_EDIFACT"), QVariant()},
+                                   {QStringLiteral("TGL_KIRIM"), QVariant()},
+                                   {QStringLiteral("DATE"), QVariant()},
+                                   {QStringLiteral("TIME"), QVariant()},
+                                   {QStringLiteral("NAM_IM"), source.value(QStringLiteral("NAM_IM"))},
+                                   {QStringLiteral("JUM_P1"), source.value(QStringLiteral("JUM_P1"))},
+                                   {QStringLiteral("Unt_KPPN"), source.value(QStringLiteral("Unt_KPPN"))}};
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(copy.value(it.key()).toString(), it.value().toString());
+    }
 
-        // A second copy of the same day would meet the first one's empty reference.
-        entry.FromList(car);
-        QVERIFY(!entry.copyField());
-        QCOMPARE(m_t->prompter().last().text,
-                 QStringLiteral("Nomor SSPCP ada yang Kosong, Copy Data Tidak Bisa dilanjutkan.\n"
-                                "Periksa Keseluruan data kembali!"));
+    void undoneCopyLeavesNothingBehind()
+    {
+        const QString car = m_t->addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000100")}});
+        SlipEntry entry(m_t->session());
+        entry.OpenForm(car);
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(entry.copyField());
+            entry.Undo();
+            QVERIFY(!entry.IsNew());
+            QCOMPARE(entry.getCAR(), car);
+            QCOMPARE(rows("SSPCP"), 1);
+        }
+        // Nothing blocks the next copy of the day either.
+        QVERIFY(entry.copyField());
+        entry.values().setText(SlipControls::Reference, QStringLiteral("000101"));
+        QVERIFY(entry.saveFields().saved);
         QCOMPARE(rows("SSPCP"), 2);
+    }
+
+    void undoOnAnEmptyTableLeavesAnEmptyForm()
+    {
+        SlipEntry entry(m_t->session());
+        entry.OpenForm(QString());
+        QVERIFY(entry.IsNew());
+        fillComplete(entry.values());
+        entry.Undo();
+        QVERIFY(!entry.IsNew());
+        QCOMPARE(entry.getCAR(), QString());
+        QCOMPARE(entry.values().text(SlipControls::PageLabel), QStringLiteral("Halaman 0 dari 0"));
+        QCOMPARE(entry.values().text(QStringLiteral("txtNAM_IM")), QString());
+        QCOMPARE(entry.values().text(SlipControls::Reference), QString());
+        QCOMPARE(rows("SSPCP"), 0);
     }
 
     void openFormWithUnknownCarShowsTheNewestSlip()

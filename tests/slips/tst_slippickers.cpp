@@ -72,6 +72,20 @@ private slots:
         QCOMPARE(form.visibility.documentNumberCaption, QStringLiteral("Nomor Dokumen Cukai"));
     }
 
+    void slipWithoutCodesListsTheCodesOfTheGroupShown()
+    {
+        SlipFormValues form;
+        SlipPickers(m_t->db()).fillPickers(form, QString(), QString(), m_today);
+        const QString group = CodeText::codePart(form.text(SlipControls::Group));
+        QCOMPARE(form.text(SlipControls::Group), QStringLiteral("1-  Dokumen Impor"));
+        const QStringList shown = codes(form.entries(SlipControls::PaymentCode));
+        QVERIFY(!shown.isEmpty());
+        for (const QString& code : shown)
+            QCOMPARE(m_t->db().lookup(QStringLiteral("select KDGROUP from kode_pembayaran where KDDOK=?"), {code}),
+                     group);
+        QCOMPARE(form.text(SlipControls::PaymentCode), form.entries(SlipControls::PaymentCode).first());
+    }
+
     void boxesForAPaymentCode_data()
     {
         QTest::addColumn<QString>("code");
@@ -167,12 +181,16 @@ private slots:
         QCOMPARE(form.text(SlipControls::OfficeLabel), QStringLiteral("KPU PRIOK"));
         QCOMPARE(form.text(SlipControls::OfficeLocalName), QStringLiteral("TG PRIOK"));
 
-        form.setText(SlipControls::Office, QStringLiteral("050100"));
-        lookups.officeLookup(form);
-        QCOMPARE(form.text(SlipControls::OfficeLabel), QString());
-        form.setText(SlipControls::Office, QStringLiteral("0403'"));
-        lookups.officeLookup(form);
-        QCOMPARE(form.text(SlipControls::OfficeLabel), QString());
+        // An ambiguous or unknown code empties the hidden local name with the label, so the slip
+        // never keeps the previous office's name.
+        for (const char* code : {"050100", "0403'", "999999"}) {
+            form.setText(SlipControls::Office, QStringLiteral("040300"));
+            lookups.officeLookup(form);
+            form.setText(SlipControls::Office, QString::fromLatin1(code));
+            lookups.officeLookup(form);
+            QCOMPARE(form.text(SlipControls::OfficeLabel), QString());
+            QCOMPARE(form.text(SlipControls::OfficeLocalName), QString());
+        }
     }
 
     void payerLookupByNpwp_data()

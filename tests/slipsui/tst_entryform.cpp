@@ -15,6 +15,7 @@
 #include "slips/ui/ResponseHistoryWindow.h"
 #include "support/LargeDatabase.h"
 #include "support/TestSession.h"
+#include "widgets/FocusColours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -248,6 +250,33 @@ private slots:
         QVERIFY(f.t.prompter().messages().isEmpty());
     }
 
+    void navigationKeysWorkFromAnyBoxOnlyWhileBrowsing()
+    {
+        Fixture f;
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000001")},
+                     {QStringLiteral("TAN_RB"), QStringLiteral("2026-01-10")}});
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000002")},
+                     {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-10")}});
+        QVERIFY(f.start());
+        f.box(QStringLiteral("txtNAM_IM"))->setFocus();
+        f.keys("Ctrl+PgDown");
+        QCOMPARE(f.text(SlipControls::Reference), QStringLiteral("000001"));
+        f.keys("Ctrl+Home");
+        QCOMPARE(f.text(SlipControls::Reference), QStringLiteral("000002"));
+        f.keys("Ctrl+End");
+        QCOMPARE(f.text(SlipControls::Reference), QStringLiteral("000001"));
+        f.keys("Ctrl+PgUp");
+        QCOMPARE(f.text(SlipControls::Reference), QStringLiteral("000002"));
+
+        f.keys("F11");
+        QVERIFY(f.w->isEditing());
+        f.box(QStringLiteral("txtNAM_IM"))->setFocus();
+        f.keys("Ctrl+End");
+        QCOMPARE(f.text(SlipControls::Reference), QStringLiteral("000002"));
+        QVERIFY(f.w->isEditing());
+        QVERIFY(f.t.prompter().messages().isEmpty());
+    }
+
     void copyOfACompletedSlip()
     {
         Fixture f;
@@ -260,7 +289,8 @@ private slots:
         f.button("Copy");
 
         QCOMPARE(f.t.prompter().texts(), QStringList{"Data berhasil Di Copy"});
-        QCOMPARE(f.slips(), 2);
+        QCOMPARE(f.slips(), 1); // written by its save, not before
+        QVERIFY(f.box(SlipControls::Reference)->hasFocus());
         QCOMPARE(f.text(SlipControls::Status), QStringLiteral("EDIT"));
         QCOMPARE(f.text(SlipControls::Reference), QString());
         QCOMPARE(f.text(SlipControls::Ntb), QString());
@@ -270,6 +300,69 @@ private slots:
         QVERIFY(!f.form()->isLocked());
         QCOMPARE(f.column(source, "TRA"), QStringLiteral("COMPLETED"));
         QCOMPARE(f.column(source, "NTB"), QStringLiteral("NTB0001"));
+
+        // Undone, the copy leaves nothing and the source is shown again.
+        f.keys("Ctrl+Z");
+        QVERIFY(!f.w->isEditing());
+        QCOMPARE(f.slips(), 1);
+        QCOMPARE(f.form()->getCAR(), source);
+    }
+
+    // What a Checker may do: no new slip, so no copy either; but a slip it may edit it may also
+    // undo and leave.
+    void checkerEditsUndoesAndLeavesButNeverCopies()
+    {
+        Fixture f(QStringLiteral("Checker"));
+        const QString car = f.t.addSlip({{QStringLiteral("TRA"), QStringLiteral("READY")}});
+        QVERIFY(f.start());
+
+        f.keys("F12");
+        QCOMPARE(f.t.prompter().texts(), QStringList{MainWindow::accessDeniedMessage()});
+        QCOMPARE(f.slips(), 1);
+        QVERIFY(!f.w->isEditing());
+
+        f.keys("F11");
+        QVERIFY(f.w->isEditing());
+        QVERIFY(f.buttonOn("undo"));
+        f.keys("Ctrl+Z");
+        QVERIFY(!f.w->isEditing());
+        QCOMPARE(f.form()->getCAR(), car);
+        f.keys("F9");
+        QTRY_VERIFY(!f.form());
+        QVERIFY(f.w->mainToolBar()->isVisible());
+    }
+
+    void emptyTableOpensOnANewSlipOrAnEmptyForm_data()
+    {
+        QTest::addColumn<QString>("division");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("may create: a new slip open for typing") << "Administrator" << true << "Halaman 1 dari 1";
+        QTest::newRow("may not create: an empty form") << "Checker" << false << "Halaman 0 dari 0";
+    }
+
+    void emptyTableOpensOnANewSlipOrAnEmptyForm()
+    {
+        QFETCH(QString, division);
+        QFETCH(bool, editing);
+        QFETCH(QString, page);
+        Fixture f(division);
+        QVERIFY(f.start());
+        QCOMPARE(f.w->isEditing(), editing);
+        QCOMPARE(f.form()->isLocked(), !editing);
+        QCOMPARE(f.form()->IsNew(), editing);
+        QCOMPARE(f.pageLabel(), page);
+        QCOMPARE(f.text(SlipControls::Reference), editing ? QStringLiteral("000041") : QString());
+        if (editing) {
+            QVERIFY(f.box(SlipControls::Office)->hasFocus());
+            // Undone, the form is empty, not another new slip.
+            f.keys("Ctrl+Z");
+            QVERIFY(!f.w->isEditing());
+            QCOMPARE(f.pageLabel(), QStringLiteral("Halaman 0 dari 0"));
+            QCOMPARE(f.text(SlipControls::Reference), QString());
+        }
+        QVERIFY(f.t.prompter().messages().isEmpty());
+        QCOMPARE(f.slips(), 0);
     }
 
     void reportCommandsCheckTheShownSlip_data()
@@ -290,6 +383,10 @@ private slots:
         QTest::newRow("response not yet") << "NTB1"
                                           << ""
                                           << "F8" << SlipModeController::responseMissingMessage();
+        // The box reads "Belum Ada Respon" for this kind; that is no response either.
+        QTest::newRow("response kind 000") << "NTB1"
+                                           << "000"
+                                           << "F8" << SlipModeController::responseMissingMessage();
         QTest::newRow("print ready") << "NTB1"
                                      << ""
                                      << "F6"
@@ -312,9 +409,16 @@ private slots:
 
         f.keys(qPrintable(keys));
 
-        QCOMPARE(f.t.prompter().texts(), message.isEmpty() ? QStringList() : QStringList{message});
-        if (!message.isEmpty())
+        if (!message.isEmpty()) {
+            QCOMPARE(f.t.prompter().texts(), QStringList{message});
             QCOMPARE(f.t.prompter().last().title, QStringLiteral("Pabeka"));
+            return;
+        }
+        // The check passed: whatever the report says, it is none of the refusals.
+        for (const QString& refusal :
+             {SlipModeController::printMissingMessage(), SlipModeController::recapMissingMessage(),
+              SlipModeController::responseMissingMessage()})
+            QVERIFY(!f.t.prompter().texts().contains(refusal));
     }
 
     void makerButtonsStayOffThroughTheForm()
@@ -383,6 +487,18 @@ private slots:
         QCOMPARE(f.text(SlipControls::OfficeLabel), QStringLiteral("KPU BEA DAN CUKAI TANJUNG PRIOK"));
     }
 
+    void enterOnTheHistoryButtonPressesIt()
+    {
+        Fixture f;
+        f.t.addSlip();
+        QVERIFY(f.start());
+        auto* button = f.form()->findChild<QPushButton*>(QStringLiteral("cmdHistory"));
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        QTRY_VERIFY(topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon")));
+        topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon"))->close();
+    }
+
     void historyButtonListsTheSlipsResponses()
     {
         Fixture f;
@@ -400,7 +516,74 @@ private slots:
         f.t.prompter().clear();
         history->printChosen();
         QCOMPARE(f.t.prompter().texts(), QStringList{"Pencetakan laporan respon belum tersedia pada versi ini."});
-        history->close();
+        // Over the main window, not in a corner of the screen.
+        QVERIFY((history->frameGeometry().center() - f.w->frameGeometry().center()).manhattanLength() < 40);
+        // The window takes the keyboard: its list has the focus, Escape closes it.
+        QTRY_COMPARE(QApplication::activeWindow(), history);
+        QTRY_VERIFY(history->list()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon")));
+    }
+
+    // Browsing, the receipt date only shows its date: Tab and Shift+Tab pass through it. Editing,
+    // its shown form is a valid entry and F3 saves from inside it without a false message.
+    void receiptDateBoxNeverComplainsAboutItsOwnDate()
+    {
+        Fixture f;
+        const QString car = f.t.addSlip({{QStringLiteral("TRA"), QStringLiteral("READY")},
+                                         {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-03")}});
+        QVERIFY(f.start());
+        QLineEdit* date = f.box(SlipControls::ReceiptDate);
+        QCOMPARE(date->text(), QStringLiteral("03/02/2026"));
+        date->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(date, Qt::Key_Tab);
+        QVERIFY(!date->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCoreApplication::processEvents();
+        QVERIFY(!date->hasFocus());
+        QVERIFY2(f.t.prompter().messages().isEmpty(), qPrintable(f.t.prompter().texts().join(u'|')));
+
+        f.keys("F11");
+        date->setFocus(Qt::TabFocusReason);
+        f.keys("F3");
+        QCoreApplication::processEvents();
+        QVERIFY2(f.t.prompter().messages().isEmpty(), qPrintable(f.t.prompter().texts().join(u'|')));
+        QVERIFY(f.info());
+        QCOMPARE(f.column(car, "TAN_RB"), QStringLiteral("2026-02-03"));
+        f.info()->close();
+        QTRY_VERIFY(!f.info());
+        QCoreApplication::processEvents();
+        QVERIFY(f.t.prompter().messages().isEmpty());
+    }
+
+    void boxesLookAsTheyBehave()
+    {
+        Fixture f;
+        f.t.addSlip();
+        QVERIFY(f.start());
+        const QColor grey = FocusColours::lockColour(true);
+        f.keys("F11");
+        QVERIFY(f.w->isEditing());
+        for (const QString& shown : {SlipControls::Total, SlipControls::Words, SlipControls::BankCode,
+                                     SlipControls::BankLocation, SlipControls::Status})
+            QCOMPARE(f.box(shown)->palette().color(QPalette::Base), grey);
+        QCOMPARE(f.box(QStringLiteral("txtNAM_IM"))->palette().color(QPalette::Base), QColor(Qt::white));
+        auto* kind = f.form()->findChild<QComboBox*>(SlipControls::ReceiptKind);
+        kind->setFocus();
+        QCOMPARE(kind->palette().color(QPalette::Button), FocusColours::focusColour());
+        f.box(QStringLiteral("txtNAM_IM"))->setFocus();
+        QCOMPARE(kind->palette().color(QPalette::Button), QColor(Qt::white));
+    }
+
+    void enterGoesFromALevyAmountToItsDetail()
+    {
+        Fixture f;
+        QVERIFY(f.start()); // a new slip on the empty table
+        f.type(SlipControls::levy(5), QStringLiteral("5000"));
+        QVERIFY(f.box(QStringLiteral("txtDET_P5"))->hasFocus());
+        f.type(SlipControls::levy(16), QStringLiteral("1000"));
+        QVERIFY(f.box(QStringLiteral("txtNPWP16"))->hasFocus());
     }
 
     void scrollKeysMoveThePanel()

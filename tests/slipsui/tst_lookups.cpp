@@ -102,6 +102,54 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    // Keyboard only: the list follows the box as it is typed, Enter in the box searches and never
+    // chooses, Down goes to the list, Enter there takes the row the user sees selected.
+    void officeChosenByKeyboard()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        addOffice(t, "040100", "SUNDA KELAPA", "EDI040100", "KPPBC SUNDA KELAPA");
+        addOffice(t, "040300", "TANJUNG PRIOK", "EDI040300", "KPU TANJUNG PRIOK");
+        addOffice(t, "050100", "BELAWAN", "EDI050100", "KPPBC BELAWAN");
+        OfficeLookup w(t.session(), QString(), nullptr);
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QSignalSpy spy(&w, &LookupWindow::chosen);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.firstBox()->setFocus();
+        QCOMPARE(w.rowCount(), 3);
+
+        QTest::keyClicks(w.firstBox(), QStringLiteral("0403"));
+        QCOMPARE(column(w, 0), QStringList{"040300"});
+        QTest::keyClick(w.firstBox(), Qt::Key_Return);
+        QCOMPARE(spy.size(), 0);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.firstBox()->hasFocus());
+
+        QTest::keyClick(w.firstBox(), Qt::Key_Down);
+        QVERIFY(w.list()->hasFocus());
+        QTest::keyClick(w.list(), Qt::Key_Return);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.first().first().value<Values>().value("txtKOD_KPBC"), QStringLiteral("040300"));
+        QVERIFY(!w.isVisible());
+    }
+
+    void nothingSelectedChoosesNothing()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        addOffice(t, "040300", "TANJUNG PRIOK", "EDI040300", "KPU TANJUNG PRIOK");
+        OfficeLookup w(t.session(), QString(), nullptr);
+        QSignalSpy spy(&w, &LookupWindow::chosen);
+        w.show();
+        w.list()->clearSelection();
+        QCOMPARE(w.selectedRow(), -1);
+        w.choose();
+        QCOMPARE(spy.size(), 0);
+        QVERIFY(w.isVisible());
+    }
+
     void anEmptyListJustCloses()
     {
         TestSession t;

@@ -10,13 +10,18 @@ struct ToolRun
     QString err;
 };
 
-inline ToolRun runTool(const QString& program, const QStringList& args, const QByteArray& input = {})
+// `alsoUnset` names further variables the program must not see (QT_QPA_PLATFORM, which the tests
+// themselves run under).
+inline ToolRun runTool(const QString& program, const QStringList& args, const QByteArray& input = {},
+                       const QStringList& alsoUnset = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("PABEKA_DATA_DIR"));
+    for (const QString& name : alsoUnset)
+        env.remove(name);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(PABEKA_BIN_DIR "/") + program, args);
     p.waitForStarted();

@@ -47,6 +47,19 @@ private slots:
         QCOMPARE(db.lookup(QStringLiteral("select KET as value_1 from tbltab where kdrec='002'")), QStringLiteral("Y"));
     }
 
+    // The window program started where there is no display says so and ends instead of waiting
+    // unseen; it touches no data folder on the way.
+    void windowProgramWithoutADisplayEnds()
+    {
+        QTemporaryDir tmp;
+        const ToolRun run = runTool(QStringLiteral("pabeka"), {QStringLiteral("--data-dir"), tmp.path()}, {},
+                                    {QStringLiteral("QT_QPA_PLATFORM")});
+        QVERIFY(run.exitCode > 0);
+        QVERIFY2(run.err.contains(QStringLiteral("tidak ada layar")), qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("xvfb-run")));
+        QVERIFY(QDir(tmp.path()).isEmpty());
+    }
+
     void initRefusesAndLeavesNothingHalfMade_data()
     {
         QTest::addColumn<QStringList>("extra");

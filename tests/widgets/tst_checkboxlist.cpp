@@ -158,6 +158,38 @@ private slots:
         QCOMPARE(int(list.view()->header()->sortIndicatorOrder()), indicatorOrder);
     }
 
+    void spaceTicksTheRowWhicheverCellTheCursorIsOn_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("tick box cell") << 0;
+        QTest::newRow("date cell, after a click there") << 1;
+        QTest::newRow("last cell") << 2;
+    }
+
+    void spaceTicksTheRowWhicheverCellTheCursorIsOn()
+    {
+        QFETCH(int, column);
+        CheckBoxList list;
+        fill(list);
+        list.resize(600, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTreeView* view = list.view();
+        const QRect cell = view->visualRect(list.model()->index(1, column));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QCOMPARE(list.currentRow(), 1);
+        const int ticked = list.checkedCount();
+
+        QTest::keyClick(view, Qt::Key_Space);
+        QVERIFY(list.isChecked(1));
+        QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Space);
+        QVERIFY(list.isChecked(2));
+        QTest::keyClick(view, Qt::Key_Space);
+        QVERIFY(!list.isChecked(2));
+        QCOMPARE(list.checkedCount(), ticked + 1);
+    }
+
     void checkedKeysFollowDisplayOrder()
     {
         CheckBoxList list;

@@ -275,6 +275,42 @@ private slots:
         QCOMPARE(f.date->selectedText(), shown);
     }
 
+    // A box shows stored dates as dd/MM/yyyy; a locked one is only passed through.
+    void dateBoxLeftAsShown_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("afterLeaving");
+        QTest::newRow("editable, shown form") << false << "03/02/2026"
+                                              << "03-02-2026";
+        QTest::newRow("read-only, shown form") << true << "03/02/2026"
+                                               << "03/02/2026";
+        QTest::newRow("read-only, not a date") << true << "3102"
+                                               << "3102";
+    }
+
+    void dateBoxLeftAsShown()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, text);
+        QFETCH(QString, afterLeaving);
+        Form f;
+        QVERIFY(f.show());
+        f.date->setText(text);
+        f.date->setReadOnly(readOnly);
+        QVERIFY(Form::focus(f.date));
+
+        QTest::keyClick(f.date, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(f.date->hasFocus());
+        QTest::keyClick(f.date, Qt::Key_Backtab);
+        QCoreApplication::processEvents();
+
+        QVERIFY2(f.prompter.messages().isEmpty(), qPrintable(f.prompter.texts().join(u'|')));
+        QVERIFY(!f.date->hasFocus());
+        QCOMPARE(f.date->text(), afterLeaving);
+    }
+
     void dateBoxCheckWhenSavingWithoutLeaving()
     {
         Form f;

@@ -11,6 +11,7 @@
 #include "widgets/DateBox.h"
 #include "widgets/EnterNavigation.h"
 #include "widgets/FocusColours.h"
+#include "widgets/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,6 +62,9 @@ EntryForm::EntryForm(Session& session, QWidget* parent) : QWidget(parent), m_ses
     layout->addWidget(m_scroll);
 
     new EnterNavigation(this);
+    // Enter on a focused button ("&History Respon") presses it; the form has no close button, so
+    // Escape stays the form's own.
+    WindowKeys::install(this);
     for (DateBox* date : m_panel->dateBoxes())
         date->setPrompter(&m_session.prompter);
     connectControls();
@@ -202,15 +206,12 @@ void EntryForm::lockForm(bool locked)
 
 void EntryForm::paintBox(QWidget* box, bool focused)
 {
+    // A box looks as it behaves: grey whenever it takes no typing (locked, or one that only shows
+    // a value such as the total or the status), white while it does, yellow under the focus.
     const auto* edit = qobject_cast<QLineEdit*>(box);
     const bool typing = edit ? !edit->isReadOnly() : box->isEnabled();
-    const bool lockable = SlipBinding::lockable(box->objectName());
-    QColor colour = FocusColours::lockColour(lockable ? m_locked : true);
-    if (focused && typing)
-        colour = FocusColours::focusColour();
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
+    const QColor colour = focused && typing ? FocusColours::focusColour() : FocusColours::lockColour(!typing);
+    FocusColours::paint(box, colour);
 }
 
 void EntryForm::boxEdited(QLineEdit* box, const QString& text)
@@ -255,6 +256,11 @@ bool EntryForm::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* box = qobject_cast<QLineEdit*>(w);
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // The program's keys win over a box's own use of them (Ctrl+Z undoes the slip, not the
+        // box's last edit; Ctrl+Home goes to the first slip). Keys no command uses reach the box.
+        event->ignore();
+        return true;
     case QEvent::FocusIn:
         paintBox(w, true);
         m_scroll->ensureWidgetVisible(w, 20, 40);
@@ -438,7 +444,10 @@ void EntryForm::openInfo(const QString& report)
     m_info = new InfoWindow(report, m_session.dataDir, window());
     m_info->setAttribute(Qt::WA_DeleteOnClose);
     m_info->setWindowModality(Qt::ApplicationModal);
+    // Closed, it hands the keyboard back to the form, where the clerk goes on.
+    connect(m_info, &QObject::destroyed, this, [this] { window()->activateWindow(); });
     m_info->show();
+    m_info->activateWindow();
 }
 
 void EntryForm::first()

@@ -295,16 +295,18 @@ void EntryFormPanel::buildLevies()
         text->setWordWrap(true);
         grid->addWidget(account, r, 0);
         grid->addWidget(text, r, 1);
+        grid->addWidget(caption(QStringLiteral("Rp.")), r, 2);
+        grid->addWidget(addBox(SlipControls::levy(line.number), 0, amountWidth), r, 3);
+        // The amount comes first, on screen and on the way through the slip: a detail chosen while
+        // its line is still 0 is emptied, and the taxpayer number follows from the amount.
         if (line.extra == LevyLines::Extra::AccountDetail) {
-            grid->addWidget(addBox(QStringLiteral("txtDET_P%1").arg(line.number), 1, charsWide(m_panel, 3)), r, 2);
+            grid->addWidget(addBox(QStringLiteral("txtDET_P%1").arg(line.number), 1, charsWide(m_panel, 3)), r, 4);
         } else if (line.extra == LevyLines::Extra::TaxpayerNumber) {
             grid->addLayout(row({caption(QStringLiteral("NPWP :")),
                                  addBox(QStringLiteral("txtNPWP%1").arg(line.number), 20, charsWide(m_panel, 21))},
                                 false),
-                            r, 2);
+                            r, 4);
         }
-        grid->addWidget(caption(QStringLiteral("Rp.")), r, 3);
-        grid->addWidget(addBox(SlipControls::levy(line.number), 0, amountWidth), r, 4);
         ++r;
     }
     grid->addWidget(caption(QStringLiteral("Masa Pajak")), r, 1, Qt::AlignRight);

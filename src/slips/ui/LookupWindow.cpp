@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +25,8 @@ LookupWindow::LookupWindow(Session& session, const QString& objectName, const QS
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Hasil Pencarian"));
+    // A list of fixed size: no maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* title = makeWindowHeading(heading, this);
     auto* hintLabel = new QLabel(hint, this);
@@ -71,6 +74,40 @@ LookupWindow::LookupWindow(Session& session, const QString& objectName, const QS
     connect(find, &QPushButton::clicked, this, &LookupWindow::search);
     connect(pick, &QPushButton::clicked, this, &LookupWindow::choose);
     connect(m_view, &QTreeView::doubleClicked, this, &LookupWindow::choose);
+    // The list follows the search boxes as they are typed in.
+    for (QLineEdit* box : {m_first, m_second}) {
+        connect(box, &QLineEdit::textEdited, this, &LookupWindow::search);
+        box->installEventFilter(this);
+    }
+    // From the boxes straight to the list, then the choice and the buttons.
+    setTabOrder(m_first, m_second);
+    setTabOrder(m_second, m_view);
+    setTabOrder(m_view, pick);
+    setTabOrder(pick, find);
+}
+
+bool LookupWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_first || watched == m_second) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter in a search box searches; only the list's own row is ever chosen.
+            search();
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+            if (m_model->rowCount() > 0) {
+                m_view->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int LookupWindow::rowCount() const
@@ -89,11 +126,20 @@ void LookupWindow::search()
     m_found->setText(QStringLiteral("Ditemukan : %1").arg(m_model->rowCount()));
 }
 
+int LookupWindow::selectedRow() const
+{
+    const QModelIndexList rows = m_view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
 void LookupWindow::choose()
 {
     if (m_model->rowCount() > 0) {
-        const QModelIndex current = m_view->currentIndex();
-        const QMap<QString, QString> values = valuesOf(m_model->row(current.isValid() ? current.row() : 0));
+        // Only the row the user sees selected is ever written into the slip.
+        const int row = selectedRow();
+        if (row < 0)
+            return;
+        const QMap<QString, QString> values = valuesOf(m_model->row(row));
         if (!values.isEmpty())
             emit chosen(values);
     }

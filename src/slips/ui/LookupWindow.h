@@ -11,8 +11,10 @@ struct Session;
 
 // The frame the three lookup windows share: caption "Hasil Pencarian", a heading, a hint, two
 // search boxes, "&Cari", "&Pilih" (the default button), the list and "Ditemukan : " with the
-// count. Opening searches with the boxes as they are; a double click, Enter or "&Pilih" takes
-// the selected row (the first when none is selected) and closes, an empty list just closes.
+// count. Opening searches with the boxes as they are, and the list follows them as they are
+// typed in; Enter in a box searches, Down goes to the list. A double click, Enter in the list or
+// "&Pilih" takes the selected row -- the one the user sees, never another -- and closes; an empty
+// list just closes. The window has a fixed size and cannot be maximised.
 //
 // The chosen values go out keyed by the entry form's control names; the form applies them.
 class LookupWindow : public QDialog
@@ -25,6 +27,8 @@ public:
     QTreeView* list() const { return m_view; }
     LookupTableModel* model() const { return m_model; }
     int rowCount() const;
+    // The row selected in the list; -1 when none is.
+    int selectedRow() const;
 
 public slots:
     // "&Cari".
@@ -51,6 +55,7 @@ protected:
     // The first search, run once the subclass is complete.
     void searchNow() { search(); }
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Session& m_session;
 

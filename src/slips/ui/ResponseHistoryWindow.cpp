@@ -7,12 +7,15 @@
 #include "slips/ui/LookupTableModel.h"
 #include "slips/ui/ReadOnlyList.h"
 #include "widgets/WindowHeading.h"
+#include "widgets/WindowKeys.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -71,15 +74,28 @@ ResponseHistoryWindow::ResponseHistoryWindow(Session& session, const QString& no
     layout->addWidget(heading);
     layout->addWidget(m_view, 1);
     layout->addLayout(bottom);
-    resize(900, 360);
+    // Wide enough for every column at once, as far as the screen allows.
+    int columnsWidth = 0;
+    for (int c = 0; c < kKeyColumn; ++c)
+        columnsWidth += m_view->columnWidth(c);
+    const int margins = layout->contentsMargins().left() + layout->contentsMargins().right() +
+                        2 * m_view->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    int widest = 1340;
+    if (const QScreen* s = screen())
+        widest = s->availableGeometry().width() - 26;
+    resize(qBound(900, columnsWidth + margins, widest), 360);
 
     connect(m_view, &QTreeView::doubleClicked, this, &ResponseHistoryWindow::printChosen);
-    connect(close, &QPushButton::clicked, this, [this] {
+    const auto closeWindow = [this] {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
             frame->close();
         else
             this->close();
-    });
+    };
+    connect(close, &QPushButton::clicked, this, closeWindow);
+    // Enter presses "&Tutup" (the default button), Escape closes, as in a dialog.
+    WindowKeys::install(this, closeWindow);
+    m_view->setFocus();
 }
 
 QString ResponseHistoryWindow::key(int row) const
