@@ -1,8 +1,8 @@
 #include "slips/ui/EntryFormPanel.h"
 
+#include "slips/LevyLines.h"
 #include "slips/SlipBinding.h"
 #include "slips/SlipControls.h"
-#include "slips/ui/LevyLines.h"
 #include "widgets/AmountBox.h"
 #include "widgets/DateBox.h"
 
@@ -78,10 +78,17 @@ EntryFormPanel::EntryFormPanel(QWidget* panel) : m_panel(panel)
 
 bool EntryFormPanel::alwaysReadOnly(const QString& name)
 {
-    static const QStringList names{SlipControls::BankCode,     SlipControls::BankLocation, SlipControls::Total,
-                                   SlipControls::Words,        SlipControls::Status,       SlipControls::DocumentDay,
-                                   SlipControls::DocumentTime, QStringLiteral("txtTGL_KIRIM"),
-                                   QStringLiteral("txtTGL_EDIFACT"), SlipControls::Response, SlipControls::Car,
+    static const QStringList names{SlipControls::BankCode,
+                                   SlipControls::BankLocation,
+                                   SlipControls::Total,
+                                   SlipControls::Words,
+                                   SlipControls::Status,
+                                   SlipControls::DocumentDay,
+                                   SlipControls::DocumentTime,
+                                   QStringLiteral("txtTGL_KIRIM"),
+                                   QStringLiteral("txtTGL_EDIFACT"),
+                                   SlipControls::Response,
+                                   SlipControls::Car,
                                    SlipControls::OfficeLocalName};
     return names.contains(name) || SlipBinding::kindOf(name) == SlipBinding::Kind::Setting;
 }
@@ -335,10 +342,10 @@ void EntryFormPanel::buildBankBlock()
                          addBox(SlipControls::Reference, 6, charsWide(m_panel, 8))}),
                     2, 1);
     grid->addWidget(caption(QStringLiteral("Unit KPPN")), 3, 0);
-    grid->addLayout(row({addBox(SlipControls::TreasuryCode, 0, charsWide(m_panel, 8)),
-                         addBox(SlipControls::TreasuryName, 0)},
-                        false),
-                    3, 1);
+    grid->addLayout(
+        row({addBox(SlipControls::TreasuryCode, 0, charsWide(m_panel, 8)), addBox(SlipControls::TreasuryName, 0)},
+            false),
+        3, 1);
     grid->addWidget(caption(QStringLiteral("Tanggal & Waktu (setoran)")), 4, 0);
     grid->addLayout(row({addBox(SlipControls::ReceiptDate, 10, charsWide(m_panel, 11)),
                          addBox(SlipControls::ReceiptTime, 5, charsWide(m_panel, 7))}),
