@@ -4,14 +4,14 @@
 // include reading the pages from the encrypted file.
 #include "core/Clock.h"
 #include "core/DataFolder.h"
-#include "db/Database.h"
-#include "slips/DemoData.h"
-#include "support/ScriptedPrompter.h"
-#include "db/SchemaInstaller.h"
 #include "core/Session.h"
+#include "db/Database.h"
+#include "db/SchemaInstaller.h"
+#include "slips/DemoData.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipEntry.h"
 #include "slips/SlipRowSet.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

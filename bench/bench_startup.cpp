@@ -5,11 +5,11 @@
 #include "app/MainWindow.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
-#include "db/Database.h"
-#include "slips/DemoData.h"
-#include "setup/NewInstallation.h"
 #include "core/Session.h"
+#include "db/Database.h"
+#include "setup/NewInstallation.h"
 #include "setup/Startup.h"
+#include "slips/DemoData.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

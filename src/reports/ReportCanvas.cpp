@@ -1,6 +1,7 @@
 #include "reports/ReportCanvas.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -45,22 +46,99 @@ void ReportCanvas::text(const QRectF& rect, const QString& text, const QFont& fo
     drawFitted(device(rect), text, font, flags);
 }
 
+const QFontMetricsF& ReportCanvas::metrics(const QFont& font)
+{
+    return face(font).metrics;
+}
+
+ReportCanvas::Face& ReportCanvas::face(const QFont& font)
+{
+    for (Face& f : m_faces) {
+        if (f.font == font)
+            return f;
+    }
+    const QFont onDevice(font, m_painter.device());
+    m_faces.push_back({font, QFontMetricsF(font, m_painter.device()), QRawFont::fromFont(onDevice)});
+    return m_faces.back();
+}
+
+bool ReportCanvas::glyphsOf(Face& face, const QString& text, QList<quint32>& glyphs, double& width)
+{
+    // Report text is Latin: each character is its font's glyph, set side by side. Setting it so
+    // skips the shaping a painter does for every text, which is most of the cost of a report of
+    // thousands of pages. A character the font lacks leaves the text to the painter.
+    if (!face.raw.isValid())
+        return false;
+    glyphs = face.raw.glyphIndexesForString(text);
+    if (glyphs.size() != text.size())
+        return false;
+    width = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        if (glyphs.at(i) == 0)
+            return false;
+    }
+    const QList<QPointF> advances = face.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    for (const QPointF& a : advances)
+        width += a.x();
+    return true;
+}
+
 void ReportCanvas::drawFitted(const QRectF& box, const QString& text, const QFont& font, int flags)
 {
     QFont f = font;
-    QFontMetricsF metrics(f, m_painter.device());
-    double width = metrics.horizontalAdvance(text);
-    if (width > box.width()) {
-        const double shrink = std::max(kSmallest, box.width() / width);
-        f.setPointSizeF(font.pointSizeF() * shrink);
-        metrics = QFontMetricsF(f, m_painter.device());
-        width = metrics.horizontalAdvance(text);
+    Face* fc = &face(f);
+    QList<quint32> glyphs;
+    double width = 0;
+    bool fast = glyphsOf(*fc, text, glyphs, width);
+    if (!fast)
+        width = fc->metrics.horizontalAdvance(text);
+    // Text does not scale exactly with its size (hinting), so a size is tried a few times.
+    for (int attempt = 0; attempt < 3 && width > box.width() && f.pointSizeF() > font.pointSizeF() * kSmallest;
+         ++attempt) {
+        f.setPointSizeF(std::max(font.pointSizeF() * kSmallest, f.pointSizeF() * box.width() / width * 0.99));
+        fc = &face(f);
+        fast = glyphsOf(*fc, text, glyphs, width);
+        if (!fast)
+            width = fc->metrics.horizontalAdvance(text);
     }
     QString shown = text;
-    if (width > box.width())
-        shown = metrics.elidedText(text, Qt::ElideRight, box.width());
-    m_painter.setFont(f);
-    m_painter.drawText(box, flags | Qt::TextSingleLine, shown);
+    if (width > box.width()) {
+        shown = fc->metrics.elidedText(text, Qt::ElideRight, box.width());
+        fast = glyphsOf(*fc, shown, glyphs, width);
+        if (!fast)
+            width = fc->metrics.horizontalAdvance(shown);
+    }
+    double x = box.left();
+    if (flags & Qt::AlignRight)
+        x = box.right() - width;
+    else if (flags & Qt::AlignHCenter)
+        x = box.left() + (box.width() - width) / 2;
+    const QFontMetricsF& m = fc->metrics;
+    double y = box.top() + m.ascent();
+    if (flags & Qt::AlignVCenter)
+        y = box.top() + (box.height() + m.ascent() - m.descent()) / 2;
+    else if (flags & Qt::AlignBottom)
+        y = box.bottom() - m.descent();
+
+    if (!fast) {
+        if (m_painter.font() != f)
+            m_painter.setFont(f);
+        m_painter.drawText(QPointF(x, y), shown);
+        return;
+    }
+    const QList<QPointF> advances = fc->raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    double at = 0;
+    for (const QPointF& a : advances) {
+        positions.append(QPointF(at, 0));
+        at += a.x();
+    }
+    QGlyphRun run;
+    run.setRawFont(fc->raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    m_painter.drawGlyphRun(QPointF(x, y), run);
 }
 
 void ReportCanvas::wrappedText(const QRectF& rect, const QString& text, const QFont& font, int flags)
@@ -72,13 +150,12 @@ void ReportCanvas::wrappedText(const QRectF& rect, const QString& text, const QF
     const int wrapFlags = flags | Qt::TextWordWrap;
     for (double share = 1.0; share >= kSmallest - 1e-9; share -= 0.05) {
         f.setPointSizeF(font.pointSizeF() * share);
-        const QRectF needed =
-            QFontMetricsF(f, m_painter.device()).boundingRect(QRectF(0, 0, box.width(), 1e9), wrapFlags, text);
+        const QRectF needed = metrics(f).boundingRect(QRectF(0, 0, box.width(), 1e9), wrapFlags, text);
         if (needed.height() <= box.height() && needed.width() <= box.width() + 0.5)
             break;
     }
-    m_painter.setFont(f);
     m_painter.save();
+    m_painter.setFont(f);
     m_painter.setClipRect(box);
     m_painter.drawText(box, wrapFlags, text);
     m_painter.restore();

@@ -1,8 +1,11 @@
 #pragma once
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPointF>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
+#include <deque>
 
 class QPainter;
 
@@ -46,8 +49,19 @@ public:
 private:
     QRectF device(const QRectF& mm) const;
     void drawFitted(const QRectF& rect, const QString& text, const QFont& font, int flags);
+    // A font as this page's device sets it, made once per font and page.
+    struct Face
+    {
+        QFont font;
+        QFontMetricsF metrics;
+        QRawFont raw;
+    };
+    Face& face(const QFont& font);
+    const QFontMetricsF& metrics(const QFont& font);
+    static bool glyphsOf(Face& face, const QString& text, QList<quint32>& glyphs, double& width);
 
     QPainter& m_painter;
     double m_scale;
     QPointF m_offset;
+    std::deque<Face> m_faces;
 };

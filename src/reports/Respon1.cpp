@@ -50,8 +50,9 @@ void Respon1::paintPage(ReportCanvas& c, const ReportQuery& data, int page) cons
     const double half = kRight - L - 3;
     item(c, L, y, full, s("Dokumen"), v("kd_p"));
     y += 5.5;
-    item(c, L, y, half, s("Nomor"), (v("car") + QLatin1Char(' ') + v("cicilan")).trimmed());
-    item(c, kRight, y, R - kRight, s("Tanggal   :"), v("tgl_spkbm"));
+    item(c, L, y, full, s("Nomor"), (v("car") + QStringLiteral("   ") + v("cicilan")).trimmed());
+    y += 5.5;
+    item(c, L, y, half, s("Tanggal   :"), v("tgl_spkbm"));
     y += 5.5;
     item(c, L, y, full, s("KPBC"), (v("no_kpbc") + QStringLiteral(" - ") + v("ket_kpbc")).trimmed());
     y += 5.5;

@@ -233,16 +233,18 @@ void receipt(ReportCanvas& c, const Fields& f, double y)
     const double x = mid + 2;
     const double cw = 24;
     const double vw = R - x - cw - 2;
-    captioned(c, x, y + 1, cw, vw, s("Nama Bank/Pos"), f.value(s("ditNama")), caption, value);
-    captioned(c, x, y + 6, cw, vw, s("Kode Bank/Pos"), f.value(s("ditKode")), caption, value);
-    captioned(c, x, y + 11, cw, vw, s("Nomor SSPCP"), f.value(s("ditNoSSPCP")), caption, value);
-    captioned(c, x, y + 16, cw, vw, s("Tanggal"), f.value(s("ditTgl")), caption, value);
-    captioned(c, x, y + 21, cw, vw, s("NTB / NTP :"), f.value(s("NTB")), caption, value);
-    captioned(c, x, y + 26, cw, 38, s("Unit KPPN"), f.value(s("ditKPPNUnit")), caption, value);
-    captioned(c, x + cw + 39, y + 26, 9, R - (x + cw + 39) - 11, s("Kode :"), f.value(s("ditKPPNKode")), caption,
+    // The bank's name and branch may need two lines.
+    c.text(QRectF(x, y + 1, cw, 5), s("Nama Bank/Pos"), caption);
+    c.wrappedText(QRectF(x + cw, y + 1.6, vw, 8), f.value(s("ditNama")), value);
+    captioned(c, x, y + 10, cw, vw, s("Kode Bank/Pos"), f.value(s("ditKode")), caption, value);
+    captioned(c, x, y + 15, cw, vw, s("Nomor SSPCP"), f.value(s("ditNoSSPCP")), caption, value);
+    captioned(c, x, y + 20, cw, vw, s("Tanggal"), f.value(s("ditTgl")), caption, value);
+    captioned(c, x, y + 25, cw, vw, s("NTB / NTP :"), f.value(s("NTB")), caption, value);
+    captioned(c, x, y + 30, cw, 38, s("Unit KPPN"), f.value(s("ditKPPNUnit")), caption, value);
+    captioned(c, x + cw + 39, y + 30, 9, R - (x + cw + 39) - 11, s("Kode :"), f.value(s("ditKPPNKode")), caption,
               value);
-    captioned(c, x, y + 31, cw, vw, s("NTPN :"), f.value(s("NTPN")), caption, value);
-    c.text(QRectF(x, y + 37, 60, 5), s("Cap dan tanda tangan"), caption);
+    captioned(c, x, y + 35, cw, vw, s("NTPN :"), f.value(s("NTPN")), caption, value);
+    c.text(QRectF(x, y + 41, 60, 5), s("Cap dan tanda tangan"), caption);
     captioned(c, x, y + h - 6, 11, R - x - 13, s("Nama :"), f.value(s("nmPejabat")), caption, value);
 }
 } // namespace

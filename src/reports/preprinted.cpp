@@ -28,7 +28,7 @@ void preprinted::paintPage(ReportCanvas& c, const ReportQuery& data, int page) c
 {
     const ReportQuery::Fields f = data.record(page);
     const auto v = [&f](const char* field) { return f.value(s(field)); };
-    const QFont value = ReportCanvas::font(9, true);
+    const QFont value = ReportCanvas::font(8.5, true);
     const QFont small = ReportCanvas::font(7.5);
 
     c.text(QRectF(160, 10, 38, 5), v("status_doc"), small, Qt::AlignRight | Qt::AlignVCenter);

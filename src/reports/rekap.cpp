@@ -8,9 +8,10 @@ constexpr double L = 10;
 constexpr double R = 200;
 constexpr double kHeadTop = 30;
 constexpr double kHeadHeight = 6;
-constexpr double kRowHeight = 10.5;
-constexpr double kNumberRight = 56; // "Nomor Pengajuan" column
-constexpr double kAmountLeft = 166; // "Jumlah" column
+constexpr double kLine = 4.4;                  // one line of a slip's row
+constexpr double kRowHeight = 3 * kLine + 1.2; // three lines and a little air
+constexpr double kNumberRight = 60;            // "Nomor Pengajuan" column
+constexpr double kAmountLeft = 158;            // "Jumlah" column: "Rp." and the amount
 
 QString s(const char* text)
 {
@@ -30,30 +31,35 @@ void pageHeader(ReportCanvas& c, const ReportQuery& data)
            Qt::AlignRight | Qt::AlignVCenter);
 }
 
+// One slip: its document number and date on the left; its payer, slip number and office in the
+// middle, each with its caption; its total on the right.
 void row(ReportCanvas& c, const ReportQuery::Fields& f, double y)
 {
     const QFont caption = ReportCanvas::font(7);
     const QFont value = ReportCanvas::font(7.5);
     const QFont strong = ReportCanvas::font(7.5, true);
-    const double line2 = y + 5;
-    c.text(QRectF(L + 2, y + 0.5, kNumberRight - L - 3, 4.5), f.value(s("car")), strong);
-    c.text(QRectF(L + 2, line2, 20, 4.5), f.value(s("tglDOk")), value);
-    c.text(QRectF(L + 22, line2, kNumberRight - L - 23, 4.5), f.value(s("cicilan")), caption);
+    const double y1 = y + 0.6;
+    const double y2 = y1 + kLine;
+    const double y3 = y2 + kLine;
+    c.text(QRectF(L + 2, y1, kNumberRight - L - 3, kLine), f.value(s("car")), strong);
+    c.text(QRectF(L + 2, y2, kNumberRight - L - 3, kLine), f.value(s("tglDOk")), value);
+    c.text(QRectF(L + 2, y3, kNumberRight - L - 3, kLine), f.value(s("cicilan")).trimmed(), caption);
 
     const double x = kNumberRight + 2;
-    c.text(QRectF(x, y + 0.5, 9, 4.5), s("NPWP"), caption);
-    c.text(QRectF(x + 9, y + 0.5, 43, 4.5), f.value(s("npwp_importir")), value);
-    c.text(QRectF(x, line2, 9, 4.5), s("Nama"), caption);
-    c.text(QRectF(x + 9, line2, 43, 4.5), f.value(s("nama_im")), value);
-    const double x2 = x + 54;
-    c.text(QRectF(x2, y + 0.5, 17, 4.5), s("Nomor SSCP"), caption);
-    c.text(QRectF(x2 + 17, y + 0.5, kAmountLeft - x2 - 18, 4.5), f.value(s("nom_sspcp")), value);
-    c.text(QRectF(x2, line2, 17, 4.5), s("Kode KPBC"), caption);
-    const QString office = f.value(s("kd_kpbc")) + QLatin1Char(' ') + f.value(s("kt_kpbc"));
-    c.text(QRectF(x2 + 17, line2, kAmountLeft - x2 - 18, 4.5), office.trimmed(), value);
+    const double cw = 17; // caption width
+    const double middle = x + 48;
+    c.text(QRectF(x, y1, cw, kLine), s("NPWP"), caption);
+    c.text(QRectF(x + cw, y1, middle - x - cw - 1, kLine), f.value(s("npwp_importir")), value);
+    c.text(QRectF(middle, y1, cw, kLine), s("Nomor SSCP"), caption);
+    c.text(QRectF(middle + cw, y1, kAmountLeft - middle - cw - 2, kLine), f.value(s("nom_sspcp")), value);
+    c.text(QRectF(x, y2, cw, kLine), s("Nama"), caption);
+    c.text(QRectF(x + cw, y2, kAmountLeft - x - cw - 2, kLine), f.value(s("nama_im")), value);
+    c.text(QRectF(x, y3, cw, kLine), s("Kode KPBC"), caption);
+    const QString office = f.value(s("kd_kpbc")) + QStringLiteral("  ") + f.value(s("kt_kpbc"));
+    c.text(QRectF(x + cw, y3, kAmountLeft - x - cw - 2, kLine), office.trimmed(), value);
 
-    c.text(QRectF(kAmountLeft + 1, y + 0.5, 7, 4.5), s("Rp."), caption);
-    c.text(QRectF(kAmountLeft + 8, y + 0.5, R - kAmountLeft - 10, 4.5), f.value(s("jml_tot")), strong,
+    c.text(QRectF(kAmountLeft, y1, 7, kLine), s("Rp."), caption);
+    c.text(QRectF(kAmountLeft + 7, y1, R - kAmountLeft - 9, kLine), f.value(s("jml_tot")), strong,
            Qt::AlignRight | Qt::AlignVCenter);
     c.line(L, y + kRowHeight, R, y + kRowHeight, 0.08);
 }
@@ -79,8 +85,9 @@ void rekap::paintPage(ReportCanvas& c, const ReportQuery& data, int page) const
         c.line(L, y + 0.6, R, y + 0.6, 0.25);
         const QFont total = ReportCanvas::font(8.5, true);
         c.text(QRectF(kNumberRight + 2, y + 1.5, 40, 6), s("Total"), total);
-        c.text(QRectF(kAmountLeft + 1, y + 1.5, 7, 6), s("Rp."), total);
-        c.text(QRectF(kAmountLeft + 8, y + 1.5, R - kAmountLeft - 10, 6), data.label(s("jumlah_total")), total,
+        // The grand total may run to a dozen digits and more: it takes the room it needs.
+        c.text(QRectF(kAmountLeft - 12, y + 1.5, 8, 6), s("Rp."), total);
+        c.text(QRectF(kAmountLeft - 4, y + 1.5, R - kAmountLeft + 2, 6), data.label(s("jumlah_total")), total,
                Qt::AlignRight | Qt::AlignVCenter);
         c.line(L, y + 8, R, y + 8, 0.25);
     }
