@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -67,6 +68,8 @@ ReportPreview::ReportPreview(Session& session, ReportCatalog::Kind kind, std::un
     layout->addWidget(m_scroll, 1);
     layout->addWidget(m_status);
     resize(980, 700);
+    // The paper's own size first: the size the forms are designed to be read at.
+    m_zoomBox->setCurrentIndex(int(kPercents.indexOf(100)) + 2);
     showPage(0);
 }
 
@@ -89,8 +92,8 @@ void ReportPreview::buildToolBar()
     action("actPrint", QStringLiteral("&Cetak"), QKeySequence(Qt::CTRL | Qt::Key_P), &ReportPreview::print);
     action("actPdf", QStringLiteral("&Simpan PDF"), QKeySequence(Qt::CTRL | Qt::Key_S), &ReportPreview::saveAsPdf);
     m_toolBar->addSeparator();
-    action("actFirst", QStringLiteral("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); });
-    action("actPrevious", QStringLiteral("<"), QKeySequence(Qt::Key_PageUp), &ReportPreview::previousPage);
+    action("actFirst", QStringLiteral("Awal"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); });
+    action("actPrevious", QStringLiteral("Sebelumnya"), QKeySequence(Qt::Key_PageUp), &ReportPreview::previousPage);
     m_pageBox = new QSpinBox(m_toolBar);
     m_pageBox->setObjectName(QStringLiteral("pageNumber"));
     m_pageBox->setRange(1, std::max(1, m_pages));
@@ -100,10 +103,10 @@ void ReportPreview::buildToolBar()
     m_pageTotal = new QLabel(QStringLiteral(" dari %1 ").arg(m_pages), m_toolBar);
     m_toolBar->addWidget(m_pageTotal);
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) { showPage(page - 1); });
-    action("actNext", QStringLiteral(">"), QKeySequence(Qt::Key_PageDown), &ReportPreview::nextPage);
-    action("actLast", QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { showPage(m_pages - 1); });
+    action("actNext", QStringLiteral("Berikutnya"), QKeySequence(Qt::Key_PageDown), &ReportPreview::nextPage);
+    action("actLast", QStringLiteral("Akhir"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { showPage(m_pages - 1); });
     m_toolBar->addSeparator();
-    action("actZoomOut", QStringLiteral("-"), QKeySequence(Qt::CTRL | Qt::Key_Minus), &ReportPreview::zoomOut);
+    action("actZoomOut", QStringLiteral("Perkecil"), QKeySequence(Qt::CTRL | Qt::Key_Minus), &ReportPreview::zoomOut);
     m_zoomBox = new QComboBox(m_toolBar);
     m_zoomBox->setObjectName(QStringLiteral("zoom"));
     m_zoomBox->addItem(QStringLiteral("Lebar halaman"));
@@ -112,7 +115,7 @@ void ReportPreview::buildToolBar()
         m_zoomBox->addItem(QStringLiteral("%1%").arg(p));
     m_toolBar->addWidget(m_zoomBox);
     connect(m_zoomBox, &QComboBox::activated, this, &ReportPreview::applyZoomChoice);
-    action("actZoomIn", QStringLiteral("+"), QKeySequence(Qt::CTRL | Qt::Key_Plus), &ReportPreview::zoomIn);
+    action("actZoomIn", QStringLiteral("Perbesar"), QKeySequence(Qt::CTRL | Qt::Key_Plus), &ReportPreview::zoomIn);
 
     if (m_kind == ReportCatalog::Kind::Preprinted) {
         m_toolBar->addSeparator();
@@ -154,7 +157,9 @@ double ReportPreview::fittedZoom() const
 {
     // Zoom 1.0 shows the paper at its own size on this screen.
     const double pxPerMm = logicalDpiX() / kMmPerInch;
-    const QSize room = m_scroll->viewport()->size() - QSize(2 * kPageMargin, 2 * kPageMargin);
+    // The scroll area's whole inside, less a vertical scroll bar that a fitted page may still need.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize room = m_scroll->contentsRect().size() - QSize(2 * kPageMargin + bar + 2, 2 * kPageMargin + 2);
     const double byWidth = room.width() / (ReportCanvas::kPageWidth * pxPerMm);
     if (m_fit == Fit::Width)
         return std::max(0.2, byWidth);

@@ -68,7 +68,7 @@ private:
     int m_pages = 0;
     int m_page = 0;
     double m_zoom = 1.0;
-    Fit m_fit = Fit::Width;
+    Fit m_fit = Fit::None;
     bool m_busy = false;
 
     QToolBar* m_toolBar = nullptr;

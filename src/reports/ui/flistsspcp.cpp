@@ -42,9 +42,19 @@ QDateEdit* datePicker(const char* name, const QDate& today, QWidget* parent)
     return d;
 }
 
-// Widths that show every column of a slip at 1366 pixels without scrolling sideways; the long
-// ones (document and payer names) are cut, and their tooltips show the whole text.
-const int kColumnWidths[] = {190, 90, 150, 82, 112, 82, 200, 92, 118, 108, 82};
+// What each column must show whole: dates, numbers and statuses at their longest. The document
+// and payer names take what is left of a 1366-pixel screen (their tooltips show the whole text).
+const char* const kColumnSamples[] = {"SPTNP (Surat Penetapan",
+                                      "00/00/0000",
+                                      "00000000000000000000000000",
+                                      "00/00/0000",
+                                      "0000000000000",
+                                      "00/00/0000",
+                                      "PT XXXXXXXXXXXXXXXXXXXX",
+                                      "COMPLETED",
+                                      "Belum Ada Respon",
+                                      "000.000.000.000",
+                                      "000000"};
 } // namespace
 
 flistsspcp::flistsspcp(Session& session, QWidget* parent)
@@ -137,8 +147,19 @@ flistsspcp::flistsspcp(Session& session, QWidget* parent)
     header->setSortIndicatorShown(false);
     header->setStretchLastSection(false);
     header->setTextElideMode(Qt::ElideRight);
-    for (int c = 0; c < SlipSearchModel::ColumnCount; ++c)
-        header->resizeSection(c, kColumnWidths[c]);
+    const QFontMetrics metrics = m_list->fontMetrics();
+    const QFontMetrics headingMetrics = header->fontMetrics();
+    for (int c = 0; c < SlipSearchModel::ColumnCount; ++c) {
+        const int cell = metrics.horizontalAdvance(QString::fromLatin1(kColumnSamples[c]));
+        const int caption = headingMetrics.horizontalAdvance(SlipSearchModel::headings().at(c));
+        // Room for the tick box in the first column, and the cell's margins everywhere.
+        const int extra = c == 0 ? 34 : 14;
+        header->resizeSection(c, std::max(cell, caption + 8) + extra);
+    }
+    // The two names share what the others leave of the list's width.
+    header->setSectionResizeMode(SlipSearchModel::Document, QHeaderView::Stretch);
+    header->setSectionResizeMode(SlipSearchModel::PayerName, QHeaderView::Stretch);
+    header->setMinimumSectionSize(60);
 
     auto* selectAll = button("bselect_all", QStringLiteral("Select &All"), this);
     auto* unselect = button("bunselect", QStringLiteral("&UnSelect All"), this);
@@ -186,6 +207,7 @@ flistsspcp::flistsspcp(Session& session, QWidget* parent)
         header->setSortIndicator(column, m_model->sortOrder());
     });
 
+    m_list->installEventFilter(this);
     m_all->setChecked(true);
     chooseOption();
     showCount();
@@ -281,16 +303,25 @@ void flistsspcp::closeWindow()
         close();
 }
 
+bool flistsspcp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openSelected();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void flistsspcp::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Enter in the list opens the slip under the cursor; anywhere else it searches.
-        if (m_list->hasFocus())
-            openSelected();
-        else
-            search();
+        // Enter in the list opens a slip (see eventFilter); anywhere else it searches.
+        search();
         return;
     case Qt::Key_Escape:
         closeWindow();

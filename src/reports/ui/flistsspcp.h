@@ -45,6 +45,7 @@ signals:
     void slipRequested(const QString& car);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
