@@ -7,19 +7,20 @@
 #include "app/LoginWindow.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
-#include "widgets/RecordBrowser.h"
 #include "app/SlipModeController.h"
 #include "app/StatusPanel.h"
+#include "comm/SlipRoad.h"
 #include "core/DataFolder.h"
-#include "db/Database.h"
 #include "core/IniFile.h"
 #include "core/Prompter.h"
-#include "login/RoleRules.h"
 #include "core/Session.h"
 #include "core/Settings.h"
+#include "db/Database.h"
+#include "edifact/EdifactSingle.h"
 #include "edifact/TranslatorRunner.h"
-#include "edifact/ui/EdifactSingle.h"
 #include "edifact/ui/EdifactWindow.h"
+#include "login/RoleRules.h"
+#include "widgets/RecordBrowser.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -31,45 +32,6 @@
 #include <QStatusBar>
 
 namespace {
-// Menu commands that need a main-toolbar button, by the button's key.
-const QHash<QString, QString>& mainGuards()
-{
-    static const QHash<QString, QString> guards{{QStringLiteral("medifact"), QStringLiteral("edifact")},
-                                                {QStringLiteral("mconnection"), QStringLiteral("connection")},
-                                                {QStringLiteral("mdata_kpbc"), QStringLiteral("data_importir")},
-                                                {QStringLiteral("mdata_importir"), QStringLiteral("data_importir")},
-                                                {QStringLiteral("user_list"), QStringLiteral("user")},
-                                                {QStringLiteral("mbackup"), QStringLiteral("maintenance")},
-                                                {QStringLiteral("mrestore"), QStringLiteral("maintenance")},
-                                                {QStringLiteral("mdelete"), QStringLiteral("maintenance")},
-                                                {QStringLiteral("mimpor"), QStringLiteral("maintenance")},
-                                                {QStringLiteral("mekspor"), QStringLiteral("maintenance")},
-                                                {QStringLiteral("mcompact"), QStringLiteral("maintenance")},
-                                                {QStringLiteral("mpreference"), QStringLiteral("preference")}};
-    return guards;
-}
-
-// DOC commands that need their own record-toolbar button. The function keys reach these commands
-// while the buttons are off, so each checks the button a division may have lost.
-const QHash<QString, QString>& recordGuards()
-{
-    static const QHash<QString, QString> guards{{QStringLiteral("xBaru"), QStringLiteral("new")},
-                                                {QStringLiteral("xdaftar"), QStringLiteral("list")},
-                                                {QStringLiteral("xRekap"), QStringLiteral("rekap")},
-                                                {QStringLiteral("xRespon"), QStringLiteral("respon")}};
-    return guards;
-}
-
-const QHash<QString, int>& maintenanceTabs()
-{
-    static const QHash<QString, int> tabs{{QStringLiteral("mrestore"), 0},
-                                          {QStringLiteral("mbackup"), 1},
-                                          {QStringLiteral("mdelete"), 2},
-                                          {QStringLiteral("mimpor"), 3},
-                                          {QStringLiteral("mekspor"), 4}};
-    return tabs;
-}
-
 void showMenu(QMenu* menu, bool visible)
 {
     menu->menuAction()->setVisible(visible);
@@ -328,15 +290,17 @@ void MainWindow::applyRoles(const QString& division)
 
 void MainWindow::SetToolbar(bool editing)
 {
-    for (const auto& [name, onWhileEditing] : MainMenus::editStateItems())
-        if (QAction* item = menuItem(name))
-            item->setEnabled(editing == onWhileEditing);
     KeyedToolBar* bar = recordToolBar();
-    for (int position = 1; position <= bar->count(); ++position) {
-        QAction* button = bar->at(position);
-        const bool onWhileEditing = position == 3 || position == 4;
-        const bool on = editing == onWhileEditing && !m_roleDisabledRecordKeys.contains(button->objectName());
-        button->setEnabled(on);
+    for (const AppCommand& c : AppCommands::all()) {
+        if (c.editing == AppCommand::Editing::Ignored)
+            continue;
+        const bool on = editing == (c.editing == AppCommand::Editing::WhileEditing);
+        if (!c.menu.isEmpty())
+            if (QAction* item = menuItem(c.name))
+                item->setEnabled(on);
+        if (!c.recordKey.isEmpty())
+            if (QAction* button = bar->action(c.recordKey))
+                button->setEnabled(on && !m_roleDisabledRecordKeys.contains(c.recordKey));
     }
 }
 
@@ -394,105 +358,33 @@ void MainWindow::leaveSlipMode(bool fromToolbar)
     }
 }
 
+void MainWindow::run(const AppCommand& command, AppCommand::Trigger trigger)
+{
+    if (command.guardBar != AppCommand::GuardBar::None) {
+        KeyedToolBar* bar = command.guardBar == AppCommand::GuardBar::Main ? mainToolBar() : recordToolBar();
+        if (!checkAccess(bar, command.guardKey, command.quietGuard))
+            return;
+    }
+    if (command.run)
+        command.run(*this, trigger);
+}
+
 void MainWindow::runMenuCommand(const QString& name)
 {
-    KeyedToolBar* main = mainToolBar();
-    if (const auto guard = mainGuards().constFind(name);
-        guard != mainGuards().constEnd() && !checkAccess(main, guard.value()))
-        return;
-    if (const auto guard = recordGuards().constFind(name);
-        guard != recordGuards().constEnd() && !checkAccess(recordToolBar(), guard.value()))
-        return;
-
-    if (name == QLatin1String("msspcp")) {
-        openEntryForm();
-    } else if (name == QLatin1String("mcarisspcp")) {
-        openEntryForm();
-        runMenuCommand(QStringLiteral("xdaftar"));
-    } else if (name == QLatin1String("mexit")) {
-        close();
-    } else if (name == QLatin1String("medifact")) {
-        showEdifactWindow();
-    } else if (name == QLatin1String("mconnection")) {
-        showCommunicationWindow();
-    } else if (name == QLatin1String("menvox")) {
-        startTranslator();
-    } else if (name == QLatin1String("mpreference")) {
-        showSettingsWindow();
-    } else if (name == QLatin1String("Dok_dasar")) {
-        showGroupsWindow();
-    } else if (name == QLatin1String("mdata_kpbc")) {
-        showKpbcWindow();
-    } else if (name == QLatin1String("mdata_importir")) {
-        showImporterWindow();
-    } else if (maintenanceTabs().contains(name)) {
-        showMaintenanceWindow(maintenanceTabs().value(name));
-    } else if (name == QLatin1String("mcompact")) {
-        compactDatabase();
-    } else if (name == QLatin1String("user_list")) {
-        showUsersWindow();
-    } else if (name == QLatin1String("mabout")) {
-        showAbout();
-    } else if (name == QLatin1String("xBaru")) {
-        runEntryFormCommand(QStringLiteral("new"));
-    } else if (name == QLatin1String("xSimpan")) {
-        runEntryFormCommand(QStringLiteral("save"));
-    } else if (name == QLatin1String("xEdifact")) {
-        // A refused build or cancel says nothing: the key is simply off while editing.
-        if (checkAccess(recordToolBar(), QStringLiteral("edifact"), true))
-            runEntryFormCommand(QStringLiteral("edifact"));
-    } else if (name == QLatin1String("xdaftar")) {
-        showSearchWindow();
-    } else if (name == QLatin1String("xPrint")) {
-        runEntryFormCommand(QStringLiteral("print"));
-    } else if (name == QLatin1String("xRekap")) {
-        runEntryFormCommand(QStringLiteral("rekap"));
-    } else if (name == QLatin1String("xRespon")) {
-        runEntryFormCommand(QStringLiteral("respon"));
-    } else if (name == QLatin1String("xKeluar")) {
-        leaveSlipMode(false);
-    }
-    // xEdit, xUndo and xtoolCopy only mirror their toolbar buttons; they do nothing themselves.
+    if (const AppCommand* command = AppCommands::byName(name))
+        run(*command, AppCommand::Trigger::Menu);
 }
 
 void MainWindow::runMainKey(const QString& key)
 {
-    static const QHash<QString, QString> asMenu{{QStringLiteral("connection"), QStringLiteral("mconnection")},
-                                                {QStringLiteral("data_importir"), QStringLiteral("mdata_importir")},
-                                                {QStringLiteral("mdata_kpbc"), QStringLiteral("mdata_kpbc")},
-                                                {QStringLiteral("mdata_importir"), QStringLiteral("mdata_importir")},
-                                                {QStringLiteral("user"), QStringLiteral("user_list")},
-                                                {QStringLiteral("maintenance"), QStringLiteral("mrestore")},
-                                                {QStringLiteral("preference"), QStringLiteral("mpreference")},
-                                                {QStringLiteral("group"), QStringLiteral("Dok_dasar")},
-                                                {QStringLiteral("about"), QStringLiteral("mabout")}};
-    if (key == QLatin1String("sspcp"))
-        openEntryForm();
-    else if (key == QLatin1String("edifact"))
-        showEdifactWindow();
-    else if (key == QLatin1String("exit"))
-        close();
-    else if (asMenu.contains(key))
-        runMenuCommand(asMenu.value(key));
+    if (const AppCommand* command = AppCommands::byMainKey(key))
+        run(*command, AppCommand::Trigger::MainToolbar);
 }
 
 void MainWindow::runRecordKey(const QString& key)
 {
-    if (key == QLatin1String("exit")) {
-        runEntryFormCommand(QStringLiteral("end"));
-        leaveSlipMode(true);
-        return;
-    }
-    if (key == QLatin1String("import_file") || key == QLatin1String("export_file")) {
-        m_slips->commonEnding();
-        return;
-    }
-    if (key == QLatin1String("list")) {
-        showSearchWindow();
-        m_slips->commonEnding();
-    } else {
-        runEntryFormCommand(key, true);
-    }
+    if (const AppCommand* command = AppCommands::byRecordKey(key))
+        run(*command, AppCommand::Trigger::RecordToolbar);
 }
 
 void MainWindow::Navigate(const QString& key)
@@ -572,6 +464,11 @@ void MainWindow::runEntryFormCommand(const QString& command, bool fromToolbar)
     m_slips->run(command, fromToolbar);
 }
 
+void MainWindow::slipCommonEnding()
+{
+    m_slips->commonEnding();
+}
+
 void MainWindow::notBuiltYet(const char* what, const QString& detail)
 {
     qCWarning(lcApp).noquote() << "not available in this build:" << what << detail;
@@ -598,5 +495,6 @@ void MainWindow::Batal()
 {
     // The entry form is found by its CAR box, whichever window class holds it.
     const QWidget* carBox = m_mdi->findChild<QWidget*>(QStringLiteral("txtCAR"));
-    EdifactSingle::cancel(m_session, carBox ? carBox->property("text").toString() : QString());
+    SlipRoad road(m_session);
+    EdifactSingle::cancel(road, carBox ? carBox->property("text").toString() : QString());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/AppCommands.h"
 #include "login/LoginService.h"
 
 #include <QMainWindow>
@@ -81,29 +82,14 @@ public slots:
     // A key of the record toolbar.
     void runRecordKey(const QString& key);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void connectCommands();
-    void onLoggedIn(const LoginService::Result& user);
-    void applyRoles(const QString& division);
-    bool checkAccess(KeyedToolBar* bar, const QString& key, bool quiet = false);
-    void setMainMode(bool main);
+    // --- what the rows of the command table (AppCommands) run ---
     void openEntryForm();
     void leaveSlipMode(bool fromToolbar);
-    void centre(QMdiSubWindow* child);
-    void placeStatusPanel();
-    void showAbout();
-    void refreshWindowList();
-    RecordBrowser* activeRecordBrowser() const;
-
-    // Windows still to be built. Each keeps its command, shortcut and access check working and,
-    // until its window exists, only records that it was asked for.
-    void notBuiltYet(const char* what, const QString& detail = {});
-    void showEntryForm();
+    // One command of the entry form (see SlipModeController::run).
     void runEntryFormCommand(const QString& command, bool fromToolbar = false);
+    // SetToolbar with the editing flag and the form's lock to match.
+    void slipCommonEnding();
+    void showAbout();
     void showEdifactWindow();
     void showCommunicationWindow() { notBuiltYet("communication window"); }
     void startTranslator();
@@ -115,6 +101,27 @@ private:
     void showMaintenanceWindow(int tab) { notBuiltYet("maintenance window, tab", QString::number(tab)); }
     void compactDatabase() { notBuiltYet("compact and repair"); }
     void showUsersWindow() { notBuiltYet("users window"); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectCommands();
+    // Runs one row of the command table after its access check.
+    void run(const AppCommand& command, AppCommand::Trigger trigger);
+    void onLoggedIn(const LoginService::Result& user);
+    void applyRoles(const QString& division);
+    bool checkAccess(KeyedToolBar* bar, const QString& key, bool quiet = false);
+    void setMainMode(bool main);
+    void centre(QMdiSubWindow* child);
+    void placeStatusPanel();
+    void refreshWindowList();
+    RecordBrowser* activeRecordBrowser() const;
+    void showEntryForm();
+    // Windows still to be built keep their command, shortcut and access check working and, until
+    // their window exists, only record that they were asked for.
+    void notBuiltYet(const char* what, const QString& detail = {});
 
     Session& m_session;
     QMdiArea* m_mdi = nullptr;

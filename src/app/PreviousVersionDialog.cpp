@@ -1,7 +1,7 @@
 #include "app/PreviousVersionDialog.h"
 
-#include "setup/Migration.h"
 #include "core/Prompter.h"
+#include "setup/Migration.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -2,30 +2,23 @@
 
 #include "app/AppLog.h"
 #include "app/MainWindow.h"
+#include "comm/SlipRoad.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
-#include "edifact/ui/EdifactSingle.h"
+#include "edifact/EdifactSingle.h"
 #include "slips/SlipControls.h"
-#include "slips/lookups/fdaftar_detakun.h"
-#include "slips/lookups/fdaftar_im.h"
-#include "slips/lookups/fdaftar_kpbc.h"
-#include "slips/lookups/fhistory_respon.h"
+#include "slips/SlipEditRule.h"
+#include "slips/ui/AccountDetailLookup.h"
 #include "slips/ui/EntryForm.h"
+#include "slips/ui/OfficeLookup.h"
+#include "slips/ui/PayerLookup.h"
+#include "slips/ui/ResponseHistoryWindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
 const QString kTitle = QStringLiteral("Pabeka");
-
-// Statuses a slip may be opened for editing in. A COMPLETED slip only when its response rejected
-// it, and then its message is taken back from the translator first.
-bool editableStatus(const QString& status)
-{
-    static const QStringList statuses{QStringLiteral("UNKNOWN"), QStringLiteral("EDIT"),   QStringLiteral("READY"),
-                                      QStringLiteral("ERRORS"),  QStringLiteral("REJECT"), QStringLiteral("COMPLETED")};
-    return statuses.contains(status);
-}
 } // namespace
 
 SlipModeController::SlipModeController(MainWindow& window, Session& session)
@@ -126,14 +119,12 @@ void SlipModeController::newSlip()
 void SlipModeController::editSlip()
 {
     EntryForm* f = form();
-    const QString status = f->fieldText(SlipControls::Status).trimmed();
-    if (!editableStatus(status))
+    const SlipEditRule::Verdict verdict =
+        SlipEditRule::judge(f->fieldText(SlipControls::Status).trimmed(), f->fieldText(SlipControls::Response));
+    if (verdict == SlipEditRule::Verdict::Refused)
         return;
-    if (status == QLatin1String("COMPLETED")) {
-        if (!f->fieldText(SlipControls::Response).contains(QLatin1String("Reject")))
-            return;
+    if (verdict == SlipEditRule::Verdict::CancelFirst)
         m_window.Batal();
-    }
     f->EditRecord();
     m_window.setEditing(true);
     f->focusField(SlipControls::Office);
@@ -173,7 +164,8 @@ void SlipModeController::buildOrCancel()
 {
     EntryForm* f = form();
     const QString car = f->getCAR();
-    switch (EdifactSingle::run(m_session, car)) {
+    SlipRoad road(m_session);
+    switch (EdifactSingle::run(road, car)) {
     case EdifactSingle::FormAction::ShowFields:
         f->showFields();
         break;
@@ -227,16 +219,16 @@ void SlipModeController::openLookup(const QString& control, const SlipFieldRules
     LookupWindow* list = nullptr;
     switch (lookup.window) {
     case SlipFieldRules::LookupWindow::Offices:
-        list = new fdaftar_kpbc(m_session, filter, &m_window);
+        list = new OfficeLookup(m_session, filter, &m_window);
         break;
     case SlipFieldRules::LookupWindow::Importers:
-        list = new fdaftar_im(m_session, filter, &m_window);
+        list = new PayerLookup(m_session, filter, &m_window);
         break;
     case SlipFieldRules::LookupWindow::AccountDetails: {
         // The account's own levy line decides whether a detail is kept at all.
         const int line = control.mid(QStringLiteral("txtDET_P").size()).toInt();
-        list = new fdaftar_detakun(m_session, filter, lookup.account, f->fieldText(SlipControls::ReceiptKind),
-                                   f->fieldText(SlipControls::levy(line)), &m_window);
+        list = new AccountDetailLookup(m_session, filter, lookup.account, f->fieldText(SlipControls::ReceiptKind),
+                                       f->fieldText(SlipControls::levy(line)), &m_window);
         break;
     }
     case SlipFieldRules::LookupWindow::None:
@@ -258,11 +250,12 @@ void SlipModeController::openLookup(const QString& control, const SlipFieldRules
 
 void SlipModeController::openHistory(const QString& nomRef)
 {
-    auto* history = new fhistory_respon(m_session, nomRef, &m_window);
+    auto* history = new ResponseHistoryWindow(m_session, nomRef, &m_window);
     history->setWindowFlag(Qt::Window);
     history->setAttribute(Qt::WA_DeleteOnClose);
-    connect(history, &fhistory_respon::responseReportRequested, this, [](const QString& car, const QString& kind) {
-        qCWarning(lcApp).noquote() << "response report" << kind << "of" << car << "is not available in this build";
-    });
+    connect(
+        history, &ResponseHistoryWindow::responseReportRequested, this, [](const QString& car, const QString& kind) {
+            qCWarning(lcApp).noquote() << "response report" << kind << "of" << car << "is not available in this build";
+        });
     history->show();
 }

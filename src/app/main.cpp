@@ -4,8 +4,8 @@
 #include "app/PreviousVersionDialog.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
-#include "db/Database.h"
 #include "core/Session.h"
+#include "db/Database.h"
 #include "setup/Startup.h"
 
 #include <QApplication>

@@ -5,12 +5,12 @@
 #include "comm/StatusLogReader.h"
 #include "comm/TextLines.h"
 #include "core/Clock.h"
-#include "db/Database.h"
 #include "core/DateHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
+#include "db/Database.h"
 #include "edifact/TranslatorFiles.h"
 #include "edifact/TranslatorRunner.h"
 

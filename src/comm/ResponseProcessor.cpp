@@ -3,8 +3,9 @@
 #include "comm/CommLog.h"
 #include "comm/ResponseFile.h"
 #include "core/Clock.h"
-#include "db/Database.h"
 #include "core/Session.h"
+#include "core/SlipStatus.h"
+#include "db/Database.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 
@@ -105,7 +106,7 @@ bool ResponseProcessor::storeResponse(const Response& r)
     m_reject->reset();
     bool ok = tx.ok() && m_insert->bindAll(values).exec() && m_setKind->bindAll({r.jenRes, car, r.nomRef}).exec();
     if (ok && isRejection(r.jenRes))
-        ok = m_reject->bindAll({QStringLiteral("REJECT"), car, r.nomRef}).exec();
+        ok = m_reject->bindAll({SlipStatuses::text(SlipStatus::Reject), car, r.nomRef}).exec();
     if (!ok) {
         qCWarning(lcComm).noquote() << "response for" << r.nomRef << "not stored:" << m_insert->error()
                                     << m_setKind->error() << m_reject->error() << m_session.db.lastError();

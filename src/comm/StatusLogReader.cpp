@@ -3,8 +3,9 @@
 #include "comm/CommLog.h"
 #include "comm/TextLines.h"
 #include "core/Clock.h"
-#include "db/Database.h"
 #include "core/Session.h"
+#include "core/SlipStatus.h"
+#include "db/Database.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 
@@ -69,8 +70,9 @@ bool StatusLogReader::ReadStatusLog(const QString& path)
 
 bool StatusLogReader::applyStatus(const Block& block, QFile& summary)
 {
-    static const QStringList kKnown{QStringLiteral("DELIVERED"), QStringLiteral("COMPLETED"), QStringLiteral("ERRORS")};
-    if (!kKnown.contains(block.status))
+    // The translator's log speaks our words for the three statuses a send can end in.
+    const std::optional<SlipStatus> status = SlipStatuses::fromText(block.status);
+    if (status != SlipStatus::Delivered && status != SlipStatus::Completed && status != SlipStatus::Errors)
         return false;
     Database& db = m_session.db;
     Statement find(db, QStringLiteral("SELECT rowid, KOD_BANK, LOK_BANK, REF_BANK FROM SSPCP WHERE SNRF=? "
@@ -82,7 +84,7 @@ bool StatusLogReader::applyStatus(const Block& block, QFile& summary)
     const QString slipNumber = find.text(1) + find.text(2) + find.text(3);
 
     bool ok;
-    if (block.status == QLatin1String("COMPLETED"))
+    if (status == SlipStatus::Completed)
         ok = db.exec(QStringLiteral("UPDATE SSPCP SET TRA=?, TGL_KIRIM=? WHERE rowid=?"),
                      {block.status, m_session.clock.today(), rowid});
     else

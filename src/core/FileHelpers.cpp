@@ -22,7 +22,8 @@ QString FileHelpers::readTextFile(const QString& path, Prompter& prompter)
         return QStringLiteral("File ") + path + QStringLiteral(" tidak ditemukan");
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        prompter.message(QStringLiteral("Pabeka"), QString::number(int(f.error())) + QLatin1Char(' ') + f.errorString());
+        prompter.message(QStringLiteral("Pabeka"),
+                         QString::number(int(f.error())) + QLatin1Char(' ') + f.errorString());
         return {};
     }
     const QString text = decodeText(f.readAll());

@@ -28,8 +28,7 @@ bool isSection(const QString& line, QString* name)
 }
 } // namespace
 
-QString IniFile::readValue(const QString& file, const QString& section, const QString& key,
-                           const QString& defaultValue)
+QString IniFile::readValue(const QString& file, const QString& section, const QString& key, const QString& defaultValue)
 {
     bool inSection = false;
     for (const QString& line : readLines(file)) {

@@ -20,9 +20,9 @@ struct Session
     Prompter& prompter;
     Clock& clock;
 
-    QString dataDir;           // no trailing separator
-    QString translatorDir;     // setting 'Direktori ENVOX', with its trailing separator
-    QString userId;            // empty until a login succeeds
+    QString dataDir;       // no trailing separator
+    QString translatorDir; // setting 'Direktori ENVOX', with its trailing separator
+    QString userId;        // empty until a login succeeds
     QString messageTitle = QStringLiteral("Pabeka 6.6");
 
     QString dataPath(const QString& relative) const { return dataDir + QLatin1Char('/') + relative; }

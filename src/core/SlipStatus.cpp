@@ -40,7 +40,7 @@ bool is(const QString& stored, SlipStatus status)
 
 const QList<SlipStatus>& all()
 {
-    static const QList<SlipStatus> statuses{SlipStatus::Edit,      SlipStatus::Ready,  SlipStatus::Queued,
+    static const QList<SlipStatus> statuses{SlipStatus::Edit,      SlipStatus::Ready,     SlipStatus::Queued,
                                             SlipStatus::Delivered, SlipStatus::Completed, SlipStatus::Errors,
                                             SlipStatus::Reject};
     return statuses;

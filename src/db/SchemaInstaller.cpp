@@ -14,7 +14,8 @@ bool SchemaInstaller::install(Database& db, QString* error)
     if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table'")).toInt() > 0)
         return fail(QStringLiteral("Database sudah berisi tabel"));
     Transaction tx(db);
-    if (!db.execScript(QString::fromUtf8(EmbeddedSql::schema())) || !db.execScript(QString::fromUtf8(EmbeddedSql::seed())))
+    if (!db.execScript(QString::fromUtf8(EmbeddedSql::schema())) ||
+        !db.execScript(QString::fromUtf8(EmbeddedSql::seed())))
         return fail(db.lastError());
     if (!tx.commit())
         return fail(db.lastError());

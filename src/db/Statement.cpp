@@ -51,8 +51,7 @@ Statement& Statement::bind(int position, const QVariant& v)
             rc = sqlite3_bind_double(m_stmt, position, v.toDouble());
             break;
         case QMetaType::QDate:
-            rc = sqlite3_bind_text16(m_stmt, position, v.toDate().toString(Qt::ISODate).utf16(), -1,
-                                     SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text16(m_stmt, position, v.toDate().toString(Qt::ISODate).utf16(), -1, SQLITE_TRANSIENT);
             break;
         case QMetaType::QDateTime:
             rc = sqlite3_bind_text16(m_stmt, position,

@@ -8,8 +8,7 @@ namespace {
 std::atomic<int> g_savepointCounter{0};
 }
 
-Transaction::Transaction(Database& db)
-    : m_db(db), m_name(QStringLiteral("pabeka_sp%1").arg(++g_savepointCounter))
+Transaction::Transaction(Database& db) : m_db(db), m_name(QStringLiteral("pabeka_sp%1").arg(++g_savepointCounter))
 {
     m_open = m_db.exec(QStringLiteral("SAVEPOINT ") + m_name);
 }

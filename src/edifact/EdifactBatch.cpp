@@ -1,15 +1,15 @@
 #include "edifact/EdifactBatch.h"
 
-#include "db/Database.h"
+#include "core/AmountText.h"
 #include "core/DateHelpers.h"
 #include "core/PaymentCodes.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "db/Database.h"
 #include "db/Statement.h"
-#include "core/AmountText.h"
 #include "edifact/EdifactLog.h"
+#include "edifact/EdifactRoad.h"
 #include "edifact/EdifactWorkflow.h"
-#include "edifact/FlatFileWriter.h"
 
 #include <QRegularExpression>
 
@@ -37,6 +37,8 @@ QString oneLine(const QString& text)
 }
 } // namespace
 
+EdifactBatch::EdifactBatch(EdifactRoad& road) : m_session(road.session()), m_road(road) {}
+
 QStringList EdifactBatch::columns()
 {
     return {QStringLiteral("Dokumen"),
@@ -51,7 +53,7 @@ QStringList EdifactBatch::columns()
             QStringLiteral("Total")};
 }
 
-QList<EdifactBatch::Row> EdifactBatch::slips(const QString& status)
+QList<EdifactBatch::Row> EdifactBatch::slips(SlipStatus status)
 {
     QList<Row> rows;
     Statement st(m_session.db,
@@ -60,7 +62,7 @@ QList<EdifactBatch::Row> EdifactBatch::slips(const QString& status)
                                 "(select KET_RESPON from Jenis_respon where KODE_RESPON = a.JEN_RES limit 1), a.TOT "
                                 "from SSPCP a inner join kode_pembayaran b on a.KOD_P = b.KDDOK "
                                 "where a.TRA = ? order by a.TAN_RB desc"));
-    st.bind(1, status);
+    st.bind(1, SlipStatuses::text(status));
     while (st.next()) {
         const QString tanAp = st.text(3);
         const bool tanApNull = st.value(3).isNull();
@@ -82,15 +84,14 @@ QList<EdifactBatch::Row> EdifactBatch::slips(const QString& status)
                       total.isNull() ? QString() : AmountText::formatAmount(total.toDouble())}});
     }
     if (!st.error().isEmpty())
-        qCWarning(lcEdifact).noquote() << "slips in" << status << "cannot be listed:" << st.error();
+        qCWarning(lcEdifact).noquote() << "slips in" << SlipStatuses::text(status) << "cannot be listed:" << st.error();
     return rows;
 }
 
-bool EdifactBatch::build(const QStringList& checkedCars, QList<Outcome>& outcomes, const OutcomeHandler& each)
+bool EdifactBatch::build(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const OutcomeHandler& each)
 {
     outcomes.clear();
-    FlatFileWriter writer(m_session, m_runner);
-    EdifactWorkflow workflow(m_session, writer, m_runner);
+    EdifactWorkflow& workflow = m_road.workflow();
     if (!workflow.checkBuildReady())
         return false;
     if (checkedCars.isEmpty()) {
@@ -103,19 +104,18 @@ bool EdifactBatch::build(const QStringList& checkedCars, QList<Outcome>& outcome
     for (const QString& car : checkedCars) {
         // The workflow judges by the writer's result, so a slip stopped before the translator
         // (an office without an EDI number) is never reported as built.
-        const EdifactWorkflow::Result r = workflow.buildSlip(car);
-        outcomes.append({car, r.ok, r.ok ? QStringLiteral("Berhasil") : oneLine(r.text)});
+        const Outcome r = workflow.buildSlip(car);
+        outcomes.append({car, {r.ok, r.ok ? QStringLiteral("Berhasil") : oneLine(r.message), r.code}});
         if (each)
             each(outcomes.last());
     }
     return true;
 }
 
-bool EdifactBatch::cancel(const QStringList& checkedCars, QList<Outcome>& outcomes)
+bool EdifactBatch::cancel(const QStringList& checkedCars, QList<SlipOutcome>& outcomes)
 {
     outcomes.clear();
-    FlatFileWriter writer(m_session, m_runner);
-    EdifactWorkflow workflow(m_session, writer, m_runner);
+    EdifactWorkflow& workflow = m_road.workflow();
     if (!workflow.checkCancelReady())
         return false;
     if (checkedCars.isEmpty()) {
@@ -123,8 +123,8 @@ bool EdifactBatch::cancel(const QStringList& checkedCars, QList<Outcome>& outcom
         return false;
     }
     for (const QString& car : checkedCars) {
-        const EdifactWorkflow::Result r = workflow.cancelSlip(car);
-        outcomes.append({car, r.ok, oneLine(r.text)});
+        const Outcome r = workflow.cancelSlip(car);
+        outcomes.append({car, {r.ok, oneLine(r.message), r.code}});
     }
     return true;
 }

@@ -1,17 +1,20 @@
 #pragma once
+#include "core/Outcome.h"
+#include "core/SlipStatus.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 struct Session;
-class TranslatorRunner;
+class EdifactRoad;
 
 // The EDIFACT window's work without the window: which slips its two lists show, and building or
 // cancelling the ticked ones with one result per slip.
 //
-// Messages and the one question go through the session's prompter. The runner is the caller's,
-// so the caller decides what reads the status log a successful build leaves.
+// Messages and the one question go through the session's prompter. The road is the caller's
+// (see SlipRoad), with the reader of the status log a successful build leaves.
 class EdifactBatch
 {
 public:
@@ -22,15 +25,14 @@ public:
         QStringList cells;
     };
 
-    // What became of one ticked slip.
-    struct Outcome
+    // What became of one ticked slip: "Berhasil", or why not, on one line.
+    struct SlipOutcome
     {
         QString car;
-        bool ok = false;
-        QString text; // "Berhasil", or why not, on one line
+        Outcome outcome;
     };
 
-    using OutcomeHandler = std::function<void(const Outcome&)>;
+    using OutcomeHandler = std::function<void(const SlipOutcome&)>;
 
     enum Column {
         Document,
@@ -45,24 +47,24 @@ public:
         Total
     };
 
-    EdifactBatch(Session& session, TranslatorRunner& runner) : m_session(session), m_runner(runner) {}
+    explicit EdifactBatch(EdifactRoad& road);
 
     // "Dokumen" ... "Total"; the build list adds "Hasil" itself.
     static QStringList columns();
 
-    // Slips in `status` ("READY", "QUEUED") whose payment code is known, newest receipt date first.
-    QList<Row> slips(const QString& status);
+    // Slips in `status` (READY, QUEUED) whose payment code is known, newest receipt date first.
+    QList<Row> slips(SlipStatus status);
 
     // The checks before building, the refusal of an empty selection and the question; then each
     // ticked slip in list order. False when it stopped before the first build (nothing changed).
     // `each`, when given, hears every outcome as soon as it is known, so a list can show it.
-    bool build(const QStringList& checkedCars, QList<Outcome>& outcomes, const OutcomeHandler& each = {});
+    bool build(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const OutcomeHandler& each = {});
 
     // The checks before cancelling and the refusal of an empty selection; then each ticked slip in
     // list order (no question: a cancel only puts the slip back to READY). False when it stopped.
-    bool cancel(const QStringList& checkedCars, QList<Outcome>& outcomes);
+    bool cancel(const QStringList& checkedCars, QList<SlipOutcome>& outcomes);
 
 private:
     Session& m_session;
-    TranslatorRunner& m_runner;
+    EdifactRoad& m_road;
 };

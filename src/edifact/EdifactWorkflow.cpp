@@ -1,9 +1,10 @@
 #include "edifact/EdifactWorkflow.h"
 
-#include "db/Database.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
+#include "core/SlipStatus.h"
+#include "db/Database.h"
 #include "db/Statement.h"
 #include "edifact/EdifactLog.h"
 #include "edifact/FlatFileWriter.h"
@@ -65,39 +66,41 @@ bool EdifactWorkflow::checkCancelReady()
     return true;
 }
 
-EdifactWorkflow::Result EdifactWorkflow::buildSlip(const QString& car)
+Outcome EdifactWorkflow::buildSlip(const QString& car)
 {
     const QString status = m_session.db.lookup(QStringLiteral("select TRA as value_1 from SSPCP where CAR = ?"), {car});
-    static const QStringList notBuildable{QStringLiteral("EDIT"), QStringLiteral("QUEUED"), QStringLiteral("DELIVERED"),
-                                          QStringLiteral("COMPLETED")};
-    if (notBuildable.contains(status))
-        return {false, QStringLiteral("Status dokumen ") + status + QStringLiteral(" tidak bisa dibentuk EDIFACT")};
+    static const QList<SlipStatus> notBuildable{SlipStatus::Edit, SlipStatus::Queued, SlipStatus::Delivered,
+                                                SlipStatus::Completed};
+    if (const std::optional<SlipStatus> known = SlipStatuses::fromText(status); known && notBuildable.contains(*known))
+        return Outcome::failure(QStringLiteral("Status dokumen ") + status +
+                                QStringLiteral(" tidak bisa dibentuk EDIFACT"));
     QString message;
     if (m_writer.WriteSingleFlat(car, true, message))
-        return {true, QStringLiteral("Berhasil")};
-    return {false, message.isEmpty() ? m_writer.lastError() : message};
+        return Outcome::success(QStringLiteral("Berhasil"));
+    return Outcome::failure(message.isEmpty() ? m_writer.lastError() : message);
 }
 
-EdifactWorkflow::Result EdifactWorkflow::cancelSlip(const QString& car)
+Outcome EdifactWorkflow::cancelSlip(const QString& car)
 {
     Database& db = m_session.db;
     Statement slip(db, QStringLiteral("select SNRF, TRA from SSPCP where CAR = ?"));
     slip.bind(1, car);
     if (!slip.next())
-        return {false, QStringLiteral("Data SSPCP %1 tidak ditemukan").arg(car)};
+        return Outcome::failure(QStringLiteral("Data SSPCP %1 tidak ditemukan").arg(car));
     const QString snrf = slip.text(0);
     const QString status = slip.text(1);
-    if (status != QLatin1String("QUEUED"))
-        return {false, QStringLiteral("Status dokumen ") + status + QStringLiteral(" tidak bisa dibatalkan EDIFACT")};
+    if (!SlipStatuses::is(status, SlipStatus::Queued))
+        return Outcome::failure(QStringLiteral("Status dokumen ") + status +
+                                QStringLiteral(" tidak bisa dibatalkan EDIFACT"));
 
     m_session.translatorDir = TranslatorFiles::folderSetting(db);
     const int code = m_runner.CancelEdifact(snrf);
-    const QString newStatus = code == 0 ? QStringLiteral("READY") : QStringLiteral("QUEUED");
+    const QString newStatus = SlipStatuses::text(code == 0 ? SlipStatus::Ready : SlipStatus::Queued);
     if (!db.exec(QStringLiteral("update SSPCP set TRA=? where SNRF=? and CAR=?"), {newStatus, snrf, car}))
-        return {false, QStringLiteral("Status SSPCP %1 tidak dapat disimpan: %2").arg(car, db.lastError())};
+        return Outcome::failure(QStringLiteral("Status SSPCP %1 tidak dapat disimpan: %2").arg(car, db.lastError()));
     if (code != 0) {
         qCWarning(lcEdifact).noquote() << "translator kept" << snrf << "queued, code" << code;
-        return {false, QStringLiteral("Batal EDIFACT gagal, kode %1").arg(code)};
+        return Outcome::failure(QStringLiteral("Batal EDIFACT gagal, kode %1").arg(code), code);
     }
-    return {true, QStringLiteral("Berhasil")};
+    return Outcome::success(QStringLiteral("Berhasil"));
 }

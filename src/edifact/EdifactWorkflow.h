@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Outcome.h"
+
 #include <QString>
 
 struct Session;
@@ -11,12 +13,6 @@ class TranslatorRunner;
 class EdifactWorkflow
 {
 public:
-    struct Result
-    {
-        bool ok = false;
-        QString text; // "Berhasil", or why it failed
-    };
-
     EdifactWorkflow(Session& session, FlatFileWriter& writer, TranslatorRunner& runner)
         : m_session(session), m_writer(writer), m_runner(runner)
     {
@@ -30,12 +26,13 @@ public:
 
     // Builds one slip quietly. A slip still in EDIT, already QUEUED, DELIVERED or COMPLETED is not
     // built ("Status dokumen <TRA> tidak bisa dibentuk EDIFACT").
-    Result buildSlip(const QString& car);
+    // Success carries "Berhasil"; a failure says why.
+    Outcome buildSlip(const QString& car);
 
     // Takes a QUEUED slip's message back from the translator: READY when the translator answered
     // 0, QUEUED again otherwise; SNRF keeps its value either way. A slip in any other status is
     // not touched, so a refused cancel can never turn a READY slip into a QUEUED one.
-    Result cancelSlip(const QString& car);
+    Outcome cancelSlip(const QString& car);
 
 private:
     Session& m_session;

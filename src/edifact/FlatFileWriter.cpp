@@ -1,9 +1,10 @@
 #include "edifact/FlatFileWriter.h"
 
 #include "core/Clock.h"
-#include "db/Database.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "core/SlipStatus.h"
+#include "db/Database.h"
 #include "db/Statement.h"
 #include "edifact/EdifactLog.h"
 #include "edifact/FlatFields.h"
@@ -119,8 +120,8 @@ bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& me
         m_lastError = message.isEmpty() ? QStringLiteral("Proses Construct Data gagal") : message;
         return false;
     }
-    if (!db.exec(QStringLiteral("update SSPCP set TRA='QUEUED', SNRF=?, TGL_EDIFACT=? where CAR=?"),
-                 {reference, m_session.clock.today(), car}))
+    if (!db.exec(QStringLiteral("update SSPCP set TRA=?, SNRF=?, TGL_EDIFACT=? where CAR=?"),
+                 {SlipStatuses::text(SlipStatus::Queued), reference, m_session.clock.today(), car}))
         return refuse(quiet, message,
                       QStringLiteral("Status SSPCP %1 tidak dapat disimpan: %2").arg(car, db.lastError()), true);
     return true;

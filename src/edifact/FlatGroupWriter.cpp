@@ -1,7 +1,7 @@
 #include "edifact/FlatGroupWriter.h"
 
-#include "core/PaymentCodes.h"
 #include "core/CodeText.h"
+#include "core/PaymentCodes.h"
 #include "edifact/FlatFields.h"
 #include "edifact/FlatSettings.h"
 #include "edifact/FlatSlip.h"

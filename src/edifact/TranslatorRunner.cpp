@@ -1,9 +1,9 @@
 #include "edifact/TranslatorRunner.h"
 
-#include "db/Database.h"
 #include "core/FileHelpers.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "db/Database.h"
 #include "edifact/EdifactLog.h"
 #include "edifact/TranslatorFiles.h"
 

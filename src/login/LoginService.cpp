@@ -1,11 +1,11 @@
 #include "login/LoginService.h"
 
-#include "db/Database.h"
 #include "core/Log.h"
-#include "login/PasswordHash.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "db/Database.h"
 #include "db/Statement.h"
+#include "login/PasswordHash.h"
 
 QString LoginService::failureMessage()
 {

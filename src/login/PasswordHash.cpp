@@ -13,16 +13,25 @@ bool sodiumReady()
         qCWarning(lcCore) << "libsodium could not be initialised";
     return ready;
 }
+
+PasswordHash::Cost g_cost = PasswordHash::Cost::Interactive;
 } // namespace
+
+void PasswordHash::setCost(Cost cost)
+{
+    g_cost = cost;
+}
 
 QString PasswordHash::hash(const QString& password)
 {
     if (!sodiumReady())
         return {};
     const QByteArray bytes = password.toUtf8();
+    const bool minimum = g_cost == Cost::Minimum;
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
-                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE,
                               crypto_pwhash_ALG_ARGON2ID13) != 0) {
         qCWarning(lcCore) << "password hashing failed (out of memory?)";
         return {};

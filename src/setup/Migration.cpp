@@ -1,11 +1,11 @@
 #include "setup/Migration.h"
 
 #include "core/DataFolder.h"
-#include "db/Database.h"
 #include "core/FileHelpers.h"
 #include "core/Log.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "db/Database.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 
@@ -33,8 +33,9 @@ QStringList attachedColumns(Database& db, const QString& table)
 
 bool attachedHasTable(Database& db, const QString& table)
 {
-    return db.scalar(QStringLiteral("SELECT count(*) FROM prev.sqlite_master WHERE type='table' AND lower(name)=lower(?)"),
-                     {table})
+    return db.scalar(
+                 QStringLiteral("SELECT count(*) FROM prev.sqlite_master WHERE type='table' AND lower(name)=lower(?)"),
+                 {table})
                .toInt() > 0;
 }
 } // namespace
@@ -52,7 +53,7 @@ bool Migration::isPreviousInstallation(const QString& folder)
 
 QStringList Migration::copiedTables()
 {
-    return {QStringLiteral("IDI"),  QStringLiteral("RESPON"),    QStringLiteral("SETTING"),
+    return {QStringLiteral("IDI"),   QStringLiteral("RESPON"),    QStringLiteral("SETTING"),
             QStringLiteral("SSPCP"), QStringLiteral("USER_LIST"), QStringLiteral("KODK")};
 }
 
@@ -68,8 +69,8 @@ bool Migration::run(const QString& previousFolder)
     Database& db = s.db;
     const QString previousDb = DataFolder::databasePath(previousFolder);
     if (QFileInfo(previousDb).canonicalFilePath() == QFileInfo(db.path()).canonicalFilePath()) {
-        s.prompter.error(s.messageTitle, QStringLiteral("Folder Pabeka lama sama dengan folder data saat ini: ") +
-                                             previousFolder);
+        s.prompter.error(s.messageTitle,
+                         QStringLiteral("Folder Pabeka lama sama dengan folder data saat ini: ") + previousFolder);
         return false;
     }
     // The older file is opened with its own folder's key when it has one.
@@ -104,8 +105,7 @@ bool Migration::run(const QString& previousFolder)
                 break;
             }
         }
-        ok = ok &&
-             db.exec(QStringLiteral("update tbltab set KET='Y' where kdrec='002' and kdtab='00'")) && tx.commit();
+        ok = ok && db.exec(QStringLiteral("update tbltab set KET='Y' where kdrec='002' and kdtab='00'")) && tx.commit();
     }
     db.exec(QStringLiteral("DETACH DATABASE prev"));
     if (!ok)

@@ -1,12 +1,12 @@
 #include "setup/NewInstallation.h"
 
 #include "core/DataFolder.h"
-#include "db/Database.h"
 #include "core/FileHelpers.h"
 #include "core/IniFile.h"
-#include "login/PasswordHash.h"
+#include "db/Database.h"
 #include "db/SchemaInstaller.h"
 #include "db/Transaction.h"
+#include "login/PasswordHash.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,22 +14,20 @@
 #include <QSaveFile>
 
 namespace {
-const char* kAbout =
-    "Pabeka - Pencatatan dan pengiriman SSPCP\r\n"
-    "\r\n"
-    "Program ini mencatat Surat Setoran Pabean, Cukai dan Pajak (SSPCP) yang diterima bank,\r\n"
-    "memvalidasinya, membentuk pesan EDIFACT melalui translator EDI, dan menerima status serta\r\n"
-    "respon dari kantor pabean.\r\n"
-    "\r\n"
-    "Data tersimpan terenkripsi di pabeka.db pada folder data.\r\n";
+const char* kAbout = "Pabeka - Pencatatan dan pengiriman SSPCP\r\n"
+                     "\r\n"
+                     "Program ini mencatat Surat Setoran Pabean, Cukai dan Pajak (SSPCP) yang diterima bank,\r\n"
+                     "memvalidasinya, membentuk pesan EDIFACT melalui translator EDI, dan menerima status serta\r\n"
+                     "respon dari kantor pabean.\r\n"
+                     "\r\n"
+                     "Data tersimpan terenkripsi di pabeka.db pada folder data.\r\n";
 
-const char* kVersionHistory =
-    "Riwayat Versi Pabeka\r\n"
-    "\r\n"
-    "6.7  - Baris pungutan 21 sampai 23 (BMAD, BMI, BMTP).\r\n"
-    "     - Database terenkripsi; password pengguna disimpan sebagai hash.\r\n"
-    "6.6  - Pembayaran PNBP berkala; detil akun pungutan 5, 13 dan 15.\r\n"
-    "6.0  - Backup dan restore SSPCP beserta respon; impor flat file versi 5.5 dan 6.0.\r\n";
+const char* kVersionHistory = "Riwayat Versi Pabeka\r\n"
+                              "\r\n"
+                              "6.7  - Baris pungutan 21 sampai 23 (BMAD, BMI, BMTP).\r\n"
+                              "     - Database terenkripsi; password pengguna disimpan sebagai hash.\r\n"
+                              "6.6  - Pembayaran PNBP berkala; detil akun pungutan 5, 13 dan 15.\r\n"
+                              "6.0  - Backup dan restore SSPCP beserta respon; impor flat file versi 5.5 dan 6.0.\r\n";
 
 bool writeNewFile(const QString& path, const QByteArray& content)
 {

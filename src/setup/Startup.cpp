@@ -1,17 +1,18 @@
 #include "setup/Startup.h"
 
 #include "core/DataFolder.h"
-#include "db/Database.h"
 #include "core/FileHelpers.h"
 #include "core/Log.h"
-#include "setup/Migration.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
+#include "db/Database.h"
+#include "setup/Migration.h"
 
 QString Startup::missingDatabaseMessage()
 {
-    return QStringLiteral("Database tidak ditemukan, program akan tertutup secara otomatis\nHubungi Administrator anda !");
+    return QStringLiteral(
+        "Database tidak ditemukan, program akan tertutup secara otomatis\nHubungi Administrator anda !");
 }
 
 bool Startup::run(const std::function<QString()>& choosePreviousFolder)

@@ -1,11 +1,12 @@
 #include "slips/DemoData.h"
 
-#include "db/Database.h"
-#include "core/PaymentCodes.h"
-#include "core/Settings.h"
-#include "db/Statement.h"
 #include "core/AmountText.h"
 #include "core/CodeText.h"
+#include "core/PaymentCodes.h"
+#include "core/Settings.h"
+#include "core/SlipStatus.h"
+#include "db/Database.h"
+#include "db/Statement.h"
 #include "db/Transaction.h"
 
 #include <QDate>
@@ -53,9 +54,9 @@ const std::array<Payer, 10> kPayers{{
     {"CV ELEKTRONIK JAYA", "020123456789000", "JL. MANGGA DUA RAYA NO. 9", "JAKARTA BARAT", "11110"},
 }};
 
-const QStringList kStatuses{QStringLiteral("EDIT"),      QStringLiteral("READY"),     QStringLiteral("QUEUED"),
-                            QStringLiteral("DELIVERED"), QStringLiteral("COMPLETED"), QStringLiteral("REJECT"),
-                            QStringLiteral("ERRORS")};
+// In the order the draws below index them.
+const QList<SlipStatus> kStatuses{SlipStatus::Edit,      SlipStatus::Ready,  SlipStatus::Queued, SlipStatus::Delivered,
+                                  SlipStatus::Completed, SlipStatus::Reject, SlipStatus::Errors};
 const QStringList kMonthFlags{QStringLiteral("JAN"), QStringLiteral("PEB"), QStringLiteral("MAR"),
                               QStringLiteral("APR"), QStringLiteral("MEI"), QStringLiteral("JUN"),
                               QStringLiteral("JUL"), QStringLiteral("AGS"), QStringLiteral("SEP"),
@@ -110,11 +111,11 @@ bool DemoData::addReferenceData()
     }
     if (m_db.lookup(QStringLiteral("select count(*) as value_1 from IDI")) == QLatin1String("0")) {
         for (const Payer& p : kPayers)
-            ok = ok && m_db.exec(QStringLiteral("INSERT INTO IDI VALUES (datetime('now','localtime'), 1, ?, '', '', "
-                                                "'', 5, ?, ?, ?, ?)"),
-                                 {QString::fromLatin1(p.name), QString::fromLatin1(p.npwp),
-                                  QString::fromLatin1(p.street), QString::fromLatin1(p.city),
-                                  QString::fromLatin1(p.postcode)});
+            ok = ok &&
+                 m_db.exec(QStringLiteral("INSERT INTO IDI VALUES (datetime('now','localtime'), 1, ?, '', '', "
+                                          "'', 5, ?, ?, ?, ?)"),
+                           {QString::fromLatin1(p.name), QString::fromLatin1(p.npwp), QString::fromLatin1(p.street),
+                            QString::fromLatin1(p.city), QString::fromLatin1(p.postcode)});
     }
     return ok;
 }
@@ -153,17 +154,18 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
     if (codes.isEmpty())
         return fail();
 
-    QStringList columns{QStringLiteral("CAR"), QStringLiteral("KOD_BANK"), QStringLiteral("LOK_BANK"), QStringLiteral("REF_BANK"),
-                        QStringLiteral("TAN_RB"), QStringLiteral("WAK_RB"), QStringLiteral("SERI_SSPCP"),
-                        QStringLiteral("TRA"), QStringLiteral("SNRF"), QStringLiteral("JEN_RES"),
-                        QStringLiteral("TGL_EDIFACT"), QStringLiteral("TGL_KIRIM"), QStringLiteral("TAN_C"),
-                        QStringLiteral("WAK_C"), QStringLiteral("KOD_KPBC"), QStringLiteral("NAM_KPBC"),
-                        QStringLiteral("KET_KPBC"), QStringLiteral("NOM_KPBC"), QStringLiteral("JENPENNEG"),
-                        QStringLiteral("KOD_ID"), QStringLiteral("NPWP_IM"), QStringLiteral("NAM_IM"),
-                        QStringLiteral("ALA1_IM"), QStringLiteral("ALA2_IM"), QStringLiteral("KOD_POS"),
-                        QStringLiteral("KOD_P"), QStringLiteral("N_SPKBM"), QStringLiteral("T_SPKBM"),
-                        QStringLiteral("KOD_IM"), QStringLiteral("REG_IM"), QStringLiteral("TAN_AP"),
-                        QStringLiteral("NOM_AP"), QStringLiteral("UR_CICIL"), QStringLiteral("PNBP_Terutang")};
+    QStringList columns{QStringLiteral("CAR"),          QStringLiteral("KOD_BANK"),    QStringLiteral("LOK_BANK"),
+                        QStringLiteral("REF_BANK"),     QStringLiteral("TAN_RB"),      QStringLiteral("WAK_RB"),
+                        QStringLiteral("SERI_SSPCP"),   QStringLiteral("TRA"),         QStringLiteral("SNRF"),
+                        QStringLiteral("JEN_RES"),      QStringLiteral("TGL_EDIFACT"), QStringLiteral("TGL_KIRIM"),
+                        QStringLiteral("TAN_C"),        QStringLiteral("WAK_C"),       QStringLiteral("KOD_KPBC"),
+                        QStringLiteral("NAM_KPBC"),     QStringLiteral("KET_KPBC"),    QStringLiteral("NOM_KPBC"),
+                        QStringLiteral("JENPENNEG"),    QStringLiteral("KOD_ID"),      QStringLiteral("NPWP_IM"),
+                        QStringLiteral("NAM_IM"),       QStringLiteral("ALA1_IM"),     QStringLiteral("ALA2_IM"),
+                        QStringLiteral("KOD_POS"),      QStringLiteral("KOD_P"),       QStringLiteral("N_SPKBM"),
+                        QStringLiteral("T_SPKBM"),      QStringLiteral("KOD_IM"),      QStringLiteral("REG_IM"),
+                        QStringLiteral("TAN_AP"),       QStringLiteral("NOM_AP"),      QStringLiteral("UR_CICIL"),
+                        QStringLiteral("PNBP_Terutang")};
     for (int line = 1; line <= 23; ++line)
         columns << QStringLiteral("JUM_P%1").arg(line);
     columns << QStringLiteral("DET_P5") << QStringLiteral("DET_P13") << QStringLiteral("DET_P15")
@@ -196,7 +198,7 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
         const QString car = bank + location + ref + received.toString(QStringLiteral("ddMMyyyy"));
 
         // Recent slips are still on their way; older ones have mostly been answered.
-        QString status;
+        SlipStatus status;
         const int draw = rng.bounded(100);
         if (age > 14)
             status = draw < 75   ? kStatuses[4]
@@ -208,18 +210,19 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
         else
             status = kStatuses[qMin(draw / 15, 6)];
 
-        QVariantList v{car, bank, location, ref, received, at.toString(QStringLiteral("hh:mm")), 1, status};
-        const bool sent = status != QLatin1String("EDIT") && status != QLatin1String("READY");
+        QVariantList v{
+            car, bank, location, ref, received, at.toString(QStringLiteral("hh:mm")), 1, SlipStatuses::text(status)};
+        const bool sent = status != SlipStatus::Edit && status != SlipStatus::Ready;
         const QTime built = at.addSecs(60 * (5 + rng.bounded(50)));
         v << (sent ? QVariant(car.right(10).rightJustified(10, u' ') + built.toString(QStringLiteral("hhmm")))
                    : QVariant());
         QString response = QStringLiteral("000");
-        if (status == QLatin1String("COMPLETED"))
+        if (status == SlipStatus::Completed)
             response = QStringLiteral("100");
-        else if (status == QLatin1String("REJECT"))
+        else if (status == SlipStatus::Reject)
             response = QStringLiteral("1%10").arg(1 + rng.bounded(4));
         v << response << (sent ? QVariant(QDateTime(received, built)) : QVariant())
-          << (sent && status != QLatin1String("QUEUED") ? QVariant(received) : QVariant()) << received
+          << (sent && status != SlipStatus::Queued ? QVariant(received) : QVariant()) << received
           << at.toString(QStringLiteral("hh:mm")) << QString::fromLatin1(office.code)
           << QString::fromLatin1(office.local) << QString::fromLatin1(office.name) << QString::fromLatin1(office.edi)
           << pc.kind << 5 << QString::fromLatin1(payer.npwp) << QString::fromLatin1(payer.name)
@@ -236,8 +239,9 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
             v << QVariant() << QVariant() << QString::fromLatin1(office.code) << digits(rng, 6)
               << received.addDays(-rng.bounded(1, 10)).toString(QStringLiteral("yyyyMMdd")) << digits(rng, 6);
         }
-        v << (PaymentCodes::isInstalmentCode(code) ? QVariant(QStringLiteral("%1").arg(1 + rng.bounded(12), 2, 10, QLatin1Char('0')))
-                                                     : QVariant());
+        v << (PaymentCodes::isInstalmentCode(code)
+                  ? QVariant(QStringLiteral("%1").arg(1 + rng.bounded(12), 2, 10, QLatin1Char('0')))
+                  : QVariant());
         v << (pc.code == 99 && rng.bounded(2) ? received.toString(QStringLiteral("MMyyyy")) : QString());
 
         std::array<double, 24> levy{};
@@ -287,8 +291,8 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
           << QDate(received.year(), received.month(), 1);
         for (int m = 1; m <= 12; ++m)
             v << (m == received.month());
-        v << (status == QLatin1String("COMPLETED") ? QVariant(digits(rng, 16)) : QVariant())
-          << (status == QLatin1String("EDIT") && rng.bounded(3) == 0 ? QVariant() : QVariant(digits(rng, 12)));
+        v << (status == SlipStatus::Completed ? QVariant(digits(rng, 16)) : QVariant())
+          << (status == SlipStatus::Edit && rng.bounded(3) == 0 ? QVariant() : QVariant(digits(rng, 12)));
 
         insert.reset();
         insert.bindAll(v);
@@ -301,8 +305,9 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
             respond.reset();
             respond.bindAll({QDateTime(answered, QTime(17, 0)), nomRef, QString::fromLatin1(office.code), response,
                              QStringLiteral("1975%1").arg(digits(rng, 14)), QStringLiteral("BUDI SANTOSO"),
-                             QStringLiteral("PEMERIKSA BEA DAN CUKAI"), received, at.toString(QStringLiteral("hh:mm:ss")),
-                             answered, QStringLiteral("16:30:00"), QStringLiteral("1"),
+                             QStringLiteral("PEMERIKSA BEA DAN CUKAI"), received,
+                             at.toString(QStringLiteral("hh:mm:ss")), answered, QStringLiteral("16:30:00"),
+                             QStringLiteral("1"),
                              response == QLatin1String("100") ? QStringLiteral("PEMBAYARAN DITERIMA")
                                                               : QStringLiteral("DATA PEMBAYARAN TIDAK SESUAI")});
             if (!respond.exec())

@@ -1,7 +1,7 @@
 #include "slips/ResponseHistory.h"
 
-#include "db/Database.h"
 #include "core/DateHelpers.h"
+#include "db/Database.h"
 #include "db/Statement.h"
 #include "slips/SlipsLog.h"
 

@@ -1,13 +1,14 @@
 #include "slips/SlipBinding.h"
 
+#include "core/AmountText.h"
 #include "core/Clock.h"
-#include "db/Database.h"
+#include "core/CodeText.h"
 #include "core/DateHelpers.h"
 #include "core/PaymentCodes.h"
 #include "core/Settings.h"
+#include "core/SlipStatus.h"
+#include "db/Database.h"
 #include "db/Statement.h"
-#include "core/AmountText.h"
-#include "core/CodeText.h"
 #include "slips/SlipColumns.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipFormValues.h"
@@ -117,7 +118,6 @@ bool SlipBinding::lockable(const QString& controlName)
     const Kind k = kindOf(controlName);
     return k == Kind::Generic || k == Kind::Combo || k == Kind::Explicit;
 }
-
 
 QString SlipBinding::pageLabel(int position, int count)
 {
@@ -296,7 +296,7 @@ void SlipBinding::saveRecord(const SlipFormValues& form, SlipRecord& record) con
     const QString code = CodeText::codePart(form.text(SlipControls::PaymentCode));
     record.setValue(QStringLiteral("KOD_P"), numberOrNull(code));
 
-    record.setValue(QStringLiteral("TRA"), QStringLiteral("EDIT"));
+    record.setValue(QStringLiteral("TRA"), SlipStatuses::text(SlipStatus::Edit));
     record.setValue(QStringLiteral("KET_KPBC"), form.text(SlipControls::OfficeLabel));
 
     for (const char* column : {"NPWP_IM", "NPWP16", "NPWP18", "NPWP19"}) {

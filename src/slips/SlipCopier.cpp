@@ -1,9 +1,10 @@
 #include "slips/SlipCopier.h"
 
 #include "core/Clock.h"
-#include "db/Database.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "core/SlipStatus.h"
+#include "db/Database.h"
 #include "db/Transaction.h"
 #include "slips/SlipRecord.h"
 #include "slips/SlipsLog.h"
@@ -27,7 +28,7 @@ qint64 SlipCopier::copy(qint64 sourceRowid)
     copy.setValue(QStringLiteral("JEN_RES"), QStringLiteral("000"));
     copy.setValue(QStringLiteral("TAN_C"), m_session.clock.today());
     copy.setValue(QStringLiteral("WAK_C"), m_session.clock.now().time().toString(QStringLiteral("hh:mm")));
-    copy.setValue(QStringLiteral("TRA"), QStringLiteral("EDIT"));
+    copy.setValue(QStringLiteral("TRA"), SlipStatuses::text(SlipStatus::Edit));
     copy.setValue(QStringLiteral("REF_BANK"), QString());
     copy.setValue(QStringLiteral("NTB"), QString());
     copy.setValue(QStringLiteral("NTPN"), QString());

@@ -1,12 +1,12 @@
 #include "slips/SlipEntry.h"
 
+#include "core/AmountText.h"
 #include "core/Clock.h"
-#include "db/Database.h"
+#include "core/CodeText.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
-#include "core/AmountText.h"
-#include "core/CodeText.h"
+#include "db/Database.h"
 #include "db/Transaction.h"
 #include "slips/LevyAmounts.h"
 #include "slips/SlipBinding.h"
@@ -99,9 +99,8 @@ void SlipEntry::newRecord()
     const QString time = now.time().toString(QStringLiteral("hh:mm"));
     m_values.setText(SlipControls::BankCode, settings.value(QStringLiteral("kode_bank")));
     m_values.setText(SlipControls::BankLocation, settings.value(QStringLiteral("lokasi_bank")));
-    m_values.setText(
-        SlipControls::Reference,
-        CodeText::zeroPadAtLeast(QString::number(settingNumber(settings, QStringLiteral("No_sspcp"))), 6));
+    m_values.setText(SlipControls::Reference,
+                     CodeText::zeroPadAtLeast(QString::number(settingNumber(settings, QStringLiteral("No_sspcp"))), 6));
     m_values.setText(SlipControls::ReceiptDate, now.date().toString(QStringLiteral("dd-MM-yyyy")));
     m_values.setText(SlipControls::ReceiptTime, time);
     m_values.setText(SlipControls::levy(15), AmountText::amountDisplay(settings.value(QStringLiteral("pnbp"))));

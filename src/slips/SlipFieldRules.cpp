@@ -1,8 +1,8 @@
 #include "slips/SlipFieldRules.h"
 
-#include "core/DateHelpers.h"
 #include "core/AmountText.h"
 #include "core/CodeText.h"
+#include "core/DateHelpers.h"
 #include "core/KeystrokeFilters.h"
 #include "slips/SlipControls.h"
 

@@ -1,8 +1,8 @@
 #include "slips/SlipLookups.h"
 
+#include "core/CodeText.h"
 #include "db/Database.h"
 #include "db/Statement.h"
-#include "core/CodeText.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipFormValues.h"
 

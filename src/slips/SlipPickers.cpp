@@ -1,9 +1,9 @@
 #include "slips/SlipPickers.h"
 
-#include "db/Database.h"
-#include "core/PaymentCodes.h"
-#include "db/Statement.h"
 #include "core/CodeText.h"
+#include "core/PaymentCodes.h"
+#include "db/Database.h"
+#include "db/Statement.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipFormValues.h"
 

@@ -1,9 +1,10 @@
 #include "slips/SlipValidator.h"
 
-#include "db/Database.h"
-#include "core/PaymentCodes.h"
-#include "db/Statement.h"
 #include "core/AmountText.h"
+#include "core/PaymentCodes.h"
+#include "core/SlipStatus.h"
+#include "db/Database.h"
+#include "db/Statement.h"
 #include "slips/SlipColumns.h"
 #include "slips/SlipRecord.h"
 #include "slips/SlipsLog.h"
@@ -48,7 +49,7 @@ SlipValidator::Result SlipValidator::check(const SlipRecord& row) const
         fail(QStringLiteral("Nomor Dokumen Belum Lengkap"));
     }
 
-    result.status = result.failures > 0 ? QStringLiteral("EDIT") : QStringLiteral("READY");
+    result.status = SlipStatuses::text(result.failures > 0 ? SlipStatus::Edit : SlipStatus::Ready);
     result.report += QLatin1Char('\n') + QString(50, QLatin1Char('-')) + QLatin1Char('\n') +
                      QStringLiteral("Dokumen Status ") + result.status;
     return result;
@@ -60,7 +61,7 @@ SlipValidator::Result SlipValidator::validate(qint64 rowid) const
     Result result = check(row);
     if (row.isEmpty() || !m_db.exec(QStringLiteral("UPDATE SSPCP SET TRA=? WHERE rowid=?"), {result.status, rowid})) {
         qCWarning(lcSlips) << "status of slip" << rowid << "not written";
-        result.status = QStringLiteral("EDIT");
+        result.status = SlipStatuses::text(SlipStatus::Edit);
     }
     return result;
 }

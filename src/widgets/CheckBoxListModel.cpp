@@ -1,7 +1,7 @@
 #include "widgets/CheckBoxListModel.h"
 
-#include "core/DateHelpers.h"
 #include "core/AmountText.h"
+#include "core/DateHelpers.h"
 
 #include <algorithm>
 #include <limits>

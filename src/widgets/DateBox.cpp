@@ -1,8 +1,8 @@
 #include "widgets/DateBox.h"
 
 #include "core/DateHelpers.h"
-#include "core/Prompter.h"
 #include "core/KeystrokeFilters.h"
+#include "core/Prompter.h"
 #include "widgets/WidgetsLog.h"
 
 #include <QFocusEvent>

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/StatusPanel.h"
 #include "core/DataFolder.h"
+#include "login/PasswordHash.h"
 #include "support/TestSession.h"
 
 #include <QAction>
@@ -80,6 +81,9 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // Every login rehashes the typed test password; the program's own cost is tested with the hash.
+    void initTestCase() { PasswordHash::setCost(PasswordHash::Cost::Minimum); }
+
     void loadSetsCaptionFoldersAndShowsOnlyTheLogin_data()
     {
         QTest::addColumn<QByteArray>("verIni");

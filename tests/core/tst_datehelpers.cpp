@@ -13,23 +13,40 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("two-digit year 20xx") << "010203" << true << "01-02-2003" << "";
-        QTest::newRow("two-digit year 19xx") << "010299" << true << "01-02-1999" << "";
-        QTest::newRow("year 50 is 2050") << "010250" << true << "01-02-2050" << "";
-        QTest::newRow("year 51 is 1951") << "010251" << true << "01-02-1951" << "";
-        QTest::newRow("three-digit year") << "0102203" << true << "01-02-0203" << "";
-        QTest::newRow("four-digit year") << "31122024" << true << "31-12-2024" << "";
-        QTest::newRow("hyphens typed") << "29-02-2024" << true << "29-02-2024" << "";
-        QTest::newRow("empty accepted") << "" << true << "" << "";
-        QTest::newRow("blank accepted as is") << "  " << true << "  " << "";
-        QTest::newRow("too short") << "3102" << false << "3102" << "Invalid date";
-        QTest::newRow("too short with hyphens") << "31-02" << false << "31-02" << "Invalid date";
-        QTest::newRow("month above 12") << "01132020" << false << "01132020" << " Format Data dd/MM/yyyy ";
-        QTest::newRow("31 February") << "31022020" << false << "31022020" << " Invalid date";
-        QTest::newRow("29 February, no leap year") << "29022023" << false << "29022023" << " Invalid date";
-        QTest::newRow("no such day either way") << "30132020" << false << "30132020" << " Invalid date";
-        QTest::newRow("day zero") << "00012020" << false << "00012020" << " Invalid date";
-        QTest::newRow("letters") << "0a022020" << false << "0a022020" << " Invalid date";
+        QTest::newRow("two-digit year 20xx") << "010203" << true << "01-02-2003"
+                                             << "";
+        QTest::newRow("two-digit year 19xx") << "010299" << true << "01-02-1999"
+                                             << "";
+        QTest::newRow("year 50 is 2050") << "010250" << true << "01-02-2050"
+                                         << "";
+        QTest::newRow("year 51 is 1951") << "010251" << true << "01-02-1951"
+                                         << "";
+        QTest::newRow("three-digit year") << "0102203" << true << "01-02-0203"
+                                          << "";
+        QTest::newRow("four-digit year") << "31122024" << true << "31-12-2024"
+                                         << "";
+        QTest::newRow("hyphens typed") << "29-02-2024" << true << "29-02-2024"
+                                       << "";
+        QTest::newRow("empty accepted") << "" << true << ""
+                                        << "";
+        QTest::newRow("blank accepted as is") << "  " << true << "  "
+                                              << "";
+        QTest::newRow("too short") << "3102" << false << "3102"
+                                   << "Invalid date";
+        QTest::newRow("too short with hyphens") << "31-02" << false << "31-02"
+                                                << "Invalid date";
+        QTest::newRow("month above 12") << "01132020" << false << "01132020"
+                                        << " Format Data dd/MM/yyyy ";
+        QTest::newRow("31 February") << "31022020" << false << "31022020"
+                                     << " Invalid date";
+        QTest::newRow("29 February, no leap year") << "29022023" << false << "29022023"
+                                                   << " Invalid date";
+        QTest::newRow("no such day either way") << "30132020" << false << "30132020"
+                                                << " Invalid date";
+        QTest::newRow("day zero") << "00012020" << false << "00012020"
+                                  << " Invalid date";
+        QTest::newRow("letters") << "0a022020" << false << "0a022020"
+                                 << " Invalid date";
     }
 
     void checkDateEntry()
@@ -70,11 +87,21 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("first stored") << "2024-03-07" << "2020-01-01" << "07-03-2024";
-        QTest::newRow("first with time") << "2024-03-07 10:11:12" << "" << "07-03-2024";
-        QTest::newRow("second when first empty") << "" << "2020-01-02" << "02-01-2020";
-        QTest::newRow("day first text") << "07/03/2024" << "" << "07-03-2024";
-        QTest::newRow("today when both empty") << "" << " " << "01-03-2026";
+        QTest::newRow("first stored") << "2024-03-07"
+                                      << "2020-01-01"
+                                      << "07-03-2024";
+        QTest::newRow("first with time") << "2024-03-07 10:11:12"
+                                         << ""
+                                         << "07-03-2024";
+        QTest::newRow("second when first empty") << ""
+                                                 << "2020-01-02"
+                                                 << "02-01-2020";
+        QTest::newRow("day first text") << "07/03/2024"
+                                        << ""
+                                        << "07-03-2024";
+        QTest::newRow("today when both empty") << ""
+                                               << " "
+                                               << "01-03-2026";
     }
 
     void documentDateDisplay()

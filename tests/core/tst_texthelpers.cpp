@@ -14,43 +14,74 @@ private slots:
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("words");
-        QTest::newRow("empty") << "" << "Rupiah";
-        QTest::newRow("zero") << "0" << "Rupiah";
-        QTest::newRow("one") << "1" << "Satu Rupiah";
-        QTest::newRow("ten") << "10" << "Sepuluh Rupiah";
-        QTest::newRow("eleven") << "11" << "Sebelas Rupiah";
-        QTest::newRow("twelve") << "12" << "Dua Belas Rupiah";
-        QTest::newRow("nineteen") << "19" << "Sembilan Belas Rupiah";
-        QTest::newRow("twenty") << "20" << "Dua Puluh Rupiah";
-        QTest::newRow("99") << "99" << "Sembilan Puluh Sembilan Rupiah";
-        QTest::newRow("100") << "100" << "Seratus Rupiah";
-        QTest::newRow("111") << "111" << "Seratus Sebelas Rupiah";
-        QTest::newRow("305") << "305" << "Tiga Ratus Lima Rupiah";
-        QTest::newRow("1000") << "1000" << "Seribu Rupiah";
-        QTest::newRow("1500") << "1500" << "Seribu Lima Ratus Rupiah";
-        QTest::newRow("grouping point") << "1.234" << "Seribu Dua Ratus Tiga Puluh Empat Rupiah";
-        QTest::newRow("comma grouping") << "1,234" << "Seribu Dua Ratus Tiga Puluh Empat Rupiah";
-        QTest::newRow("2000") << "2000" << "Dua Ribu Rupiah";
-        QTest::newRow("11000") << "11000" << "Sebelas Ribu Rupiah";
-        QTest::newRow("25000") << "25000" << "Dua Puluh Lima Ribu Rupiah";
-        QTest::newRow("100100") << "100100" << "Seratus Ribu Seratus Rupiah";
-        QTest::newRow("1000000") << "1000000" << "Satu Juta Rupiah";
-        QTest::newRow("satu ribu inside juta") << "1001500" << "Satu Juta Satu Ribu Lima Ratus Rupiah";
-        QTest::newRow("empty thousands") << "5000050" << "Lima Juta Lima Puluh Rupiah";
-        QTest::newRow("1000000000") << "1000000000" << "Satu Milyar Rupiah";
-        QTest::newRow("milyar and ribu") << "12000003000" << "Dua Belas Milyar Tiga Ribu Rupiah";
-        QTest::newRow("1000000000000") << "1000000000000" << "Satu Triliyun Rupiah";
-        QTest::newRow("2000000000000") << "2000000000000" << "Dua Triliyun Rupiah";
-        QTest::newRow("triliyun and juta") << "1000002000000" << "Satu Triliyun Dua Juta Rupiah";
+        QTest::newRow("empty") << ""
+                               << "Rupiah";
+        QTest::newRow("zero") << "0"
+                              << "Rupiah";
+        QTest::newRow("one") << "1"
+                             << "Satu Rupiah";
+        QTest::newRow("ten") << "10"
+                             << "Sepuluh Rupiah";
+        QTest::newRow("eleven") << "11"
+                                << "Sebelas Rupiah";
+        QTest::newRow("twelve") << "12"
+                                << "Dua Belas Rupiah";
+        QTest::newRow("nineteen") << "19"
+                                  << "Sembilan Belas Rupiah";
+        QTest::newRow("twenty") << "20"
+                                << "Dua Puluh Rupiah";
+        QTest::newRow("99") << "99"
+                            << "Sembilan Puluh Sembilan Rupiah";
+        QTest::newRow("100") << "100"
+                             << "Seratus Rupiah";
+        QTest::newRow("111") << "111"
+                             << "Seratus Sebelas Rupiah";
+        QTest::newRow("305") << "305"
+                             << "Tiga Ratus Lima Rupiah";
+        QTest::newRow("1000") << "1000"
+                              << "Seribu Rupiah";
+        QTest::newRow("1500") << "1500"
+                              << "Seribu Lima Ratus Rupiah";
+        QTest::newRow("grouping point") << "1.234"
+                                        << "Seribu Dua Ratus Tiga Puluh Empat Rupiah";
+        QTest::newRow("comma grouping") << "1,234"
+                                        << "Seribu Dua Ratus Tiga Puluh Empat Rupiah";
+        QTest::newRow("2000") << "2000"
+                              << "Dua Ribu Rupiah";
+        QTest::newRow("11000") << "11000"
+                               << "Sebelas Ribu Rupiah";
+        QTest::newRow("25000") << "25000"
+                               << "Dua Puluh Lima Ribu Rupiah";
+        QTest::newRow("100100") << "100100"
+                                << "Seratus Ribu Seratus Rupiah";
+        QTest::newRow("1000000") << "1000000"
+                                 << "Satu Juta Rupiah";
+        QTest::newRow("satu ribu inside juta") << "1001500"
+                                               << "Satu Juta Satu Ribu Lima Ratus Rupiah";
+        QTest::newRow("empty thousands") << "5000050"
+                                         << "Lima Juta Lima Puluh Rupiah";
+        QTest::newRow("1000000000") << "1000000000"
+                                    << "Satu Milyar Rupiah";
+        QTest::newRow("milyar and ribu") << "12000003000"
+                                         << "Dua Belas Milyar Tiga Ribu Rupiah";
+        QTest::newRow("1000000000000") << "1000000000000"
+                                       << "Satu Triliyun Rupiah";
+        QTest::newRow("2000000000000") << "2000000000000"
+                                       << "Dua Triliyun Rupiah";
+        QTest::newRow("triliyun and juta") << "1000002000000"
+                                           << "Satu Triliyun Dua Juta Rupiah";
         QTest::newRow("fifteen digits") << "999.999.999.999.999"
                                         << "Sembilan Ratus Sembilan Puluh Sembilan Triliyun Sembilan Ratus "
                                            "Sembilan Puluh Sembilan Milyar Sembilan Ratus Sembilan Puluh "
                                            "Sembilan Juta Sembilan Ratus Sembilan Puluh Sembilan Ribu "
                                            "Sembilan Ratus Sembilan Puluh Sembilan Rupiah";
         // A leading zero must not turn a small leading group into a bare "Ribu".
-        QTest::newRow("leading zeros") << "0012" << "Dua Belas Rupiah";
-        QTest::newRow("leading zeros before ribu") << "001500" << "Seribu Lima Ratus Rupiah";
-        QTest::newRow("sixteen digits") << "1000000000000000" << "Seribu Triliyun Rupiah";
+        QTest::newRow("leading zeros") << "0012"
+                                       << "Dua Belas Rupiah";
+        QTest::newRow("leading zeros before ribu") << "001500"
+                                                   << "Seribu Lima Ratus Rupiah";
+        QTest::newRow("sixteen digits") << "1000000000000000"
+                                        << "Seribu Triliyun Rupiah";
     }
 
     void amountInWords()
@@ -65,17 +96,39 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("display");
-        QTest::newRow("empty") << "" << "0" << "0";
-        QTest::newRow("blank") << "  " << "  " << "0";
-        QTest::newRow("plain") << "1500000" << "1500000" << "1.500.000";
-        QTest::newRow("already shown") << "1.500.000" << "1500000" << "1.500.000";
-        QTest::newRow("small") << "999" << "999" << "999";
-        QTest::newRow("thousand") << "1000" << "1000" << "1.000";
-        QTest::newRow("decimal comma rounds up") << "1234,5" << "12345" << "1.235";
-        QTest::newRow("decimal comma rounds down") << "1234,4" << "12344" << "1.234";
-        QTest::newRow("fifteen digits") << "999999999999999" << "999999999999999" << "999.999.999.999.999";
-        QTest::newRow("text tail") << "250abc" << "250abc" << "250";
-        QTest::newRow("not a number") << "abc" << "abc" << "0";
+        QTest::newRow("empty") << ""
+                               << "0"
+                               << "0";
+        QTest::newRow("blank") << "  "
+                               << "  "
+                               << "0";
+        QTest::newRow("plain") << "1500000"
+                               << "1500000"
+                               << "1.500.000";
+        QTest::newRow("already shown") << "1.500.000"
+                                       << "1500000"
+                                       << "1.500.000";
+        QTest::newRow("small") << "999"
+                               << "999"
+                               << "999";
+        QTest::newRow("thousand") << "1000"
+                                  << "1000"
+                                  << "1.000";
+        QTest::newRow("decimal comma rounds up") << "1234,5"
+                                                 << "12345"
+                                                 << "1.235";
+        QTest::newRow("decimal comma rounds down") << "1234,4"
+                                                   << "12344"
+                                                   << "1.234";
+        QTest::newRow("fifteen digits") << "999999999999999"
+                                        << "999999999999999"
+                                        << "999.999.999.999.999";
+        QTest::newRow("text tail") << "250abc"
+                                   << "250abc"
+                                   << "250";
+        QTest::newRow("not a number") << "abc"
+                                      << "abc"
+                                      << "0";
     }
 
     void amountDigitsAndDisplay()
@@ -140,20 +193,32 @@ private slots:
         QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("expectedCaret");
-        QTest::newRow("numeric drops letters") << "numeric15" << "ab12.3,4x" << 9 << "12.3,4" << 6;
-        QTest::newRow("numeric keeps caret place") << "numeric15" << "12a34" << 3 << "1234" << 3;
-        QTest::newRow("numeric cuts to max length") << "numeric15" << "1234567890123456" << 16 << "123456789012345" << 15;
-        QTest::newRow("numeric 19 keeps shown amount") << "numeric19" << "999.999.999.999.999" << 19
-                                                        << "999.999.999.999.999" << 19;
-        QTest::newRow("date digits") << "date" << "01/02-2003x" << 5 << "0102-2003" << 5;
-        QTest::newRow("date cut to 10") << "date" << "01-02-20031" << 11 << "01-02-2003" << 10;
-        QTest::newRow("digits and point moves caret back") << "point" << "a1b2.3" << 4 << "12.3" << 2;
-        QTest::newRow("digits and point drops comma") << "point" << "01,2" << 4 << "012" << 3;
-        QTest::newRow("digits and point caret at start") << "point" << "xx1" << 0 << "1" << 0;
-        QTest::newRow("upper") << "upper" << "pt maju" << 3 << "PT MAJU" << 3;
-        QTest::newRow("letter kept") << "letter" << "a" << 1 << "a" << 1;
-        QTest::newRow("letter upper kept") << "letter" << "Z" << 1 << "Z" << 1;
-        QTest::newRow("digit cleared") << "letter" << "1" << 1 << "" << 0;
+        QTest::newRow("numeric drops letters") << "numeric15"
+                                               << "ab12.3,4x" << 9 << "12.3,4" << 6;
+        QTest::newRow("numeric keeps caret place") << "numeric15"
+                                                   << "12a34" << 3 << "1234" << 3;
+        QTest::newRow("numeric cuts to max length") << "numeric15"
+                                                    << "1234567890123456" << 16 << "123456789012345" << 15;
+        QTest::newRow("numeric 19 keeps shown amount") << "numeric19"
+                                                       << "999.999.999.999.999" << 19 << "999.999.999.999.999" << 19;
+        QTest::newRow("date digits") << "date"
+                                     << "01/02-2003x" << 5 << "0102-2003" << 5;
+        QTest::newRow("date cut to 10") << "date"
+                                        << "01-02-20031" << 11 << "01-02-2003" << 10;
+        QTest::newRow("digits and point moves caret back") << "point"
+                                                           << "a1b2.3" << 4 << "12.3" << 2;
+        QTest::newRow("digits and point drops comma") << "point"
+                                                      << "01,2" << 4 << "012" << 3;
+        QTest::newRow("digits and point caret at start") << "point"
+                                                         << "xx1" << 0 << "1" << 0;
+        QTest::newRow("upper") << "upper"
+                               << "pt maju" << 3 << "PT MAJU" << 3;
+        QTest::newRow("letter kept") << "letter"
+                                     << "a" << 1 << "a" << 1;
+        QTest::newRow("letter upper kept") << "letter"
+                                           << "Z" << 1 << "Z" << 1;
+        QTest::newRow("digit cleared") << "letter"
+                                       << "1" << 1 << "" << 0;
         QTest::newRow("accented cleared") << "letter" << QString::fromUtf8("é") << 1 << "" << 0;
     }
 
@@ -186,10 +251,18 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
-        QTest::newRow("code and name") << "10 - NPWP" << "10" << "NPWP";
-        QTest::newRow("second hyphen stays in name") << "5- BEA - MASUK" << "5" << "BEA - MASUK";
-        QTest::newRow("no hyphen") << " 040300 " << " 040300 " << "040300";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("code and name") << "10 - NPWP"
+                                       << "10"
+                                       << "NPWP";
+        QTest::newRow("second hyphen stays in name") << "5- BEA - MASUK"
+                                                     << "5"
+                                                     << "BEA - MASUK";
+        QTest::newRow("no hyphen") << " 040300 "
+                                   << " 040300 "
+                                   << "040300";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
 
     void codeAndNamePart()
@@ -205,10 +278,14 @@ private slots:
     {
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("display");
-        QTest::newRow("fifteen") << "123456789012345" << "12.345.678.9-012.345";
-        QTest::newRow("twelve") << "123456789012" << "12.345.678.9-012.";
-        QTest::newRow("ten") << "1234567890" << "12.345.678.9-0";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("fifteen") << "123456789012345"
+                                 << "12.345.678.9-012.345";
+        QTest::newRow("twelve") << "123456789012"
+                                << "12.345.678.9-012.";
+        QTest::newRow("ten") << "1234567890"
+                             << "12.345.678.9-0";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void npwp()
@@ -226,12 +303,18 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("zero-pad short") << "zeroPad" << "45" << 6 << "000045";
-        QTest::newRow("zero-pad long keeps the end") << "zeroPad" << "1234567" << 6 << "234567";
-        QTest::newRow("zero-pad keeps blanks") << "zeroPad" << " 45" << 6 << "000 45";
-        QTest::newRow("at least short") << "zeroPadAtLeast" << "45" << 6 << "000045";
-        QTest::newRow("at least long unchanged") << "zeroPadAtLeast" << "1234567" << 6 << "1234567";
-        QTest::newRow("mask") << "mask" << "rahasia" << 0 << "*******";
+        QTest::newRow("zero-pad short") << "zeroPad"
+                                        << "45" << 6 << "000045";
+        QTest::newRow("zero-pad long keeps the end") << "zeroPad"
+                                                     << "1234567" << 6 << "234567";
+        QTest::newRow("zero-pad keeps blanks") << "zeroPad"
+                                               << " 45" << 6 << "000 45";
+        QTest::newRow("at least short") << "zeroPadAtLeast"
+                                        << "45" << 6 << "000045";
+        QTest::newRow("at least long unchanged") << "zeroPadAtLeast"
+                                                 << "1234567" << 6 << "1234567";
+        QTest::newRow("mask") << "mask"
+                              << "rahasia" << 0 << "*******";
     }
 
     void paddingAndMask()

@@ -1,6 +1,6 @@
 #include "core/DataFolder.h"
-#include "db/Database.h"
 #include "core/Settings.h"
+#include "db/Database.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "support/TestSession.h"
@@ -62,12 +62,18 @@ private slots:
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing column") << "select no_such_column as value_1 from setting" << "";
-        QTest::newRow("malformed") << "selec value_1 frm" << "";
-        QTest::newRow("no row") << "select setting_value as value_1 from setting where setting_id='tidak-ada'" << "";
-        QTest::newRow("null") << "select NULL as value_1" << "";
-        QTest::newRow("whole double") << "select 150000.0 as value_1" << "150000";
-        QTest::newRow("text") << "select KET as value_1 from tbltab where kdrec='002'" << "N";
+        QTest::newRow("missing column") << "select no_such_column as value_1 from setting"
+                                        << "";
+        QTest::newRow("malformed") << "selec value_1 frm"
+                                   << "";
+        QTest::newRow("no row") << "select setting_value as value_1 from setting where setting_id='tidak-ada'"
+                                << "";
+        QTest::newRow("null") << "select NULL as value_1"
+                              << "";
+        QTest::newRow("whole double") << "select 150000.0 as value_1"
+                                      << "150000";
+        QTest::newRow("text") << "select KET as value_1 from tbltab where kdrec='002'"
+                              << "N";
     }
 
     void lookupFailureModes()
@@ -106,8 +112,10 @@ private slots:
         TestSession t;
         const QString car = t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000041")},
                                        {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-07")}});
-        QCOMPARE(car, QStringLiteral("0080101000041" "07022026"));
-        QVERIFY(t.db().exec(QStringLiteral("update sspcp set REF_BANK='000042', TAN_RB='2025-12-31' where car=?"), {car}));
+        QCOMPARE(car, QStringLiteral("0080101000041"
+                                     "07022026"));
+        QVERIFY(
+            t.db().exec(QStringLiteral("update sspcp set REF_BANK='000042', TAN_RB='2025-12-31' where car=?"), {car}));
         QCOMPARE(t.db().lookup(QStringLiteral("select CAR as value_1 from sspcp where REF_BANK='000042'")),
                  QStringLiteral("008010100004231122025"));
         QCOMPARE(t.db().lookup(QStringLiteral("select MARK as value_1 from sspcp where REF_BANK='000042'")),

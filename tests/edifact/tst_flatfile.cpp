@@ -35,14 +35,22 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("left short") << "leftJustify" << "AB" << 5 << "AB   ";
-        QTest::newRow("left long") << "leftJustify" << "ABCDEFG" << 5 << "ABCDE";
-        QTest::newRow("right short") << "rightJustify" << "AB" << 5 << "   AB";
-        QTest::newRow("right long") << "rightJustify" << "ABCDEFG" << 5 << "CDEFG";
-        QTest::newRow("fit left") << "fitLeft" << "XY" << 4 << "XY  ";
-        QTest::newRow("fit right long") << "fitRight" << "123456" << 4 << "3456";
-        QTest::newRow("zero-fill trims") << "zeroFill" << " 250000 " << 15 << "000000000250000";
-        QTest::newRow("zero-fill long") << "zeroFill" << "1234567890123456" << 15 << "234567890123456";
+        QTest::newRow("left short") << "leftJustify"
+                                    << "AB" << 5 << "AB   ";
+        QTest::newRow("left long") << "leftJustify"
+                                   << "ABCDEFG" << 5 << "ABCDE";
+        QTest::newRow("right short") << "rightJustify"
+                                     << "AB" << 5 << "   AB";
+        QTest::newRow("right long") << "rightJustify"
+                                    << "ABCDEFG" << 5 << "CDEFG";
+        QTest::newRow("fit left") << "fitLeft"
+                                  << "XY" << 4 << "XY  ";
+        QTest::newRow("fit right long") << "fitRight"
+                                        << "123456" << 4 << "3456";
+        QTest::newRow("zero-fill trims") << "zeroFill"
+                                         << " 250000 " << 15 << "000000000250000";
+        QTest::newRow("zero-fill long") << "zeroFill"
+                                        << "1234567890123456" << 15 << "234567890123456";
     }
 
     void fixedWidth()

@@ -139,8 +139,8 @@ private slots:
         e.runner.setStatusLogReader([&](const QString& path) { logsRead << path; });
 
         QVERIFY(e.workflow.checkBuildReady());
-        const EdifactWorkflow::Result built = e.workflow.buildSlip(car);
-        QCOMPARE(built.text, QStringLiteral("Berhasil"));
+        const Outcome built = e.workflow.buildSlip(car);
+        QCOMPARE(built.message, QStringLiteral("Berhasil"));
         QVERIFY(built.ok);
         const QString snrf = fx.slipValue(car, QStringLiteral("SNRF"));
         QCOMPARE(snrf, car.right(10) + QStringLiteral("0905"));
@@ -148,11 +148,12 @@ private slots:
         QCOMPARE(fx.slipValue(car, QStringLiteral("TGL_EDIFACT")), QStringLiteral("2026-03-01"));
         QCOMPARE(logsRead, QStringList{fx.dir() + QStringLiteral("PKGWQ.LOG")});
         QVERIFY(fx.read(fx.dir() + QStringLiteral("PKGWQ.LOG")).startsWith("SSPCP\r\n" + snrf.toLatin1() + "\r\n"));
-        QCOMPARE(e.workflow.buildSlip(car).text, QStringLiteral("Status dokumen QUEUED tidak bisa dibentuk EDIFACT"));
+        QCOMPARE(e.workflow.buildSlip(car).message,
+                 QStringLiteral("Status dokumen QUEUED tidak bisa dibentuk EDIFACT"));
 
         QVERIFY(e.workflow.checkCancelReady());
-        const EdifactWorkflow::Result cancelled = e.workflow.cancelSlip(car);
-        QVERIFY2(cancelled.ok, qPrintable(cancelled.text));
+        const Outcome cancelled = e.workflow.cancelSlip(car);
+        QVERIFY2(cancelled.ok, qPrintable(cancelled.message));
         QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
         QCOMPARE(fx.slipValue(car, QStringLiteral("SNRF")), snrf);
         // The message really left the queue: a second cancel of the same reference is refused.
@@ -196,9 +197,9 @@ private slots:
         fx.put(QStringLiteral("PKGWUNQ.STA"), "0\r\nSUCCESS\r\n");
         fx.put(switchFile, switchContent);
 
-        const EdifactWorkflow::Result r = e.workflow.cancelSlip(car);
+        const Outcome r = e.workflow.cancelSlip(car);
         QVERIFY(!r.ok);
-        QCOMPARE(r.text, text);
+        QCOMPARE(r.message, text);
         QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
         QCOMPARE(fx.slipValue(car, QStringLiteral("SNRF")), snrf);
 
@@ -213,9 +214,9 @@ private slots:
         QVERIFY(t.ok() && fx.ok());
         const QString car = t.addSlip({{"JUM_P1", 10.0}, {"SNRF", "01010320260905"}});
         Edifact e(t);
-        const EdifactWorkflow::Result r = e.workflow.cancelSlip(car);
+        const Outcome r = e.workflow.cancelSlip(car);
         QVERIFY(!r.ok);
-        QCOMPARE(r.text, QStringLiteral("Status dokumen READY tidak bisa dibatalkan EDIFACT"));
+        QCOMPARE(r.message, QStringLiteral("Status dokumen READY tidak bisa dibatalkan EDIFACT"));
         QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
 
         QVERIFY(QFile::remove(t.dataDir() + QStringLiteral("/PKGWUNQ.ESP")));

@@ -4,10 +4,12 @@
 #include "app/KeyedToolBar.h"
 #include "app/LoginWindow.h"
 #include "app/MainWindow.h"
+#include "comm/SlipRoad.h"
+#include "core/SlipStatus.h"
 #include "edifact/EdifactBatch.h"
-#include "edifact/TranslatorRunner.h"
-#include "edifact/ui/EdifactSingle.h"
+#include "edifact/EdifactSingle.h"
 #include "edifact/ui/EdifactWindow.h"
+#include "login/PasswordHash.h"
 #include "widgets/CheckBoxList.h"
 
 #include <QLabel>
@@ -48,6 +50,9 @@ class TestEdifactWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // Every login rehashes the typed test password; the program's own cost is tested with the hash.
+    void initTestCase() { PasswordHash::setCost(PasswordHash::Cost::Minimum); }
+
     void openingTicksEveryReadyRowAndCountsThem()
     {
         TestSession t;
@@ -130,8 +135,8 @@ private slots:
                      {QStringLiteral("JEN_RES"), QStringLiteral("100")},
                      {QStringLiteral("TOT"), 1500000}});
         QVERIFY(!t.addSlip(slip).isEmpty());
-        TranslatorRunner runner(t.session());
-        const QList<EdifactBatch::Row> rows = EdifactBatch(t.session(), runner).slips(QStringLiteral("QUEUED"));
+        SlipRoad road(t.session());
+        const QList<EdifactBatch::Row> rows = EdifactBatch(road).slips(SlipStatus::Queued);
         QCOMPARE(rows.size(), 1);
         const QStringList& c = rows.first().cells;
         QCOMPARE(c.value(EdifactBatch::ApplicationDate), applicationDate);
@@ -340,16 +345,17 @@ private slots:
         EdifactFixture fx(t);
         QVERIFY(t.ok() && fx.ok());
         const QString car = readySlip(t, 1);
+        SlipRoad road(t.session());
         if (status == QLatin1String("QUEUED")) {
             // Really queued, so that the translator can take it back.
             t.prompter().answer(Answer::Yes);
-            QCOMPARE(EdifactSingle::run(t.session(), car), EdifactSingle::FormAction::ShowFields);
+            QCOMPARE(EdifactSingle::run(road, car), EdifactSingle::FormAction::ShowFields);
             t.prompter().clear();
         } else {
             t.db().exec(QStringLiteral("update SSPCP set TRA=? where CAR=?"), {status, car});
         }
         t.prompter().answer(Answer(answer));
-        QCOMPARE(int(EdifactSingle::run(t.session(), car)), action);
+        QCOMPARE(int(EdifactSingle::run(road, car)), action);
         QCOMPARE(t.prompter().texts(), messages);
         if (!messages.isEmpty() && messages.first().startsWith(QLatin1String("Dokumen")))
             QCOMPARE(t.prompter().messages().first().title, QStringLiteral("EDIFACT"));

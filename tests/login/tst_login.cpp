@@ -10,11 +10,16 @@ class TestLogin : public QObject
     Q_OBJECT
 
 private slots:
+    // Logins below hash and rehash many passwords; the program's own cost is checked here alone.
+    void initTestCase() { PasswordHash::setCost(PasswordHash::Cost::Minimum); }
+
     void hashIsSaltedAndVerifies()
     {
+        PasswordHash::setCost(PasswordHash::Cost::Interactive);
         const QString a = PasswordHash::hash(QStringLiteral("rahasia"));
         const QString b = PasswordHash::hash(QStringLiteral("rahasia"));
-        QVERIFY(a.startsWith(QLatin1String("$argon2id$")));
+        PasswordHash::setCost(PasswordHash::Cost::Minimum);
+        QVERIFY(a.startsWith(QLatin1String("$argon2id$v=19$m=65536,t=2,")));
         QVERIFY(a != b);
         QVERIFY(!a.contains(QLatin1String("rahasia")));
         QVERIFY(PasswordHash::verify(a, QStringLiteral("rahasia")));

@@ -1,11 +1,11 @@
 #include "core/DataFolder.h"
-#include "db/Database.h"
 #include "core/IniFile.h"
-#include "setup/Migration.h"
-#include "db/SchemaInstaller.h"
 #include "core/Session.h"
-#include "setup/Startup.h"
+#include "db/Database.h"
+#include "db/SchemaInstaller.h"
 #include "db/Statement.h"
+#include "setup/Migration.h"
+#include "setup/Startup.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestSession.h"
@@ -63,7 +63,8 @@ void makeOlderInstallation(const QString& folder, const QStringList& leaveOut = 
     old.exec(QStringLiteral("INSERT INTO RESPON VALUES ('2015-05-04 10:00:00','008010100000120150502','100','OK')"));
     old.exec(QStringLiteral("INSERT INTO SETTING VALUES ('nama_bank','BANK LAMA')"));
     old.exec(QStringLiteral("INSERT INTO USER_LIST VALUES (1,'admin','lama','Admin Lama','Administrator',-1)"));
-    old.exec(QStringLiteral("INSERT INTO KODK VALUES ('2015-01-01',1,'040300','TG PRIOK','KPBC040300','KPU TANJUNG PRIOK')"));
+    old.exec(QStringLiteral(
+        "INSERT INTO KODK VALUES ('2015-01-01',1,'040300','TG PRIOK','KPBC040300','KPU TANJUNG PRIOK')"));
     old.exec(QStringLiteral("INSERT INTO IDI VALUES ('PT LAMA','012345678901000')"));
 }
 } // namespace
@@ -121,7 +122,10 @@ private slots:
         about.close();
 
         int asked = 0;
-        QVERIFY(Startup(inst.session).run([&] { ++asked; return older.path(); }));
+        QVERIFY(Startup(inst.session).run([&] {
+            ++asked;
+            return older.path();
+        }));
         QCOMPARE(asked, 1);
         Database& db = inst.db;
         QCOMPARE(inst.marker(), QStringLiteral("Y"));
@@ -129,7 +133,8 @@ private slots:
         // Columns the older table lacked hold their defaults; CAR and MARK are right.
         QCOMPARE(db.lookup(QStringLiteral("select KOD_JP21||KOD_JP23||MARK||CAR as value_1 from sspcp where "
                                           "REF_BANK='000001'")),
-                 QStringLiteral("ADDSGDX" "008010100000102052015"));
+                 QStringLiteral("ADDSGDX"
+                                "008010100000102052015"));
         QCOMPARE(db.lookup(QStringLiteral("select NAM_IM as value_1 from sspcp where REF_BANK='000002'")),
                  QStringLiteral("PT O'NEIL"));
         QCOMPARE(db.lookup(QStringLiteral("select setting_value as value_1 from setting where setting_id='nama_bank'")),
@@ -149,7 +154,10 @@ private slots:
 
         // The next start goes straight on.
         inst.db.close();
-        QVERIFY(Startup(inst.session).run([&] { ++asked; return older.path(); }));
+        QVERIFY(Startup(inst.session).run([&] {
+            ++asked;
+            return older.path();
+        }));
         QCOMPARE(asked, 1);
     }
 

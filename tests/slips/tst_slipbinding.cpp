@@ -1,5 +1,5 @@
-#include "db/Statement.h"
 #include "core/CodeText.h"
+#include "db/Statement.h"
 #include "slips/LevyAmounts.h"
 #include "slips/SlipBinding.h"
 #include "slips/SlipControls.h"

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 #include "db/Statement.h"
 #include "slips/SlipControls.h"
+#include "slips/SlipEditRule.h"
 #include "slips/SlipEntry.h"
 #include "slips/SlipValidator.h"
 #include "support/TestSession.h"
@@ -405,6 +406,31 @@ private slots:
         QCOMPARE(rows[1].lines.size(), 6);
         QCOMPARE(ResponseHistory::countLabel(rows.size()), QStringLiteral("Ditemukan : 2 Respon"));
         QCOMPARE(entry.values().text(SlipControls::Response), QString());
+    }
+
+    void editRuleByStatusAndResponse_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("response");
+        QTest::addColumn<int>("verdict");
+        using V = SlipEditRule::Verdict;
+        for (const char* s : {"UNKNOWN", "EDIT", "READY", "ERRORS", "REJECT"})
+            QTest::newRow(s) << QString::fromLatin1(s) << QString() << int(V::Editable);
+        for (const char* s : {"QUEUED", "DELIVERED", "", "ready"})
+            QTest::newRow(qPrintable(QStringLiteral("refused ") + QString::fromLatin1(s)))
+                << QString::fromLatin1(s) << QString() << int(V::Refused);
+        QTest::newRow("completed, accepted") << "COMPLETED"
+                                             << "100 - Diterima" << int(V::Refused);
+        QTest::newRow("completed, rejected") << "COMPLETED"
+                                             << "110 - Reject NTB" << int(V::CancelFirst);
+    }
+
+    void editRuleByStatusAndResponse()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, response);
+        QFETCH(int, verdict);
+        QCOMPARE(int(SlipEditRule::judge(status, response)), verdict);
     }
 };
 

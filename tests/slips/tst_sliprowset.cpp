@@ -1,8 +1,8 @@
-#include "slips/DemoData.h"
 #include "db/Statement.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipEntry.h"
 #include "slips/SlipRowSet.h"
+#include "support/LargeDatabase.h"
 #include "support/TestSession.h"
 
 #include <QElapsedTimer>
@@ -128,14 +128,11 @@ private slots:
 
     void hundredThousandSlips()
     {
-        TestSession t;
-        QVERIFY(t.ok());
-        const int total = 100000;
-        QElapsedTimer fill;
-        fill.start();
         QString error;
-        QVERIFY2(DemoData(t.db()).addSlips(total, t.clock().today(), &error), qPrintable(error));
-        qDebug("generated %d slips in %lld ms", total, fill.elapsed());
+        QVERIFY2(LargeDatabase::ensure(&error), qPrintable(error));
+        TestSession t(LargeDatabase::path());
+        QVERIFY(t.ok());
+        const int total = LargeDatabase::kSlips;
 
         SlipRowSet rows(t.db());
         const double open = millis([&] { QVERIFY(rows.open()); });

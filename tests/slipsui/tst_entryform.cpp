@@ -2,16 +2,17 @@
 #include "app/LoginWindow.h"
 #include "app/MainWindow.h"
 #include "app/SlipModeController.h"
-#include "slips/DemoData.h"
 #include "core/Settings.h"
 #include "db/Statement.h"
+#include "login/PasswordHash.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipValidator.h"
-#include "slips/lookups/LookupTableModel.h"
-#include "slips/lookups/LookupWindow.h"
-#include "slips/lookups/fhistory_respon.h"
 #include "slips/ui/EntryForm.h"
 #include "slips/ui/InfoWindow.h"
+#include "slips/ui/LookupTableModel.h"
+#include "slips/ui/LookupWindow.h"
+#include "slips/ui/ResponseHistoryWindow.h"
+#include "support/LargeDatabase.h"
 #include "support/TestSession.h"
 
 #include <QAction>
@@ -30,6 +31,14 @@
 
 namespace {
 
+QString largeDatabase()
+{
+    QString error;
+    if (!LargeDatabase::ensure(&error))
+        qWarning().noquote() << "large test database:" << error;
+    return LargeDatabase::path();
+}
+
 // The real main window over a fresh database, logged in and in slip mode: every command below
 // goes through the menus, the toolbars and the keys the clerk uses.
 struct Fixture
@@ -37,19 +46,18 @@ struct Fixture
     TestSession t;
     std::unique_ptr<MainWindow> w;
 
-    explicit Fixture(const QString& division = QStringLiteral("Administrator"), int demoSlips = 0)
+    // With `largeTable` the database starts as the shared one of 100,000 demo slips.
+    explicit Fixture(const QString& division = QStringLiteral("Administrator"), bool largeTable = false)
+        : t(largeTable ? largeDatabase() : QString())
     {
         t.setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
         t.setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
         t.setSetting(QStringLiteral("No_sspcp"), QStringLiteral("41"));
         t.setSetting(QStringLiteral("pnbp"), QStringLiteral("0"));
+        // The one office this form's slips are typed for, as on a fresh database.
+        t.db().exec(QStringLiteral("DELETE FROM KODK"));
         t.db().exec(QStringLiteral("INSERT INTO KODK VALUES ('2026-01-01', 1, '040300', 'TG PRIOK', 'KPU040300', "
                                    "'KPU BEA DAN CUKAI TANJUNG PRIOK')"));
-        if (demoSlips > 0) {
-            QString error;
-            if (!DemoData(t.db()).addSlips(demoSlips, t.clock().today(), &error))
-                qWarning() << "demo data:" << error;
-        }
         t.addUser(QStringLiteral("u"), QStringLiteral("p"), division, QStringLiteral("Siti ") + division);
     }
 
@@ -114,8 +122,7 @@ struct Fixture
     }
 };
 
-template <typename T>
-T* topLevel(const QString& name)
+template <typename T> T* topLevel(const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == name && w->isVisible())
@@ -135,13 +142,20 @@ class TestEntryForm : public QObject
     Q_OBJECT
 
 private slots:
+    // Every login rehashes the typed test password; the program's own cost is tested with the hash.
+    void initTestCase() { PasswordHash::setCost(PasswordHash::Cost::Minimum); }
+
     void newSlipTypedAndSavedWithF3_data()
     {
         QTest::addColumn<QString>("ntb");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("failures");
-        QTest::newRow("complete") << "NTB0001" << "READY" << "";
-        QTest::newRow("no NTB") << "" << "EDIT" << "1. NTB belum diisi Harus diisi\n";
+        QTest::newRow("complete") << "NTB0001"
+                                  << "READY"
+                                  << "";
+        QTest::newRow("no NTB") << ""
+                                << "EDIT"
+                                << "1. NTB belum diisi Harus diisi\n";
     }
 
     void newSlipTypedAndSavedWithF3()
@@ -233,15 +247,21 @@ private slots:
         QTest::addColumn<QString>("response");
         QTest::addColumn<bool>("opens");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("EDIT") << "EDIT" << "" << true << QStringList();
-        QTest::newRow("READY") << "READY" << "" << true << QStringList();
-        QTest::newRow("REJECT") << "REJECT" << "110" << true << QStringList();
-        QTest::newRow("QUEUED") << "QUEUED" << "" << false << QStringList();
-        QTest::newRow("DELIVERED") << "DELIVERED" << "" << false << QStringList();
-        QTest::newRow("COMPLETED, accepted") << "COMPLETED" << "100" << false << QStringList();
+        QTest::newRow("EDIT") << "EDIT"
+                              << "" << true << QStringList();
+        QTest::newRow("READY") << "READY"
+                               << "" << true << QStringList();
+        QTest::newRow("REJECT") << "REJECT"
+                                << "110" << true << QStringList();
+        QTest::newRow("QUEUED") << "QUEUED"
+                                << "" << false << QStringList();
+        QTest::newRow("DELIVERED") << "DELIVERED"
+                                   << "" << false << QStringList();
+        QTest::newRow("COMPLETED, accepted") << "COMPLETED"
+                                             << "100" << false << QStringList();
         // The queued message is taken back first; without a network name the cancel stops at its check.
-        QTest::newRow("COMPLETED, rejected") << "COMPLETED" << "130" << true
-                                             << QStringList{"Nama network tidak ada !"};
+        QTest::newRow("COMPLETED, rejected") << "COMPLETED"
+                                             << "130" << true << QStringList{"Nama network tidak ada !"};
     }
 
     void editFollowsTheStatus()
@@ -268,8 +288,8 @@ private slots:
     void editedSlipSavesOverItselfAndF4IsOffWhileEditing()
     {
         Fixture f;
-        const QString car = f.t.addSlip({{QStringLiteral("TRA"), QStringLiteral("READY")},
-                                          {QStringLiteral("NTB"), QStringLiteral("NTB0009")}});
+        const QString car = f.t.addSlip(
+            {{QStringLiteral("TRA"), QStringLiteral("READY")}, {QStringLiteral("NTB"), QStringLiteral("NTB0009")}});
         QVERIFY(f.start());
         f.button("edit");
         QVERIFY(f.w->isEditing());
@@ -291,9 +311,12 @@ private slots:
     void navigationMovesThroughTheSlipsNewestFirst()
     {
         Fixture f;
-        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000001")}, {QStringLiteral("TAN_RB"), QStringLiteral("2026-01-10")}});
-        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000002")}, {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-10")}});
-        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000003")}, {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-20")}});
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000001")},
+                     {QStringLiteral("TAN_RB"), QStringLiteral("2026-01-10")}});
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000002")},
+                     {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-10")}});
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000003")},
+                     {QStringLiteral("TAN_RB"), QStringLiteral("2026-02-20")}});
         QVERIFY(f.start());
         const auto at = [&](const char* reference, int page) {
             return f.text(SlipControls::Reference) == QLatin1String(reference) &&
@@ -344,12 +367,26 @@ private slots:
         QTest::addColumn<QString>("response");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("message");
-        QTest::newRow("print without NTB") << "" << "100" << "F6" << SlipModeController::printMissingMessage();
-        QTest::newRow("recap without NTB") << "" << "100" << "F7" << SlipModeController::recapMissingMessage();
-        QTest::newRow("response without NTB") << "" << "100" << "F8" << SlipModeController::responseMissingMessage();
-        QTest::newRow("response not yet") << "NTB1" << "" << "F8" << SlipModeController::responseMissingMessage();
-        QTest::newRow("print ready") << "NTB1" << "" << "F6" << "";
-        QTest::newRow("response there") << "NTB1" << "100" << "F8" << "";
+        QTest::newRow("print without NTB") << ""
+                                           << "100"
+                                           << "F6" << SlipModeController::printMissingMessage();
+        QTest::newRow("recap without NTB") << ""
+                                           << "100"
+                                           << "F7" << SlipModeController::recapMissingMessage();
+        QTest::newRow("response without NTB") << ""
+                                              << "100"
+                                              << "F8" << SlipModeController::responseMissingMessage();
+        QTest::newRow("response not yet") << "NTB1"
+                                          << ""
+                                          << "F8" << SlipModeController::responseMissingMessage();
+        QTest::newRow("print ready") << "NTB1"
+                                     << ""
+                                     << "F6"
+                                     << "";
+        QTest::newRow("response there") << "NTB1"
+                                        << "100"
+                                        << "F8"
+                                        << "";
     }
 
     void reportCommandsCheckTheShownSlip()
@@ -392,9 +429,12 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("window");
-        QTest::newRow("office") << "txtKOD_KPBC" << "fdaftar_kpbc";
-        QTest::newRow("payer") << "txtNPWP_IM" << "fdaftar_im";
-        QTest::newRow("account detail") << "txtDET_P5" << "fdaftar_detakun";
+        QTest::newRow("office") << "txtKOD_KPBC"
+                                << "fdaftar_kpbc";
+        QTest::newRow("payer") << "txtNPWP_IM"
+                               << "fdaftar_im";
+        QTest::newRow("account detail") << "txtDET_P5"
+                                        << "fdaftar_detakun";
     }
 
     void f1OpensTheLookupOfAnUnlockedBox()
@@ -442,7 +482,7 @@ private slots:
                                   {QString::fromLatin1(reference)}));
         QVERIFY(f.start());
         QTest::mouseClick(f.form()->findChild<QPushButton*>(QStringLiteral("cmdHistory")), Qt::LeftButton);
-        auto* history = topLevel<fhistory_respon>(QStringLiteral("fhistory_respon"));
+        auto* history = topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon"));
         QVERIFY(history);
         QCOMPARE(history->model()->rowCount(), 1);
         history->close();
@@ -465,7 +505,7 @@ private slots:
 
     void openingAndSavingStayQuickOnALargeTable()
     {
-        Fixture f(QStringLiteral("Administrator"), 100000);
+        Fixture f(QStringLiteral("Administrator"), true);
         f.t.setSetting(QStringLiteral("No_sspcp"), QStringLiteral("900001"));
         QCOMPARE(f.slips(), 100000);
 

@@ -37,7 +37,11 @@ public:
         return t;
     }
     Message last() const { return m_messages.isEmpty() ? Message{} : m_messages.last(); }
-    void clear() { m_messages.clear(); m_answers.clear(); }
+    void clear()
+    {
+        m_messages.clear();
+        m_answers.clear();
+    }
 
 private:
     QList<Message> m_messages;

@@ -4,15 +4,23 @@
 #include "db/SchemaInstaller.h"
 #include "db/Statement.h"
 
+#include <QFile>
 #include <QStringList>
 
-TestSession::TestSession()
+TestSession::TestSession() : TestSession(QString()) {}
+
+TestSession::TestSession(const QString& seed)
 {
     m_session = std::make_unique<Session>(m_db, m_prompter, m_clock);
     m_session->dataDir = m_dir.path();
-    m_ok = m_db.open(DataFolder::databasePath(m_dir.path()), DataFolder::defaultDatabasePassword(),
-                     Database::OpenMode::CreateIfMissing) &&
-           SchemaInstaller::install(m_db);
+    const QString path = DataFolder::databasePath(m_dir.path());
+    const QString password = DataFolder::defaultDatabasePassword();
+    if (seed.isEmpty())
+        m_ok = m_db.open(path, password, Database::OpenMode::CreateIfMissing) && SchemaInstaller::install(m_db);
+    else
+        m_ok = QFile::copy(seed, path) &&
+               QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+               m_db.open(path, password, Database::OpenMode::ExistingOnly);
 }
 
 QString TestSession::addSlip(const QVariantMap& values)
@@ -33,7 +41,8 @@ QString TestSession::addSlip(const QVariantMap& values)
     QStringList marks;
     for (int i = 0; i < row.size(); ++i)
         marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("INSERT INTO SSPCP (%1) VALUES (%2)").arg(row.keys().join(u','), marks.join(u','));
+    const QString sql =
+        QStringLiteral("INSERT INTO SSPCP (%1) VALUES (%2)").arg(row.keys().join(u','), marks.join(u','));
     if (!m_db.exec(sql, row.values()))
         return {};
     return m_db.lookup(QStringLiteral("SELECT CAR FROM SSPCP WHERE rowid=?"), {m_db.lastInsertRowId()});

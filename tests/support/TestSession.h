@@ -1,6 +1,6 @@
 #pragma once
-#include "db/Database.h"
 #include "core/Session.h"
+#include "db/Database.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
 
@@ -13,6 +13,8 @@ class TestSession
 {
 public:
     TestSession();
+    // Starts from a copy of the database file `seed` (same password); a new database when empty.
+    explicit TestSession(const QString& seed);
 
     Session& session() { return *m_session; }
     Database& db() { return m_db; }

@@ -24,12 +24,13 @@ private slots:
     {
         QTemporaryDir tmp;
         const QString dir = tmp.filePath(QStringLiteral("data"));
-        const ToolRun run = runTool(QStringLiteral("pabeka-cli"),
-                                    initArgs(dir, {QStringLiteral("--admin-user"), QStringLiteral("kepala")}),
-                                    "S4ndi-Kuat\n");
+        const ToolRun run =
+            runTool(QStringLiteral("pabeka-cli"),
+                    initArgs(dir, {QStringLiteral("--admin-user"), QStringLiteral("kepala")}), "S4ndi-Kuat\n");
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.contains(QStringLiteral("Login Administrator: kepala")));
-        for (const char* f : {"pabeka.db", "pabeka.ini", "ver.ini", "about.txt", "version.txt", "History/Inbox", "Temp"})
+        for (const char* f :
+             {"pabeka.db", "pabeka.ini", "ver.ini", "about.txt", "version.txt", "History/Inbox", "Temp"})
             QVERIFY2(QFileInfo::exists(dir + QLatin1Char('/') + QLatin1String(f)), f);
         QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/pabeka.db.baru")));
         QCOMPARE(QFileInfo(dir + QStringLiteral("/pabeka.ini")).permissions() &
@@ -56,7 +57,8 @@ private slots:
                                      << QStringLiteral("Password Administrator tidak boleh kosong.");
         QTest::newRow("empty user") << QStringList{QStringLiteral("--admin-user"), QStringLiteral(" "),
                                                    QStringLiteral("--admin-password"), QStringLiteral("x")}
-                                    << QByteArray() << 1 << QStringLiteral("Nama user Administrator tidak boleh kosong.");
+                                    << QByteArray() << 1
+                                    << QStringLiteral("Nama user Administrator tidak boleh kosong.");
     }
 
     void initRefusesAndLeavesNothingHalfMade()
@@ -75,8 +77,8 @@ private slots:
     void initNeverTouchesAnExistingDatabase()
     {
         QTemporaryDir tmp;
-        QCOMPARE(runTool(QStringLiteral("pabeka-cli"), initArgs(tmp.path(), {QStringLiteral("--admin-password"),
-                                                                             QStringLiteral("satu")}))
+        QCOMPARE(runTool(QStringLiteral("pabeka-cli"),
+                         initArgs(tmp.path(), {QStringLiteral("--admin-password"), QStringLiteral("satu")}))
                      .exitCode,
                  0);
         const QFileInfo before(DataFolder::databasePath(tmp.path()));
@@ -94,17 +96,17 @@ private slots:
     void demoDataAddsVariedSlips()
     {
         QTemporaryDir tmp;
-        QCOMPARE(runTool(QStringLiteral("pabeka-cli"), initArgs(tmp.path(), {QStringLiteral("--admin-password"),
-                                                                             QStringLiteral("x")}))
+        QCOMPARE(runTool(QStringLiteral("pabeka-cli"),
+                         initArgs(tmp.path(), {QStringLiteral("--admin-password"), QStringLiteral("x")}))
                      .exitCode,
                  0);
-        const ToolRun bad = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("demo-data"), QStringLiteral("--slips"),
-                                                                   QStringLiteral("banyak"), QStringLiteral("--data-dir"),
-                                                                   tmp.path()});
+        const ToolRun bad =
+            runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("demo-data"), QStringLiteral("--slips"),
+                                                   QStringLiteral("banyak"), QStringLiteral("--data-dir"), tmp.path()});
         QCOMPARE(bad.exitCode, 2);
-        const ToolRun run = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("demo-data"), QStringLiteral("--slips"),
-                                                                   QStringLiteral("400"), QStringLiteral("--data-dir"),
-                                                                   tmp.path()});
+        const ToolRun run =
+            runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("demo-data"), QStringLiteral("--slips"),
+                                                   QStringLiteral("400"), QStringLiteral("--data-dir"), tmp.path()});
         QCOMPARE(run.exitCode, 0);
 
         Database db;

@@ -29,8 +29,10 @@ private slots:
             Database db;
             QVERIFY(db.open(DataFolder::databasePath(dir.path()), DataFolder::defaultDatabasePassword(),
                             Database::OpenMode::CreateIfMissing));
-            QVERIFY(db.exec(QStringLiteral("CREATE TABLE SSPCP (CAR TEXT, KOD_JP20 TEXT DEFAULT 'BPP', JUM_P20 REAL)")));
-            QVERIFY(db.exec(QStringLiteral("CREATE TABLE tmpSSPCP (CAR TEXT, KOD_JP20 TEXT DEFAULT 'BPP', JUM_P20 REAL)")));
+            QVERIFY(
+                db.exec(QStringLiteral("CREATE TABLE SSPCP (CAR TEXT, KOD_JP20 TEXT DEFAULT 'BPP', JUM_P20 REAL)")));
+            QVERIFY(
+                db.exec(QStringLiteral("CREATE TABLE tmpSSPCP (CAR TEXT, KOD_JP20 TEXT DEFAULT 'BPP', JUM_P20 REAL)")));
         }
         const ToolRun first = runTool(QStringLiteral("skemaup"), {QStringLiteral("--data-dir"), dir.path()});
         QCOMPARE(first.exitCode, 0);

@@ -105,9 +105,15 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("plain box") << "txtNAM_IM" << "pt maju-jaya 1" << "PT MAJU-JAYA 1";
-        QTest::newRow("password keeps case") << "txtPassword" << "RaHasia" << "RaHasia";
-        QTest::newRow("opted out") << "txtKept" << "Budi" << "Budi";
+        QTest::newRow("plain box") << "txtNAM_IM"
+                                   << "pt maju-jaya 1"
+                                   << "PT MAJU-JAYA 1";
+        QTest::newRow("password keeps case") << "txtPassword"
+                                             << "RaHasia"
+                                             << "RaHasia";
+        QTest::newRow("opted out") << "txtKept"
+                                   << "Budi"
+                                   << "Budi";
     }
 
     void typedLettersAreUpperCased()
@@ -167,11 +173,21 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("whileTyping");
         QTest::addColumn<QString>("afterLeaving");
-        QTest::newRow("plain digits") << "1500000" << "1500000" << "1.500.000";
-        QTest::newRow("letters dropped") << "12ab34" << "1234" << "1.234";
-        QTest::newRow("decimal comma rounds") << "1.234,6" << "1.234,6" << "1.235";
-        QTest::newRow("fresh entry stops at 15") << "12345678901234567" << "123456789012345" << "123.456.789.012.345";
-        QTest::newRow("nothing typed") << "" << "" << "0";
+        QTest::newRow("plain digits") << "1500000"
+                                      << "1500000"
+                                      << "1.500.000";
+        QTest::newRow("letters dropped") << "12ab34"
+                                         << "1234"
+                                         << "1.234";
+        QTest::newRow("decimal comma rounds") << "1.234,6"
+                                              << "1.234,6"
+                                              << "1.235";
+        QTest::newRow("fresh entry stops at 15") << "12345678901234567"
+                                                 << "123456789012345"
+                                                 << "123.456.789.012.345";
+        QTest::newRow("nothing typed") << ""
+                                       << ""
+                                       << "0";
     }
 
     void amountBoxReformatsOnLeaving()
@@ -209,13 +225,27 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("two-digit year") << "010203" << "01-02-2003" << "";
-        QTest::newRow("last century") << "010299" << "01-02-1999" << "";
-        QTest::newRow("other characters dropped") << "ab01/02/2024" << "01-02-2024" << "";
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("too short") << "3102" << "3102" << "Invalid date";
-        QTest::newRow("31 February") << "31022024" << "31022024" << " Invalid date";
-        QTest::newRow("month 13") << "01132020" << "01132020" << " Format Data dd/MM/yyyy ";
+        QTest::newRow("two-digit year") << "010203"
+                                        << "01-02-2003"
+                                        << "";
+        QTest::newRow("last century") << "010299"
+                                      << "01-02-1999"
+                                      << "";
+        QTest::newRow("other characters dropped") << "ab01/02/2024"
+                                                  << "01-02-2024"
+                                                  << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("too short") << "3102"
+                                   << "3102"
+                                   << "Invalid date";
+        QTest::newRow("31 February") << "31022024"
+                                     << "31022024"
+                                     << " Invalid date";
+        QTest::newRow("month 13") << "01132020"
+                                  << "01132020"
+                                  << " Format Data dd/MM/yyyy ";
     }
 
     void dateBoxCheckOnLeaving()

@@ -1,8 +1,8 @@
 #pragma once
 #include "ConsolePrompter.h"
 #include "core/Clock.h"
-#include "db/Database.h"
 #include "core/Session.h"
+#include "db/Database.h"
 
 #include <memory>
 

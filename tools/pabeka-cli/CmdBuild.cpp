@@ -1,9 +1,6 @@
 #include "CliCommand.h"
 #include "CliSession.h"
-#include "comm/StatusLogReader.h"
-#include "edifact/EdifactWorkflow.h"
-#include "edifact/FlatFileWriter.h"
-#include "edifact/TranslatorRunner.h"
+#include "comm/SlipRoad.h"
 
 namespace {
 int runBuild(const QStringList& args)
@@ -14,17 +11,14 @@ int runBuild(const QStringList& args)
     CliSession cli(args);
     if (!cli.open())
         return 1;
-    Session& session = cli.session();
-    TranslatorRunner runner(session);
-    runner.setStatusLogReader([&session](const QString& log) { StatusLogReader(session).ReadStatusLog(log); });
-    FlatFileWriter writer(session, runner);
-    EdifactWorkflow workflow(session, writer, runner);
+    SlipRoad road(cli.session());
+    EdifactWorkflow& workflow = road.workflow();
     if (!workflow.checkBuildReady())
         return 1;
     bool allBuilt = true;
     for (const QString& car : cars) {
-        const EdifactWorkflow::Result r = workflow.buildSlip(car);
-        Cli::out() << car << ": " << QString(r.text).replace(QLatin1String("\r\n"), QLatin1String(" ")).trimmed()
+        const Outcome r = workflow.buildSlip(car);
+        Cli::out() << car << ": " << QString(r.message).replace(QLatin1String("\r\n"), QLatin1String(" ")).trimmed()
                    << Qt::endl;
         allBuilt = allBuilt && r.ok;
     }

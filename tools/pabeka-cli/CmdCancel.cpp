@@ -1,8 +1,6 @@
 #include "CliCommand.h"
 #include "CliSession.h"
-#include "edifact/EdifactWorkflow.h"
-#include "edifact/FlatFileWriter.h"
-#include "edifact/TranslatorRunner.h"
+#include "comm/SlipRoad.h"
 
 namespace {
 int runCancel(const QStringList& args)
@@ -13,15 +11,14 @@ int runCancel(const QStringList& args)
     CliSession cli(args);
     if (!cli.open())
         return 1;
-    TranslatorRunner runner(cli.session());
-    FlatFileWriter writer(cli.session(), runner);
-    EdifactWorkflow workflow(cli.session(), writer, runner);
+    SlipRoad road(cli.session());
+    EdifactWorkflow& workflow = road.workflow();
     if (!workflow.checkCancelReady())
         return 1;
     bool allCancelled = true;
     for (const QString& car : cars) {
-        const EdifactWorkflow::Result r = workflow.cancelSlip(car);
-        Cli::out() << car << ": " << r.text << Qt::endl;
+        const Outcome r = workflow.cancelSlip(car);
+        Cli::out() << car << ": " << r.message << Qt::endl;
         allCancelled = allCancelled && r.ok;
     }
     return allCancelled ? 0 : 1;

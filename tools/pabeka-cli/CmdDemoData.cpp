@@ -10,7 +10,8 @@ int runDemoData(const QStringList& args)
     bool ok = false;
     const int count = Cli::option(args, QStringLiteral("--slips")).toInt(&ok);
     if (!ok || count < 0)
-        return Cli::usageError(QStringLiteral("demo-data"), QStringLiteral("--slips harus bilangan bulat 0 atau lebih."));
+        return Cli::usageError(QStringLiteral("demo-data"),
+                               QStringLiteral("--slips harus bilangan bulat 0 atau lebih."));
     const quint32 seed = Cli::option(args, QStringLiteral("--seed")).isEmpty()
                              ? 1u
                              : Cli::option(args, QStringLiteral("--seed")).toUInt();

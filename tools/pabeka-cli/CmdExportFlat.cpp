@@ -1,7 +1,6 @@
 #include "CliCommand.h"
 #include "CliSession.h"
-#include "edifact/FlatFileWriter.h"
-#include "edifact/TranslatorRunner.h"
+#include "comm/SlipRoad.h"
 
 #include <QDir>
 
@@ -15,8 +14,8 @@ int runExportFlat(const QStringList& args)
     CliSession cli(args);
     if (!cli.open())
         return 1;
-    TranslatorRunner runner(cli.session());
-    FlatFileWriter writer(cli.session(), runner);
+    SlipRoad road(cli.session());
+    FlatFileWriter& writer = road.writer();
     QString file;
     if (!writer.WriteBatchFlat(cars, QDir(dir).absolutePath(), &file)) {
         Cli::err() << "Proses create Flat GAGAL: " << writer.lastError() << Qt::endl;

@@ -1,8 +1,8 @@
 #include "CliCommand.h"
 #include "PasswordInput.h"
 #include "TranslatorInstall.h"
-#include "db/Database.h"
 #include "core/DataFolder.h"
+#include "db/Database.h"
 #include "setup/NewInstallation.h"
 
 #include <QDir>
@@ -44,8 +44,8 @@ int runInit(const QStringList& args)
             !installTranslatorStandIn(db, dataDir, translatorDir, &error)) {
             Cli::err() << "Database sudah dibuat, tetapi translator simulasi gagal dipasang: "
                        << (error.isEmpty() ? db.lastError() : error) << Qt::endl
-                       << "Ulangi dengan: pabeka-cli install-translator --data-dir " << dataDir
-                       << " --translator-dir " << translatorDir << Qt::endl;
+                       << "Ulangi dengan: pabeka-cli install-translator --data-dir " << dataDir << " --translator-dir "
+                       << translatorDir << Qt::endl;
             return 1;
         }
         translatorNote = QStringLiteral("Translator simulasi: ") + translatorDir;
@@ -57,11 +57,12 @@ int runInit(const QStringList& args)
     return 0;
 }
 
-CliCommandRegistrar reg({QStringLiteral("init"),
-                         QStringLiteral("--data-dir DIR [--admin-user NAMA] [--admin-password PASSWORD] "
-                                        "[--admin-name NAMA] [--db-password PASSWORD] [--upgrade] [--translator-dir DIR]"),
-                         QStringLiteral("Membuat database baru beserta Administrator pertama (password ditanyakan "
-                                        "bila tidak disebut). --upgrade: start pertama memindahkan data Pabeka lama. "
-                                        "--translator-dir: memasang translator simulasi."),
-                         runInit});
+CliCommandRegistrar
+    reg({QStringLiteral("init"),
+         QStringLiteral("--data-dir DIR [--admin-user NAMA] [--admin-password PASSWORD] "
+                        "[--admin-name NAMA] [--db-password PASSWORD] [--upgrade] [--translator-dir DIR]"),
+         QStringLiteral("Membuat database baru beserta Administrator pertama (password ditanyakan "
+                        "bila tidak disebut). --upgrade: start pertama memindahkan data Pabeka lama. "
+                        "--translator-dir: memasang translator simulasi."),
+         runInit});
 } // namespace

@@ -1,7 +1,7 @@
 #include "TranslatorInstall.h"
 
-#include "db/Database.h"
 #include "core/Settings.h"
+#include "db/Database.h"
 #include "db/Transaction.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 QStringList SchemaUpgrade::statements()
 {
     // SQLite sets a column's default as part of adding it, so "add" and "set default" are one statement.
-    const QList<QPair<int, QString>> lines{{21, QStringLiteral("ADD")}, {22, QStringLiteral("CVD")},
-                                           {23, QStringLiteral("SGD")}};
+    const QList<QPair<int, QString>> lines{
+        {21, QStringLiteral("ADD")}, {22, QStringLiteral("CVD")}, {23, QStringLiteral("SGD")}};
     QStringList sql;
     for (const QString& table : {QStringLiteral("SSPCP"), QStringLiteral("tmpSSPCP")}) {
         for (const auto& [line, code] : lines) {

@@ -1,8 +1,8 @@
 // skemaup: run once on an older database to add levy lines 21 to 23 to the slip tables.
 #include "SchemaUpgrade.h"
 #include "core/DataFolder.h"
-#include "db/Database.h"
 #include "core/FileHelpers.h"
+#include "db/Database.h"
 
 #include <QAbstractButton>
 #include <QApplication>

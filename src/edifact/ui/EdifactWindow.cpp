@@ -1,9 +1,9 @@
 #include "edifact/ui/EdifactWindow.h"
 
+#include "comm/SlipRoad.h"
 #include "core/Session.h"
+#include "core/SlipStatus.h"
 #include "edifact/EdifactBatch.h"
-#include "edifact/TranslatorRunner.h"
-#include "edifact/ui/EdifactSingle.h"
 #include "widgets/CheckBoxList.h"
 
 #include <QApplication>
@@ -168,8 +168,8 @@ EdifactWindow::EdifactWindow(Session& session, QWidget* parent)
 
 void EdifactWindow::loadBuildTab()
 {
-    TranslatorRunner runner(m_session);
-    const QList<EdifactBatch::Row> slips = EdifactBatch(m_session, runner).slips(QStringLiteral("READY"));
+    SlipRoad road(m_session);
+    const QList<EdifactBatch::Row> slips = EdifactBatch(road).slips(SlipStatus::Ready);
     m_buildList->setRows(checkedRows(slips, true));
     m_readyCount->setText(kReadyPrefix + QString::number(slips.size()));
     const bool any = !slips.isEmpty();
@@ -181,8 +181,8 @@ void EdifactWindow::loadBuildTab()
 
 void EdifactWindow::loadCancelTab()
 {
-    TranslatorRunner runner(m_session);
-    const QList<EdifactBatch::Row> slips = EdifactBatch(m_session, runner).slips(QStringLiteral("QUEUED"));
+    SlipRoad road(m_session);
+    const QList<EdifactBatch::Row> slips = EdifactBatch(road).slips(SlipStatus::Queued);
     m_cancelList->setRows(checkedRows(slips, false));
     setQueuedCount(static_cast<int>(slips.size()));
     const bool any = !slips.isEmpty();
@@ -207,13 +207,12 @@ void EdifactWindow::showTab(int index)
 
 void EdifactWindow::buildChecked()
 {
-    TranslatorRunner runner(m_session);
-    EdifactSingle::readStatusLogs(m_session, runner);
-    QList<EdifactBatch::Outcome> outcomes;
+    SlipRoad road(m_session);
+    QList<EdifactBatch::SlipOutcome> outcomes;
     const int column = resultColumn();
-    EdifactBatch(m_session, runner)
-        .build(m_buildList->checkedKeys(), outcomes, [this, column](const EdifactBatch::Outcome& outcome) {
-            m_buildList->setCellText(m_buildList->rowOfKey(outcome.car), column, outcome.text);
+    EdifactBatch(road).build(
+        m_buildList->checkedKeys(), outcomes, [this, column](const EdifactBatch::SlipOutcome& slip) {
+            m_buildList->setCellText(m_buildList->rowOfKey(slip.car), column, slip.outcome.message);
         });
     // The lists stay as they were: "&Refresh" shows the new states.
     m_buildList->view()->resizeColumnToContents(column);
@@ -221,9 +220,9 @@ void EdifactWindow::buildChecked()
 
 void EdifactWindow::cancelChecked()
 {
-    TranslatorRunner runner(m_session);
-    QList<EdifactBatch::Outcome> outcomes;
-    if (EdifactBatch(m_session, runner).cancel(m_cancelList->checkedKeys(), outcomes))
+    SlipRoad road(m_session);
+    QList<EdifactBatch::SlipOutcome> outcomes;
+    if (EdifactBatch(road).cancel(m_cancelList->checkedKeys(), outcomes))
         loadCancelTab();
 }
 

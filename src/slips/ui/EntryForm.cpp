@@ -1,7 +1,7 @@
 #include "slips/ui/EntryForm.h"
 
-#include "core/Session.h"
 #include "core/AmountText.h"
+#include "core/Session.h"
 #include "slips/ResponseHistory.h"
 #include "slips/SlipBinding.h"
 #include "slips/SlipControls.h"
@@ -110,10 +110,9 @@ void EntryForm::connectControls()
         present();
     });
     connect(m_panel->historyButton(), &QPushButton::clicked, this, [this] {
-        emit historyRequested(ResponseHistory::reference(fieldText(SlipControls::BankCode),
-                                                         fieldText(SlipControls::BankLocation),
-                                                         fieldText(SlipControls::Reference),
-                                                         fieldText(SlipControls::ReceiptDate)));
+        emit historyRequested(
+            ResponseHistory::reference(fieldText(SlipControls::BankCode), fieldText(SlipControls::BankLocation),
+                                       fieldText(SlipControls::Reference), fieldText(SlipControls::ReceiptDate)));
     });
 }
 
@@ -381,8 +380,8 @@ SlipEntry::SaveResult EntryForm::saveFields()
 {
     // F3 does not take the focus out of the box being typed in, so that box's leaving rules
     // (a date check, a reference padded to six digits, a reformatted amount) run here first.
-    if (auto* box = qobject_cast<QLineEdit*>(focusWidget()); box && !m_locked && !box->isReadOnly() &&
-                                                             m_panel->boxes().contains(box->objectName())) {
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget());
+        box && !m_locked && !box->isReadOnly() && m_panel->boxes().contains(box->objectName())) {
         if (auto* date = qobject_cast<DateBox*>(box)) {
             if (!date->checkEntry())
                 return {};

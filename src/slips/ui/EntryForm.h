@@ -1,8 +1,8 @@
 #pragma once
-#include "widgets/RecordBrowser.h"
 #include "slips/SlipEntry.h"
 #include "slips/SlipFieldRules.h"
 #include "slips/ui/InfoWindow.h"
+#include "widgets/RecordBrowser.h"
 
 #include <QMap>
 #include <QPointer>

@@ -1,11 +1,11 @@
 // The office, payer and account-detail lookups, and the response history of a slip.
 #include "db/Database.h"
-#include "slips/lookups/LookupTableModel.h"
-#include "slips/lookups/ReferenceSearch.h"
-#include "slips/lookups/fdaftar_detakun.h"
-#include "slips/lookups/fdaftar_im.h"
-#include "slips/lookups/fdaftar_kpbc.h"
-#include "slips/lookups/fhistory_respon.h"
+#include "slips/ReferenceSearch.h"
+#include "slips/ui/AccountDetailLookup.h"
+#include "slips/ui/LookupTableModel.h"
+#include "slips/ui/OfficeLookup.h"
+#include "slips/ui/PayerLookup.h"
+#include "slips/ui/ResponseHistoryWindow.h"
 #include "support/TestSession.h"
 
 #include <QLabel>
@@ -69,7 +69,7 @@ private slots:
         addOffice(t, "050100", "BELAWAN", "EDI050100", "KPPBC D'ARC BELAWAN");
         addOffice(t, "040300", "TANJUNG PRIOK", "EDI040300", "KPU TANJUNG PRIOK");
         addOffice(t, "040400", "MERAK", "EDI040400", "KPPBC MERAK");
-        fdaftar_kpbc w(t.session(), code, nullptr);
+        OfficeLookup w(t.session(), code, nullptr);
         w.secondBox()->setText(name);
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdCari")), Qt::LeftButton);
         QCOMPARE(column(w, 0), codes);
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(t.ok());
         addOffice(t, "040300", "TANJUNG PRIOK", "EDI040300", "KPU TANJUNG PRIOK");
         addOffice(t, "040400", "MERAK", "EDI040400", "KPPBC MERAK");
-        fdaftar_kpbc w(t.session(), QString(), nullptr);
+        OfficeLookup w(t.session(), QString(), nullptr);
         QCOMPARE(w.windowTitle(), QStringLiteral("Hasil Pencarian"));
         QCOMPARE(w.model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("K.P.B.C"));
         QSignalSpy spy(&w, &LookupWindow::chosen);
@@ -106,7 +106,7 @@ private slots:
     {
         TestSession t;
         QVERIFY(t.ok());
-        fdaftar_kpbc w(t.session(), QStringLiteral("TIDAK ADA"), nullptr);
+        OfficeLookup w(t.session(), QStringLiteral("TIDAK ADA"), nullptr);
         QSignalSpy spy(&w, &LookupWindow::chosen);
         w.show();
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdPilih")), Qt::LeftButton);
@@ -121,7 +121,7 @@ private slots:
         addPayer(t, "PT SINAR JAYA", 5, "012345678901000");
         addPayer(t, "CV MAJU", 3, "3171000000000001");
         addPayer(t, "PT SINAR TERANG", 5, "019999999999000");
-        fdaftar_im w(t.session(), QStringLiteral("SINAR"), nullptr);
+        PayerLookup w(t.session(), QStringLiteral("SINAR"), nullptr);
         QCOMPARE(column(w, 0), (QStringList{"PT SINAR JAYA", "PT SINAR TERANG"}));
         QCOMPARE(w.model()->row(0).value(1), QStringLiteral("NPWP"));
         QCOMPARE(w.model()->row(0).value(2), QStringLiteral("01.234.567.8-901.000"));
@@ -190,7 +190,7 @@ private slots:
         QFETCH(QStringList, codes);
         TestSession t;
         QVERIFY(t.ok());
-        fdaftar_detakun w(t.session(), code, account, kind, QStringLiteral("1.000"), nullptr);
+        AccountDetailLookup w(t.session(), code, account, kind, QStringLiteral("1.000"), nullptr);
         w.secondBox()->setText(description);
         w.search();
         QCOMPARE(column(w, 1), codes);
@@ -221,7 +221,7 @@ private slots:
         // A detail of its own, listed whatever the account, so that the choice is what is tested.
         t.db().exec(QStringLiteral("insert into KOD_DETAKUN (kode, Value, ref, IMPOR) values ('Z', 'Uji', ?, '1')"),
                     {account});
-        fdaftar_detakun w(t.session(), QStringLiteral("Z"), account, QStringLiteral("01-IMPOR"), amount, nullptr);
+        AccountDetailLookup w(t.session(), QStringLiteral("Z"), account, QStringLiteral("01-IMPOR"), amount, nullptr);
         QCOMPARE(w.rowCount(), 1);
         QSignalSpy spy(&w, &LookupWindow::chosen);
         w.show();
@@ -250,7 +250,7 @@ private slots:
                              "SSPCP DITERIMA", ""});
         t.db().exec(insert, {"2026-03-04 10:00:00", "00801010000422026030", "2026-03-04", "", "", "", "100", "", ""});
 
-        fhistory_respon w(t.session(), ref, nullptr);
+        ResponseHistoryWindow w(t.session(), ref, nullptr);
         QCOMPARE(w.windowTitle(), QStringLiteral("History Respon"));
         QCOMPARE(w.model()->rowCount(), 2);
         QCOMPARE(w.model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Isi Respon 1"));
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(w.key(1), QStringLiteral("2026-03-02 09:00:002"));
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblJumlah"))->text(), QStringLiteral("Ditemukan : 2 Respon"));
 
-        QSignalSpy spy(&w, &fhistory_respon::responseReportRequested);
+        QSignalSpy spy(&w, &ResponseHistoryWindow::responseReportRequested);
         w.list()->setCurrentIndex(w.model()->index(1, 0));
         w.printChosen();
         QCOMPARE(spy.size(), 1);
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(spy.first().value(1).toString(), QStringLiteral("Reject Validasi"));
         QCOMPARE(spy.first().value(2).toString(), w.key(1));
 
-        fhistory_respon empty(t.session(), QStringLiteral("TIDAK ADA"), nullptr);
+        ResponseHistoryWindow empty(t.session(), QStringLiteral("TIDAK ADA"), nullptr);
         empty.printChosen();
         QCOMPARE(t.prompter().texts(), QStringList{QStringLiteral("Pilih data terlebihdahulu")});
     }

@@ -1,9 +1,9 @@
-#include "slips/lookups/fdaftar_im.h"
+#include "slips/ui/PayerLookup.h"
 
 #include "core/Session.h"
-#include "slips/lookups/ReferenceSearch.h"
+#include "slips/ReferenceSearch.h"
 
-fdaftar_im::fdaftar_im(Session& session, const QString& filter, QWidget* parent)
+PayerLookup::PayerLookup(Session& session, const QString& filter, QWidget* parent)
     : LookupWindow(session, QStringLiteral("fdaftar_im"), QStringLiteral("Perusahaan"),
                    QStringLiteral("Masukkan nama atau identitas dari importir untuk melakukan pencarian. Klik 2 kali "
                                   "atau tekan tombol ENTER untuk memilih data tersebut."),
@@ -15,12 +15,12 @@ fdaftar_im::fdaftar_im(Session& session, const QString& filter, QWidget* parent)
     searchNow();
 }
 
-QList<QStringList> fdaftar_im::rowsFor(const QString& first, const QString& second)
+QList<QStringList> PayerLookup::rowsFor(const QString& first, const QString& second)
 {
     return ReferenceSearch::payers(m_session.db, first, second);
 }
 
-QMap<QString, QString> fdaftar_im::valuesOf(const QStringList& row)
+QMap<QString, QString> PayerLookup::valuesOf(const QStringList& row)
 {
     return ReferenceSearch::payerChoice(row);
 }

@@ -1,9 +1,9 @@
-#include "slips/lookups/fdaftar_kpbc.h"
+#include "slips/ui/OfficeLookup.h"
 
 #include "core/Session.h"
-#include "slips/lookups/ReferenceSearch.h"
+#include "slips/ReferenceSearch.h"
 
-fdaftar_kpbc::fdaftar_kpbc(Session& session, const QString& filter, QWidget* parent)
+OfficeLookup::OfficeLookup(Session& session, const QString& filter, QWidget* parent)
     : LookupWindow(session, QStringLiteral("fdaftar_kpbc"), QStringLiteral("KPBC"),
                    QStringLiteral("Masukkan kode atau Nama dari KPBC untuk melakukan pencarian. Klik 2 kali atau "
                                   "tekan tombol ENTER untuk memilih data tersebut."),
@@ -14,12 +14,12 @@ fdaftar_kpbc::fdaftar_kpbc(Session& session, const QString& filter, QWidget* par
     searchNow();
 }
 
-QList<QStringList> fdaftar_kpbc::rowsFor(const QString& first, const QString& second)
+QList<QStringList> OfficeLookup::rowsFor(const QString& first, const QString& second)
 {
     return ReferenceSearch::offices(m_session.db, first, second);
 }
 
-QMap<QString, QString> fdaftar_kpbc::valuesOf(const QStringList& row)
+QMap<QString, QString> OfficeLookup::valuesOf(const QStringList& row)
 {
     return ReferenceSearch::officeChoice(row);
 }

@@ -1,13 +1,13 @@
-#include "slips/lookups/fhistory_respon.h"
+#include "slips/ui/ResponseHistoryWindow.h"
 
-#include "db/Database.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "db/Database.h"
 #include "db/Statement.h"
 #include "slips/ResponseHistory.h"
 #include "slips/SlipsLog.h"
-#include "slips/lookups/LookupTableModel.h"
-#include "slips/lookups/ReadOnlyList.h"
+#include "slips/ui/LookupTableModel.h"
+#include "slips/ui/ReadOnlyList.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,7 +32,7 @@ constexpr int kKindColumn = 4;
 constexpr int kKeyColumn = 11;
 } // namespace
 
-fhistory_respon::fhistory_respon(Session& session, const QString& nomRef, QWidget* parent)
+ResponseHistoryWindow::ResponseHistoryWindow(Session& session, const QString& nomRef, QWidget* parent)
     : QWidget(parent), m_session(session), m_view(new QTreeView(this)), m_model(new LookupTableModel(columns(), this)),
       m_count(new QLabel(this))
 {
@@ -79,7 +79,7 @@ fhistory_respon::fhistory_respon(Session& session, const QString& nomRef, QWidge
     layout->addLayout(bottom);
     resize(900, 360);
 
-    connect(m_view, &QTreeView::doubleClicked, this, &fhistory_respon::printChosen);
+    connect(m_view, &QTreeView::doubleClicked, this, &ResponseHistoryWindow::printChosen);
     connect(close, &QPushButton::clicked, this, [this] {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
             frame->close();
@@ -88,12 +88,12 @@ fhistory_respon::fhistory_respon(Session& session, const QString& nomRef, QWidge
     });
 }
 
-QString fhistory_respon::key(int row) const
+QString ResponseHistoryWindow::key(int row) const
 {
     return row >= 0 && row < m_model->rowCount() ? m_model->row(row).value(kKeyColumn) : QString();
 }
 
-void fhistory_respon::printChosen()
+void ResponseHistoryWindow::printChosen()
 {
     if (m_model->rowCount() == 0) {
         m_session.prompter.info(QStringLiteral("Pabeka"), QStringLiteral("Pilih data terlebihdahulu"));

@@ -1,8 +1,7 @@
 #pragma once
 #include <QString>
 
-struct Session;
-class TranslatorRunner;
+class EdifactRoad;
 
 // "Batal/Bentuk EDIFACT" on the slip the entry form shows, and the single cancel behind it: one
 // slip at a time, with its questions and messages through the session's prompter. The caller
@@ -18,12 +17,9 @@ public:
 
     // Builds a READY slip or cancels a QUEUED one after asking; refuses EDIT, DELIVERED and
     // COMPLETED slips; any other status does nothing.
-    static FormAction run(Session& session, const QString& car);
+    static FormAction run(EdifactRoad& road, const QString& car);
 
     // The single cancel: the checks before a cancel, then the translator takes the slip's message
     // back. Says nothing about the outcome; the slip's status tells it.
-    static void cancel(Session& session, const QString& car);
-
-    // Hands the status log of every successful build to the communication subsystem's reader.
-    static void readStatusLogs(Session& session, TranslatorRunner& runner);
+    static void cancel(EdifactRoad& road, const QString& car);
 };

@@ -1,4 +1,4 @@
-#include "slips/lookups/ReadOnlyList.h"
+#include "slips/ui/ReadOnlyList.h"
 
 #include <QHeaderView>
 #include <QTreeView>

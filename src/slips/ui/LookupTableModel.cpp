@@ -1,4 +1,4 @@
-#include "slips/lookups/LookupTableModel.h"
+#include "slips/ui/LookupTableModel.h"
 
 #include <algorithm>
 

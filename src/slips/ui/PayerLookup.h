@@ -1,16 +1,17 @@
 #pragma once
-#include "slips/lookups/LookupWindow.h"
+#include "slips/ui/LookupWindow.h"
 
 // Importers and payers by name and identity (NPWP), opened by the entry form in its mode "1". The
 // choice fills the payer's NPWP, name, address and postal code; the entry form then puts the
 // focus back on txtNPWP_IM, whose leaving rule completes the payer's codes.
-class fdaftar_im : public LookupWindow
+// The window keeps the object name fdaftar_im by which tests and the main window find it.
+class PayerLookup : public LookupWindow
 {
     Q_OBJECT
 
 public:
     // `filter` is the starting text of the name box.
-    fdaftar_im(Session& session, const QString& filter, QWidget* parent = nullptr);
+    PayerLookup(Session& session, const QString& filter, QWidget* parent = nullptr);
 
 protected:
     QList<QStringList> rowsFor(const QString& first, const QString& second) override;

@@ -1,11 +1,11 @@
-#include "slips/lookups/fdaftar_detakun.h"
+#include "slips/ui/AccountDetailLookup.h"
 
 #include "core/Prompter.h"
 #include "core/Session.h"
-#include "slips/lookups/ReferenceSearch.h"
+#include "slips/ReferenceSearch.h"
 
-fdaftar_detakun::fdaftar_detakun(Session& session, const QString& filter, const QString& account,
-                                 const QString& receiptKind, const QString& lineAmount, QWidget* parent)
+AccountDetailLookup::AccountDetailLookup(Session& session, const QString& filter, const QString& account,
+                                         const QString& receiptKind, const QString& lineAmount, QWidget* parent)
     : LookupWindow(session, QStringLiteral("fdaftar_detakun"), QStringLiteral("Detil Akun"),
                    QStringLiteral("Masukkan kode atau Uraian untuk melakukan pencarian. Klik 2 kali atau tekan "
                                   "tombol ENTER untuk memilih data tersebut."),
@@ -17,12 +17,12 @@ fdaftar_detakun::fdaftar_detakun(Session& session, const QString& filter, const 
     searchNow();
 }
 
-QList<QStringList> fdaftar_detakun::rowsFor(const QString& first, const QString& second)
+QList<QStringList> AccountDetailLookup::rowsFor(const QString& first, const QString& second)
 {
     return ReferenceSearch::details(m_session.db, m_account, m_receiptKind, first, second);
 }
 
-QMap<QString, QString> fdaftar_detakun::valuesOf(const QStringList& row)
+QMap<QString, QString> AccountDetailLookup::valuesOf(const QStringList& row)
 {
     if (m_account.isEmpty()) {
         m_session.prompter.error(QStringLiteral("Pabeka"), QStringLiteral("Data tidak ada !"));

@@ -6,15 +6,15 @@ class QLabel;
 class QTreeView;
 struct Session;
 
-// "History Respon": every response a slip received, newest first, by the reference responses
-// carry (bank code, location, reference and receipt date yyyymmdd). A double click asks for the
-// report of the chosen response; the report itself is not this window's business.
-class fhistory_respon : public QWidget
+// "History Respon" (object name fhistory_respon): every response a slip received, newest first, by the reference
+// responses carry (bank code, location, reference and receipt date yyyymmdd). A double click asks for the report of the
+// chosen response; the report itself is not this window's business.
+class ResponseHistoryWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    fhistory_respon(Session& session, const QString& nomRef, QWidget* parent = nullptr);
+    ResponseHistoryWindow(Session& session, const QString& nomRef, QWidget* parent = nullptr);
 
     QTreeView* list() const { return m_view; }
     LookupTableModel* model() const { return m_model; }

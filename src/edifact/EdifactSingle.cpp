@@ -1,66 +1,55 @@
-#include "edifact/ui/EdifactSingle.h"
+#include "edifact/EdifactSingle.h"
 
-#include "comm/StatusLogReader.h"
-#include "db/Database.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "core/SlipStatus.h"
+#include "db/Database.h"
 #include "edifact/EdifactLog.h"
-#include "edifact/EdifactWorkflow.h"
-#include "edifact/FlatFileWriter.h"
-#include "edifact/TranslatorRunner.h"
+#include "edifact/EdifactRoad.h"
 
 namespace {
 const QString kQuestionTitle = QStringLiteral("EDIFACT");
 }
 
-void EdifactSingle::readStatusLogs(Session& session, TranslatorRunner& runner)
+EdifactSingle::FormAction EdifactSingle::run(EdifactRoad& road, const QString& car)
 {
-    runner.setStatusLogReader([&session](const QString& path) { StatusLogReader(session).ReadStatusLog(path); });
-}
-
-EdifactSingle::FormAction EdifactSingle::run(Session& session, const QString& car)
-{
+    Session& session = road.session();
     const QString status = session.db.lookup(QStringLiteral("select TRA as value_1 from SSPCP where CAR = ?"), {car});
-    if (status == QLatin1String("EDIT") || status == QLatin1String("COMPLETED") ||
-        status == QLatin1String("DELIVERED")) {
+    const std::optional<SlipStatus> known = SlipStatuses::fromText(status);
+    if (known == SlipStatus::Edit || known == SlipStatus::Completed || known == SlipStatus::Delivered) {
         session.prompter.message(QStringLiteral("Pabeka"), QStringLiteral("Status dokumen ") + status +
                                                                QStringLiteral(" tidak bisa dibentuk EDIFACT"));
         return FormAction::None;
     }
-    if (status == QLatin1String("READY")) {
+    if (known == SlipStatus::Ready) {
         if (!session.prompter.question(kQuestionTitle,
                                        QStringLiteral("Dokumen Bersetatus READY,Bentuk EDIFACT dokumen ini?")))
             return FormAction::None;
-        TranslatorRunner runner(session);
-        readStatusLogs(session, runner);
-        FlatFileWriter writer(session, runner);
         QString message;
         // Not quiet: the writer shows its own failures.
-        if (!writer.WriteSingleFlat(car, false, message))
+        if (!road.writer().WriteSingleFlat(car, false, message))
             return FormAction::None;
         session.prompter.info(kQuestionTitle, QStringLiteral("Pembetukan dokumen EDIFACT selesai"));
         return FormAction::ShowFields;
     }
-    if (status == QLatin1String("QUEUED")) {
+    if (known == SlipStatus::Queued) {
         if (!session.prompter.question(kQuestionTitle,
                                        QStringLiteral("Dokumen Bersetatus QUEUED,Batal EDIFACT dokumen ini?")))
             return FormAction::None;
-        cancel(session, car);
+        cancel(road, car);
         return FormAction::Reload;
     }
     return FormAction::None;
 }
 
-void EdifactSingle::cancel(Session& session, const QString& car)
+void EdifactSingle::cancel(EdifactRoad& road, const QString& car)
 {
-    TranslatorRunner runner(session);
-    FlatFileWriter writer(session, runner);
-    EdifactWorkflow workflow(session, writer, runner);
+    EdifactWorkflow& workflow = road.workflow();
     if (!workflow.checkCancelReady())
         return;
     if (car.trimmed().isEmpty())
         return;
-    const EdifactWorkflow::Result r = workflow.cancelSlip(car);
+    const Outcome r = workflow.cancelSlip(car);
     if (!r.ok)
-        qCWarning(lcEdifact).noquote() << "single cancel of" << car << ":" << r.text;
+        qCWarning(lcEdifact).noquote() << "single cancel of" << car << ":" << r.message;
 }

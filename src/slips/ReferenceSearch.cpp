@@ -1,9 +1,9 @@
-#include "slips/lookups/ReferenceSearch.h"
+#include "slips/ReferenceSearch.h"
 
-#include "db/Database.h"
-#include "db/Statement.h"
 #include "core/AmountText.h"
 #include "core/CodeText.h"
+#include "db/Database.h"
+#include "db/Statement.h"
 #include "slips/SlipsLog.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "slips/lookups/LookupWindow.h"
+#include "slips/ui/LookupWindow.h"
 
-#include "slips/lookups/LookupTableModel.h"
-#include "slips/lookups/ReadOnlyList.h"
+#include "slips/ui/LookupTableModel.h"
+#include "slips/ui/ReadOnlyList.h"
 #include "widgets/FocusColours.h"
 
 #include <QEvent>
