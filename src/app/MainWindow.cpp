@@ -20,6 +20,7 @@
 #include "edifact/TranslatorRunner.h"
 #include "edifact/ui/EdifactWindow.h"
 #include "login/RoleRules.h"
+#include "reports/ui/flistsspcp.h"
 #include "widgets/RecordBrowser.h"
 
 #include <QCloseEvent>
@@ -30,6 +31,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTreeView>
 
 namespace {
 void showMenu(QMenu* menu, bool visible)
@@ -467,6 +469,40 @@ void MainWindow::runEntryFormCommand(const QString& command, bool fromToolbar)
 void MainWindow::slipCommonEnding()
 {
     m_slips->commonEnding();
+}
+
+QMdiSubWindow* MainWindow::searchFrame() const
+{
+    for (QMdiSubWindow* frame : m_mdi->subWindowList()) {
+        if (frame->widget() && frame->widget()->objectName() == QLatin1String("flistsspcp"))
+            return frame;
+    }
+    return nullptr;
+}
+
+void MainWindow::showSearchWindow()
+{
+    QMdiSubWindow* frame = searchFrame();
+    flistsspcp* list = frame ? qobject_cast<flistsspcp*>(frame->widget()) : nullptr;
+    if (!list) {
+        list = new flistsspcp(m_session);
+        connect(list, &flistsspcp::slipRequested, m_slips, &SlipModeController::showSlip);
+        // The list belongs to slip mode: closing it leaves the main menus as they are.
+        frame = openCentred(list, false);
+    } else {
+        frame->show();
+        list->show();
+        m_mdi->setActiveSubWindow(frame);
+    }
+    list->clearList();
+    list->search();
+    list->list()->setFocus();
+}
+
+void MainWindow::hideSearchWindow()
+{
+    if (QMdiSubWindow* frame = searchFrame())
+        frame->hide();
 }
 
 void MainWindow::notBuiltYet(const char* what, const QString& detail)

@@ -93,7 +93,10 @@ public slots:
     void showEdifactWindow();
     void showCommunicationWindow() { notBuiltYet("communication window"); }
     void startTranslator();
-    void showSearchWindow() { notBuiltYet("search window"); }
+    // "Pencarian": the one search list, emptied, shown and searching at once.
+    void showSearchWindow();
+    // Hides the search list (a report of the shown slip is on screen, or a slip was opened).
+    void hideSearchWindow();
     void showSettingsWindow() { notBuiltYet("settings window"); }
     void showGroupsWindow() { notBuiltYet("document-code groups window"); }
     void showKpbcWindow() { notBuiltYet("KPBC window"); }
@@ -118,6 +121,7 @@ private:
     void placeStatusPanel();
     void refreshWindowList();
     RecordBrowser* activeRecordBrowser() const;
+    QMdiSubWindow* searchFrame() const;
     void showEntryForm();
     // Windows still to be built keep their command, shortcut and access check working and, until
     // their window exists, only record that they were asked for.

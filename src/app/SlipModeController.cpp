@@ -6,6 +6,8 @@
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "edifact/EdifactSingle.h"
+#include "reports/ReportCatalog.h"
+#include "reports/ui/ReportPrinting.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipEditRule.h"
 #include "slips/ui/AccountDetailLookup.h"
@@ -28,17 +30,17 @@ SlipModeController::SlipModeController(MainWindow& window, Session& session)
 
 QString SlipModeController::printMissingMessage()
 {
-    return QStringLiteral("SSPCP yang akan diprint tidak ada");
+    return ReportCatalog::emptyMessage(ReportCatalog::Kind::Sspcp);
 }
 
 QString SlipModeController::recapMissingMessage()
 {
-    return QStringLiteral("Rekap untuk SSPCP yang akan diprint tidak ada");
+    return ReportCatalog::emptyMessage(ReportCatalog::Kind::Recap);
 }
 
 QString SlipModeController::responseMissingMessage()
 {
-    return QStringLiteral("Respon SSPCP belum ada");
+    return ReportCatalog::emptyMessage(ReportCatalog::Kind::Response);
 }
 
 EntryForm* SlipModeController::form() const
@@ -196,7 +198,24 @@ void SlipModeController::report(const QString& command)
                                    command == QLatin1String("rekap") ? recapMissingMessage() : printMissingMessage());
         return;
     }
-    qCWarning(lcApp).noquote() << "report" << command << "of" << f->getCAR() << "is not available in this build";
+    ReportCatalog::Request request;
+    request.kind = command == QLatin1String("preprint") ? ReportCatalog::Kind::Preprinted
+                   : command == QLatin1String("rekap")  ? ReportCatalog::Kind::Recap
+                   : command == QLatin1String("respon") ? ReportCatalog::Kind::Response
+                                                        : ReportCatalog::Kind::Sspcp;
+    request.selection = {f->getCAR()};
+    if (ReportPrinting::open(m_session, request, &m_window))
+        m_window.hideSearchWindow();
+}
+
+void SlipModeController::showSlip(const QString& car)
+{
+    showEntryForm();
+    EntryForm* f = form();
+    if (!f || m_window.isEditing())
+        return;
+    f->FromList(car);
+    commonEnding();
 }
 
 void SlipModeController::closeForm()
@@ -253,9 +272,10 @@ void SlipModeController::openHistory(const QString& nomRef)
     auto* history = new ResponseHistoryWindow(m_session, nomRef, &m_window);
     history->setWindowFlag(Qt::Window);
     history->setAttribute(Qt::WA_DeleteOnClose);
-    connect(
-        history, &ResponseHistoryWindow::responseReportRequested, this, [](const QString& car, const QString& kind) {
-            qCWarning(lcApp).noquote() << "response report" << kind << "of" << car << "is not available in this build";
-        });
+    connect(history, &ResponseHistoryWindow::responseReportRequested, this,
+            [this](const QString& car, const QString& kind, const QString& historyKey) {
+                if (ReportPrinting::openHistoryResponse(m_session, car, kind, historyKey, &m_window))
+                    m_window.hideSearchWindow();
+            });
     history->show();
 }

@@ -2,7 +2,7 @@
 
 #include "reports/ReportCanvas.h"
 #include "reports/ReportQuery.h"
-#include "slips/LevyLines.h"
+#include "core/LevyLines.h"
 
 namespace {
 constexpr double L = 10;  // left edge of the form

@@ -189,7 +189,7 @@ flistsspcp::flistsspcp(Session& session, QWidget* parent)
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
     layout->addWidget(m_statusBar);
-    resize(1340, 600);
+    setMinimumSize(900, 420);
 
     connect(options, &QButtonGroup::buttonToggled, this, [this] { chooseOption(); });
     connect(find, &QPushButton::clicked, this, &flistsspcp::search);
@@ -225,6 +225,11 @@ SlipSearch::Criteria flistsspcp::criteria() const
     c.number = m_number->text();
     c.status = m_status->currentText();
     return c;
+}
+
+QSize flistsspcp::sizeHint() const
+{
+    return QSize(1340, 600);
 }
 
 QString flistsspcp::itemsText() const

@@ -31,6 +31,8 @@ public:
     SlipSearch::Criteria criteria() const;
     // "n Items(s)" of the status bar.
     QString itemsText() const;
+    // Wide enough for every column of a slip on a 1366-pixel screen.
+    QSize sizeHint() const override;
 
 public slots:
     // "&Cari": empties the list and searches with the current criteria.

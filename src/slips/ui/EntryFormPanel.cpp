@@ -1,6 +1,6 @@
 #include "slips/ui/EntryFormPanel.h"
 
-#include "slips/LevyLines.h"
+#include "core/LevyLines.h"
 #include "slips/SlipBinding.h"
 #include "slips/SlipControls.h"
 #include "widgets/AmountBox.h"
