@@ -153,8 +153,8 @@ flistsspcp::flistsspcp(Session& session, QWidget* parent)
         const int cell = metrics.horizontalAdvance(QString::fromLatin1(kColumnSamples[c]));
         const int caption = headingMetrics.horizontalAdvance(SlipSearchModel::headings().at(c));
         // Room for the tick box in the first column, and the cell's margins everywhere.
-        const int extra = c == 0 ? 34 : 14;
-        header->resizeSection(c, std::max(cell, caption + 8) + extra);
+        const int extra = c == 0 ? 30 : 10;
+        header->resizeSection(c, std::max(cell, caption + 4) + extra);
     }
     // The two names share what the others leave of the list's width.
     header->setSectionResizeMode(SlipSearchModel::Document, QHeaderView::Stretch);
