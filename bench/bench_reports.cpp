@@ -1,6 +1,7 @@
 // The recap of 10,000 slips written to a PDF: reading the selection and drawing every page.
 // Target: under 3 s. Also times the SSPCP forms of 1,000 slips (one page each).
 // Usage: bench_reports [SLIPS] [FORMS]  (defaults 10000 and 1000; FORMS 0 skips the forms)
+#include "BenchSupport.h"
 #include "core/Clock.h"
 #include "db/Statement.h"
 #include "reports/ReportCatalog.h"
@@ -14,28 +15,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <ctime>
 
 namespace {
-qint64 cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-QString loadAverage()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().split(' ').value(0)) : QStringLiteral("?");
-}
-
 void timeReport(QTextStream& out, TestSession& t, ReportCatalog::Kind kind, const QStringList& cars,
                 const QString& path)
 {
     QElapsedTimer timer;
     timer.start();
-    const qint64 cpu = cpuMs();
+    const qint64 cpu = BenchSupport::cpuMs();
     ReportCatalog::Request request;
     request.kind = kind;
     request.selection = cars;
@@ -44,8 +31,9 @@ void timeReport(QTextStream& out, TestSession& t, ReportCatalog::Kind kind, cons
     const auto layout = ReportCatalog::layout(kind, t.dataDir());
     const Outcome written = ReportRenderer::writePdf(*layout, *data, path);
     out << ReportCatalog::name(kind) << " of " << cars.size() << " slips: " << layout->pageCount(*data) << " pages in "
-        << timer.elapsed() << " ms (selection read in " << loaded << " ms; " << cpuMs() - cpu << " ms of CPU), "
-        << QFile(path).size() / 1024 << " KB" << (written ? "" : ", FAILED: ") << written.message << Qt::endl;
+        << timer.elapsed() << " ms (selection read in " << loaded << " ms; " << BenchSupport::cpuMs() - cpu
+        << " ms of CPU), " << QFile(path).size() / 1024 << " KB" << (written ? "" : ", FAILED: ") << written.message
+        << Qt::endl;
 }
 } // namespace
 
@@ -68,7 +56,8 @@ int main(int argc, char** argv)
     while (st.next())
         cars << st.text(0);
     QTemporaryDir dir;
-    out << "machine load average " << loadAverage() << " (the wall-clock figures include other programs)" << Qt::endl;
+    out << "machine load average " << BenchSupport::loadAverage() << " (the wall-clock figures include other programs)"
+        << Qt::endl;
     timeReport(out, t, ReportCatalog::Kind::Recap, cars, dir.filePath(QStringLiteral("rekap.pdf")));
     if (forms > 0)
         timeReport(out, t, ReportCatalog::Kind::Sspcp, cars.mid(0, forms), dir.filePath(QStringLiteral("sspcp.pdf")));

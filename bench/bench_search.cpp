@@ -3,14 +3,13 @@
 // under 200 MB resident.
 // Usage: bench_search [DATA_DIR] [SLIPS]  (without DATA_DIR a temporary folder is filled with
 // SLIPS generated slips, default 100000; a given folder is filled only when it has no database).
+#include "BenchSupport.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
 #include "core/Session.h"
 #include "db/Database.h"
 #include "reports/SlipSearchModel.h"
 #include "reports/ui/flistsspcp.h"
-#include "setup/NewInstallation.h"
-#include "slips/DemoData.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QApplication>
@@ -19,23 +18,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTreeView>
-#include <ctime>
 
 namespace {
-// CPU time of this process in ms: on a shared machine the wall clock also counts other programs.
-qint64 cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
-QString load()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().split(' ').value(0)) : QStringLiteral("?");
-}
-
 // Resident and peak resident memory of this process in MB, from /proc.
 QString memory()
 {
@@ -66,21 +50,8 @@ int main(int argc, char** argv)
     const QString dataDir = args.size() > 1 ? args[1] : tmp.path();
     const int slips = args.size() > 2 ? args[2].toInt() : 100000;
 
-    if (!QFile::exists(DataFolder::databasePath(dataDir))) {
-        NewInstallation::Options options;
-        options.adminPassword = QStringLiteral("bench");
-        QString error;
-        if (!NewInstallation::create(dataDir, options, &error)) {
-            out << error << Qt::endl;
-            return 1;
-        }
-        Database db;
-        db.open(DataFolder::databasePath(dataDir), DataFolder::databasePassword(dataDir));
-        if (!DemoData(db).addSlips(slips, QDate::currentDate(), &error)) {
-            out << error << Qt::endl;
-            return 1;
-        }
-    }
+    if (!BenchSupport::ensureDataFolder(dataDir, slips, out))
+        return 1;
 
     Database db;
     if (!db.open(DataFolder::databasePath(dataDir), DataFolder::databasePassword(dataDir))) {
@@ -98,16 +69,17 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     out << "before the search: " << memory() << Qt::endl;
 
-    out << "machine load average " << load() << " (the wall-clock figures include other programs)" << Qt::endl;
+    out << "machine load average " << BenchSupport::loadAverage() << " (the wall-clock figures include other programs)"
+        << Qt::endl;
     QElapsedTimer timer;
     timer.start();
-    const qint64 cpu = cpuMs();
+    const qint64 cpu = BenchSupport::cpuMs();
     window.search();
     window.list()->viewport()->repaint();
     QApplication::processEvents();
     const qint64 shown = timer.elapsed();
-    out << window.model()->rowCount() << " slips listed and shown in " << shown << " ms (" << cpuMs() - cpu
-        << " ms of CPU); " << memory() << Qt::endl;
+    out << window.model()->rowCount() << " slips listed and shown in " << shown << " ms ("
+        << BenchSupport::cpuMs() - cpu << " ms of CPU); " << memory() << Qt::endl;
 
     timer.restart();
     window.model()->sortByColumn(SlipSearchModel::PayerName);

@@ -1,15 +1,14 @@
 // Start-up time on a large database: from opening the data folder to the login window on screen,
 // the way main() does it. Usage: bench_startup [DATA_DIR] [SLIPS]
 // Without DATA_DIR a temporary folder is filled with SLIPS generated slips (default 100000).
+#include "BenchSupport.h"
 #include "app/GuiPrompter.h"
 #include "app/MainWindow.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
 #include "core/Session.h"
 #include "db/Database.h"
-#include "setup/NewInstallation.h"
 #include "setup/Startup.h"
-#include "slips/DemoData.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,24 +27,8 @@ int main(int argc, char** argv)
     QString dataDir = args.size() > 1 ? args[1] : tmp.path();
     const int slips = args.size() > 2 ? args[2].toInt() : 100000;
 
-    if (!QFile::exists(DataFolder::databasePath(dataDir))) {
-        NewInstallation::Options options;
-        options.adminPassword = QStringLiteral("bench");
-        QString error;
-        if (!NewInstallation::create(dataDir, options, &error)) {
-            out << error << Qt::endl;
-            return 1;
-        }
-        Database db;
-        db.open(DataFolder::databasePath(dataDir), DataFolder::databasePassword(dataDir));
-        QElapsedTimer fill;
-        fill.start();
-        if (!DemoData(db).addSlips(slips, QDate::currentDate(), &error)) {
-            out << error << Qt::endl;
-            return 1;
-        }
-        out << "filled " << slips << " slips in " << fill.elapsed() << " ms" << Qt::endl;
-    }
+    if (!BenchSupport::ensureDataFolder(dataDir, slips, out))
+        return 1;
 
     QElapsedTimer timer;
     timer.start();

@@ -2,7 +2,6 @@
 
 #include "reports/RecordRow.h"
 #include "reports/ReportFormats.h"
-#include "reports/SelectionKeys.h"
 #include "reports/SlipFields.h"
 
 namespace {
@@ -66,13 +65,7 @@ std::unique_ptr<PreprintedReportQuery> PreprintedReportQuery::LoadPreprintedRepo
     report->m_labels.insert(QStringLiteral("lcabang"), report->setting(QStringLiteral("cabang")));
     report->m_labels.insert(QStringLiteral("kpkn"), report->setting(QStringLiteral("kpkn_name")));
 
-    QString sql = QStringLiteral("select distinct A.rowid, A.CAR, ''") + kFrom + QStringLiteral(" and A.CAR in (%1)");
-    QVariantList params;
-    if (filtersStatus(status)) {
-        sql += QStringLiteral(" and A.TRA = ?");
-        params << statusValue(status);
-    }
-    report->findRows(sql, SelectionKeys(selection), params, progress);
+    report->findSlips(kFrom, selection, status, progress);
     return report;
 }
 

@@ -4,7 +4,6 @@
 #include "db/Statement.h"
 #include "reports/RecordRow.h"
 #include "reports/ReportFormats.h"
-#include "reports/SelectionKeys.h"
 #include "reports/SlipFields.h"
 
 std::unique_ptr<RecapReportQuery> RecapReportQuery::LoadRecapReport(Database& db, const QStringList& selection,
@@ -14,13 +13,8 @@ std::unique_ptr<RecapReportQuery> RecapReportQuery::LoadRecapReport(Database& db
     std::unique_ptr<RecapReportQuery> report(new RecapReportQuery(db));
     // The slip's total is a stored number: summing the numbers (not their digits with the grouping
     // taken out) keeps an amount with decimals from counting ten or a hundred times over.
-    QString sql = QStringLiteral("select rowid, CAR, '', TOT from SSPCP where CAR in (%1)");
-    QVariantList params;
-    if (filtersStatus(status)) {
-        sql += QStringLiteral(" and TRA = ?");
-        params << statusValue(status);
-    }
-    report->findRows(sql, SelectionKeys(selection), params, progress);
+    report->findSlips(QStringLiteral(" from SSPCP A where 1 = 1"), selection, status, progress,
+                      QStringLiteral(", A.TOT"));
     report->m_labels.insert(QStringLiteral("ltgl"), today.toString(QStringLiteral("dd/MM/yyyy")));
     report->m_labels.insert(QStringLiteral("jumlah_total"), ReportFormats::money(report->m_total));
     return report;

@@ -29,6 +29,19 @@ ReportQuery::Fields ReportQuery::record(int index) const
     return m_cached;
 }
 
+void ReportQuery::findSlips(const QString& from, const QStringList& selection, const QString& status,
+                            const Progress& progress, const QString& extra)
+{
+    QString sql =
+        QStringLiteral("select distinct A.rowid, A.CAR, ''") + extra + from + QStringLiteral(" and A.CAR in (%1)");
+    QVariantList params;
+    if (filtersStatus(status)) {
+        sql += QStringLiteral(" and A.TRA = ?");
+        params << statusValue(status);
+    }
+    findRows(sql, SelectionKeys(selection), params, progress);
+}
+
 void ReportQuery::findRows(const QString& sql, const SelectionKeys& selection, const QVariantList& params,
                            const Progress& progress)
 {

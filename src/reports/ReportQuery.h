@@ -62,6 +62,10 @@ protected:
     // Called for every row the find step reads, after its id, key and order columns.
     virtual void noteFound(const Statement& row) { Q_UNUSED(row); }
 
+    // The slips of the selection that `from` (" from SSPCP A ... where ..." with the slip table as
+    // A) holds and the status filter keeps, extra columns `extra` (", A.TOT") read for noteFound().
+    void findSlips(const QString& from, const QStringList& selection, const QString& status, const Progress& progress,
+                   const QString& extra = {});
     // Runs `sql` once per chunk of the selection. `sql` holds "%1" where the chunk's "?" marks go;
     // the chunk's keys are bound first, then `params`. Each row of the result starts with the row's
     // id, the selection key it belongs to and a text that orders rows of the same key.

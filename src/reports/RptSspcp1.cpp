@@ -1,8 +1,8 @@
 #include "reports/RptSspcp1.h"
 
+#include "core/LevyLines.h"
 #include "reports/ReportCanvas.h"
 #include "reports/ReportQuery.h"
-#include "core/LevyLines.h"
 
 namespace {
 constexpr double L = 10;  // left edge of the form

@@ -63,7 +63,7 @@ bool isDateColumn(int column)
 }
 } // namespace
 
-SlipSearchModel::SlipSearchModel(QObject* parent) : QAbstractTableModel(parent) {}
+SlipSearchModel::SlipSearchModel(QObject* parent) : TickedTableModel(parent) {}
 
 const QStringList& SlipSearchModel::headings()
 {
@@ -213,13 +213,10 @@ void SlipSearchModel::clear()
     beginResetModel();
     m_rows.clear();
     m_rows.squeeze();
-    m_sortColumn = -1;
-    m_sortOrder = Qt::AscendingOrder;
+    setSortState(-1, Qt::AscendingOrder);
     endResetModel();
-    if (m_checkedCount != 0) {
-        m_checkedCount = 0;
-        emit checkedCountChanged(0);
-    }
+    if (checkedCount() != 0)
+        recountTicks();
 }
 
 QString SlipSearchModel::part(const QString& text, int index)
@@ -251,36 +248,10 @@ QString SlipSearchModel::cell(int row, int column) const
     return part(r.text, column < Total ? column + 1 : column);
 }
 
-bool SlipSearchModel::isChecked(int row) const
-{
-    return row >= 0 && row < m_rows.size() && m_rows.at(row).checked;
-}
-
-void SlipSearchModel::setChecked(int row, bool checked)
-{
-    if (row < 0 || row >= m_rows.size() || m_rows.at(row).checked == checked)
-        return;
-    m_rows[row].checked = checked;
-    m_checkedCount += checked ? 1 : -1;
-    const QModelIndex i = index(row, 0);
-    emit dataChanged(i, i, {Qt::CheckStateRole});
-    emit checkedCountChanged(m_checkedCount);
-}
-
-void SlipSearchModel::setAllChecked(bool checked)
-{
-    for (Row& r : m_rows)
-        r.checked = checked;
-    m_checkedCount = checked ? int(m_rows.size()) : 0;
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, 0), {Qt::CheckStateRole});
-    emit checkedCountChanged(m_checkedCount);
-}
-
 QStringList SlipSearchModel::checkedKeys() const
 {
     QStringList keys;
-    keys.reserve(m_checkedCount);
+    keys.reserve(checkedCount());
     for (int i = 0; i < m_rows.size(); ++i) {
         if (m_rows.at(i).checked)
             keys << key(i);
@@ -288,22 +259,9 @@ QStringList SlipSearchModel::checkedKeys() const
     return keys;
 }
 
-void SlipSearchModel::sortByColumn(int column)
+QList<int> SlipSearchModel::sortRows()
 {
-    if (column < 0 || column >= ColumnCount)
-        return;
-    const bool secondClick = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder;
-    sort(column, secondClick ? Qt::DescendingOrder : Qt::AscendingOrder);
-}
-
-void SlipSearchModel::sort(int column, Qt::SortOrder order)
-{
-    if (column < 0 || column >= ColumnCount)
-        return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    m_sortColumn = column;
-    m_sortOrder = order;
-
+    const int column = sortColumn();
     // One key per row, made once: a hundred thousand rows sort in a blink that way.
     QList<QString> texts;
     if (column != Total) {
@@ -311,35 +269,25 @@ void SlipSearchModel::sort(int column, Qt::SortOrder order)
         for (int i = 0; i < m_rows.size(); ++i)
             texts.append(isDateColumn(column) ? dateOrder(cell(i, column)) : cell(i, column));
     }
-    QList<int> permutation(m_rows.size());
-    std::iota(permutation.begin(), permutation.end(), 0);
+    QList<int> oldRowOf(m_rows.size());
+    std::iota(oldRowOf.begin(), oldRowOf.end(), 0);
     const auto less = [&](int a, int b) {
         if (column == Total)
             return m_rows.at(a).total < m_rows.at(b).total;
         return texts.at(a).compare(texts.at(b), Qt::CaseInsensitive) < 0;
     };
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(permutation.begin(), permutation.end(), less);
+    // Stable, so rows that compare equal keep the order they had, in either direction.
+    if (sortOrder() == Qt::AscendingOrder)
+        std::stable_sort(oldRowOf.begin(), oldRowOf.end(), less);
     else
-        std::stable_sort(permutation.begin(), permutation.end(), [&](int a, int b) { return less(b, a); });
+        std::stable_sort(oldRowOf.begin(), oldRowOf.end(), [&](int a, int b) { return less(b, a); });
 
     QList<Row> sorted;
     sorted.reserve(m_rows.size());
-    QList<int> newRowOf(m_rows.size());
-    for (int i = 0; i < permutation.size(); ++i) {
-        sorted.append(std::move(m_rows[permutation.at(i)]));
-        newRowOf[permutation.at(i)] = i;
-    }
+    for (int old : oldRowOf)
+        sorted.append(std::move(m_rows[old]));
     m_rows = std::move(sorted);
-
-    // The current row and the selection follow their rows.
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& i : before)
-        after.append(index(newRowOf.at(i.row()), i.column()));
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return oldRowOf;
 }
 
 int SlipSearchModel::rowCount(const QModelIndex& parent) const
@@ -361,9 +309,7 @@ QVariant SlipSearchModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         return cell(index.row(), index.column());
     case Qt::CheckStateRole:
-        if (index.column() == 0)
-            return m_rows.at(index.row()).checked ? Qt::Checked : Qt::Unchecked;
-        return {};
+        return tickState(index);
     case Qt::TextAlignmentRole:
         if (index.column() == Total)
             return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -371,24 +317,6 @@ QVariant SlipSearchModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
-}
-
-bool SlipSearchModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole)
-        return false;
-    setChecked(index.row(), value.toInt() == Qt::Checked);
-    return true;
-}
-
-Qt::ItemFlags SlipSearchModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == 0)
-        f |= Qt::ItemIsUserCheckable;
-    return f;
 }
 
 QVariant SlipSearchModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -4,7 +4,6 @@
 #include "core/CodeText.h"
 #include "reports/RecordRow.h"
 #include "reports/ReportFormats.h"
-#include "reports/SelectionKeys.h"
 #include "reports/SlipFields.h"
 
 namespace {
@@ -36,13 +35,7 @@ std::unique_ptr<SspcpReportQuery> SspcpReportQuery::LoadSspcpReport(Database& db
     report->m_officer = report->setting(QStringLiteral("nm_pejabat"));
     report->m_marks = bankKindMarks(report->setting(QStringLiteral("jnbank")));
 
-    QString sql = QStringLiteral("select A.rowid, A.CAR, ''") + kFrom + QStringLiteral(" and A.CAR in (%1)");
-    QVariantList params;
-    if (filtersStatus(status)) {
-        sql += QStringLiteral(" and A.TRA = ?");
-        params << statusValue(status);
-    }
-    report->findRows(sql, SelectionKeys(selection), params, progress);
+    report->findSlips(kFrom, selection, status, progress);
     return report;
 }
 

@@ -7,15 +7,14 @@
 #include <limits>
 #include <numeric>
 
-CheckBoxListModel::CheckBoxListModel(QObject* parent) : QAbstractTableModel(parent) {}
+CheckBoxListModel::CheckBoxListModel(QObject* parent) : TickedTableModel(parent) {}
 
 void CheckBoxListModel::setColumns(const QStringList& captions)
 {
     beginResetModel();
     m_captions = captions;
     m_kinds = QList<ColumnKind>(captions.size(), ColumnKind::Text);
-    m_sortColumn = -1;
-    m_sortOrder = Qt::AscendingOrder;
+    setSortState(-1, Qt::AscendingOrder);
     endResetModel();
 }
 
@@ -34,28 +33,27 @@ void CheckBoxListModel::setRows(QList<Row> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
-    m_checkedCount = int(std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Row& r) { return r.checked; }));
-    if (m_sortColumn >= 0)
+    if (sortColumn() >= 0)
         sortRows();
     m_keyIndexValid = false;
     endResetModel();
-    emit checkedCountChanged(m_checkedCount);
+    recountTicks();
 }
 
 int CheckBoxListModel::addRow(const QString& key, const QStringList& cells, bool checked)
 {
     Row row{key, cells, checked};
     int at = int(m_rows.size());
-    if (m_sortColumn >= 0) {
+    if (sortColumn() >= 0) {
         // After every row that does not sort behind the new one, as a stable sort would place it.
-        const ColumnKind kind = columnKind(m_sortColumn);
-        const SortKey k = sortKey(row, m_sortColumn);
+        const ColumnKind kind = columnKind(sortColumn());
+        const SortKey k = sortKey(row, sortColumn());
         int lo = 0;
         int hi = at;
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;
-            const SortKey m = sortKey(m_rows.at(mid), m_sortColumn);
-            const bool newFirst = m_sortOrder == Qt::AscendingOrder ? lessThan(k, m, kind) : lessThan(m, k, kind);
+            const SortKey m = sortKey(m_rows.at(mid), sortColumn());
+            const bool newFirst = sortOrder() == Qt::AscendingOrder ? lessThan(k, m, kind) : lessThan(m, k, kind);
             if (newFirst)
                 hi = mid;
             else
@@ -67,10 +65,8 @@ int CheckBoxListModel::addRow(const QString& key, const QStringList& cells, bool
     m_rows.insert(at, std::move(row));
     m_keyIndexValid = false;
     endInsertRows();
-    if (checked) {
-        ++m_checkedCount;
-        emit checkedCountChanged(m_checkedCount);
-    }
+    if (checked)
+        addToTickCount(1);
     return at;
 }
 
@@ -116,94 +112,28 @@ int CheckBoxListModel::rowOfKey(const QString& key) const
     return m_keyIndex.value(key, -1);
 }
 
-bool CheckBoxListModel::isChecked(int row) const
-{
-    return row >= 0 && row < m_rows.size() && m_rows.at(row).checked;
-}
-
-void CheckBoxListModel::setChecked(int row, bool checked)
-{
-    if (row < 0 || row >= m_rows.size() || m_rows.at(row).checked == checked)
-        return;
-    m_rows[row].checked = checked;
-    m_checkedCount += checked ? 1 : -1;
-    const QModelIndex changed = index(row, 0);
-    emit dataChanged(changed, changed, {Qt::CheckStateRole});
-    emit checkedCountChanged(m_checkedCount);
-}
-
-void CheckBoxListModel::checkAll()
-{
-    setAllChecked(true);
-}
-
-void CheckBoxListModel::uncheckAll()
-{
-    setAllChecked(false);
-}
-
-void CheckBoxListModel::setAllChecked(bool checked)
-{
-    for (Row& r : m_rows)
-        r.checked = checked;
-    m_checkedCount = checked ? int(m_rows.size()) : 0;
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, 0), {Qt::CheckStateRole});
-    emit checkedCountChanged(m_checkedCount);
-}
-
 QStringList CheckBoxListModel::checkedKeys() const
 {
     QStringList keys;
-    keys.reserve(m_checkedCount);
+    keys.reserve(checkedCount());
     for (const Row& r : m_rows)
         if (r.checked)
             keys.append(r.key);
     return keys;
 }
 
-void CheckBoxListModel::sortByColumn(int column)
-{
-    if (column < 0 || column >= m_captions.size())
-        return;
-    const bool secondClick = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder;
-    sort(column, secondClick ? Qt::DescendingOrder : Qt::AscendingOrder);
-}
-
-void CheckBoxListModel::sort(int column, Qt::SortOrder order)
-{
-    if (column < 0 || column >= m_captions.size())
-        return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    m_sortColumn = column;
-    m_sortOrder = order;
-    const QList<int> oldRowOf = sortRows();
-
-    // The current row and the selection follow their rows to the new places.
-    QList<int> newRowOf(oldRowOf.size());
-    for (int i = 0; i < oldRowOf.size(); ++i)
-        newRowOf[oldRowOf.at(i)] = i;
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& i : before)
-        after.append(index(newRowOf.at(i.row()), i.column()));
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
 QList<int> CheckBoxListModel::sortRows()
 {
-    const ColumnKind kind = columnKind(m_sortColumn);
+    const ColumnKind kind = columnKind(sortColumn());
     QList<SortKey> keys;
     keys.reserve(m_rows.size());
     for (const Row& r : m_rows)
-        keys.append(sortKey(r, m_sortColumn));
+        keys.append(sortKey(r, sortColumn()));
 
     // Stable, so rows that compare equal keep the order they had, in either direction.
     QList<int> oldRowOf(m_rows.size());
     std::iota(oldRowOf.begin(), oldRowOf.end(), 0);
-    const bool ascending = m_sortOrder == Qt::AscendingOrder;
+    const bool ascending = sortOrder() == Qt::AscendingOrder;
     std::stable_sort(oldRowOf.begin(), oldRowOf.end(), [&](int a, int b) {
         return ascending ? lessThan(keys.at(a), keys.at(b), kind) : lessThan(keys.at(b), keys.at(a), kind);
     });
@@ -264,9 +194,7 @@ QVariant CheckBoxListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return r.cells.value(index.column());
     case Qt::CheckStateRole:
-        if (index.column() == 0)
-            return r.checked ? Qt::Checked : Qt::Unchecked;
-        return QVariant();
+        return tickState(index);
     case Qt::TextAlignmentRole:
         if (columnKind(index.column()) == ColumnKind::Number)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -276,24 +204,6 @@ QVariant CheckBoxListModel::data(const QModelIndex& index, int role) const
     default:
         return QVariant();
     }
-}
-
-bool CheckBoxListModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole)
-        return false;
-    setChecked(index.row(), static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked);
-    return true;
-}
-
-Qt::ItemFlags CheckBoxListModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == 0)
-        f |= Qt::ItemIsUserCheckable;
-    return f;
 }
 
 QVariant CheckBoxListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,16 +1,13 @@
 #pragma once
-#include <QAbstractTableModel>
+#include "core/TickedTableModel.h"
+
 #include <QHash>
 #include <QList>
 #include <QStringList>
 
 // The rows of a check-box list: one key per row (a slip's CAR, a log id), its cell texts and a
-// tick. The model itself holds the display order: sorting reorders its rows, so row i of the model
-// is row i on screen and "in list order" means model order.
-//
-// Sized for whole tables of slips: bulk loads and select/unselect all are one reset or one
-// dataChanged, never a signal per row.
-class CheckBoxListModel : public QAbstractTableModel
+// tick (ticks and sorting as TickedTableModel has them). Bulk loads are one reset.
+class CheckBoxListModel : public TickedTableModel
 {
     Q_OBJECT
 
@@ -50,31 +47,18 @@ public:
     // The first row with this key, -1 when there is none.
     int rowOfKey(const QString& key) const;
 
-    bool isChecked(int row) const;
-    void setChecked(int row, bool checked);
-    void checkAll();
-    void uncheckAll();
-    int checkedCount() const { return m_checkedCount; }
     // Keys of the ticked rows, top to bottom as shown.
     QStringList checkedKeys() const;
-
-    // A click on a column heading: descending when that column is already sorted ascending,
-    // otherwise that column ascending.
-    void sortByColumn(int column);
-    // -1 while no sort is in force.
-    int sortColumn() const { return m_sortColumn; }
-    Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-signals:
-    void checkedCountChanged(int count);
+protected:
+    bool tick(int row) const override { return m_rows.at(row).checked; }
+    void setTick(int row, bool ticked) override { m_rows[row].checked = ticked; }
+    QList<int> sortRows() override;
 
 private:
     struct SortKey
@@ -84,16 +68,10 @@ private:
     };
     SortKey sortKey(const Row& row, int column) const;
     bool lessThan(const SortKey& a, const SortKey& b, ColumnKind kind) const;
-    // Reorders the rows by the current sort; returns, for each new row, the row it came from.
-    QList<int> sortRows();
-    void setAllChecked(bool checked);
 
     QStringList m_captions;
     QList<ColumnKind> m_kinds;
     QList<Row> m_rows;
-    int m_checkedCount = 0;
-    int m_sortColumn = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     mutable QHash<QString, int> m_keyIndex;
     mutable bool m_keyIndexValid = false;
 };
