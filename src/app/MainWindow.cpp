@@ -28,6 +28,7 @@
 #include "maintenance/ui/CompactCommand.h"
 #include "maintenance/ui/MaintenanceWindow.h"
 #include "login/RoleRules.h"
+#include "reports/ui/flistsspcp.h"
 #include "widgets/RecordBrowser.h"
 #include "widgets/WindowKeys.h"
 
@@ -41,6 +42,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 void enableMenu(QMenu* menu, bool enabled)
@@ -551,15 +553,38 @@ void MainWindow::slipCommonEnding()
     m_slips->commonEnding();
 }
 
-QString MainWindow::notBuiltYetMessage(const QString& feature)
+QMdiSubWindow* MainWindow::searchFrame() const
 {
-    return feature + QStringLiteral(" belum tersedia pada versi ini.");
+    for (QMdiSubWindow* frame : m_mdi->subWindowList()) {
+        if (frame->widget() && frame->widget()->objectName() == QLatin1String("flistsspcp"))
+            return frame;
+    }
+    return nullptr;
 }
 
-void MainWindow::notBuiltYet(const QString& feature, const QString& detail)
+void MainWindow::showSearchWindow()
 {
-    qCWarning(lcApp).noquote() << "not available in this build:" << feature << detail;
-    m_session.prompter.info(QStringLiteral("Pabeka"), notBuiltYetMessage(feature));
+    QMdiSubWindow* frame = searchFrame();
+    flistsspcp* list = frame ? qobject_cast<flistsspcp*>(frame->widget()) : nullptr;
+    if (!list) {
+        list = new flistsspcp(m_session);
+        connect(list, &flistsspcp::slipRequested, m_slips, &SlipModeController::showSlip);
+        // The list belongs to slip mode: closing it leaves the main menus as they are.
+        frame = openCentred(list, false);
+    } else {
+        frame->show();
+        list->show();
+        m_mdi->setActiveSubWindow(frame);
+    }
+    list->clearList();
+    list->search();
+    list->list()->setFocus();
+}
+
+void MainWindow::hideSearchWindow()
+{
+    if (QMdiSubWindow* frame = searchFrame())
+        frame->hide();
 }
 
 void MainWindow::startTranslator()

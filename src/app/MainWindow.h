@@ -100,7 +100,10 @@ public slots:
     void showEdifactWindow();
     void showCommunicationWindow();
     void startTranslator();
-    void showSearchWindow() { notBuiltYet(QStringLiteral("Pencarian SSPCP")); }
+    // "Pencarian": the one search list, emptied, shown and searching at once.
+    void showSearchWindow();
+    // Hides the search list (a report of the shown slip is on screen, or a slip was opened).
+    void hideSearchWindow();
     // The settings window; the toolbar stays in reach while it is open, and a save shows at once
     // in the caption and the status panel's translator warning.
     void showSettingsWindow();
@@ -111,12 +114,6 @@ public slots:
     void showMaintenanceWindow(int tab);
     void compactDatabase();
     void showUsersWindow();
-
-    // What a command whose window is not part of this build says: "<feature> belum tersedia pada
-    // versi ini." (title "Pabeka"), through the session's prompter, and a log line. `feature` is
-    // the command as the user knows it; `detail` goes to the log only.
-    void notBuiltYet(const QString& feature, const QString& detail = {});
-    static QString notBuiltYetMessage(const QString& feature);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -136,6 +133,7 @@ private:
     void refreshCaption();
     void refreshWindowList();
     RecordBrowser* activeRecordBrowser() const;
+    QMdiSubWindow* searchFrame() const;
     void showEntryForm();
     // Puts every command's key on the toolbar buttons that run it: as the button's shortcut for a
     // command without a menu item, and in front of every such button's tooltip.

@@ -4,10 +4,11 @@
 #include "app/KeyedToolBar.h"
 #include "app/MainWindow.h"
 #include "comm/SlipRoad.h"
-#include "comm/ui/ResponseReportPrint.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "edifact/EdifactSingle.h"
+#include "reports/ReportCatalog.h"
+#include "reports/ui/ReportPrinting.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipEditRule.h"
 #include "slips/ui/AccountDetailLookup.h"
@@ -31,17 +32,17 @@ SlipModeController::SlipModeController(MainWindow& window, Session& session)
 
 QString SlipModeController::printMissingMessage()
 {
-    return QStringLiteral("SSPCP yang akan diprint tidak ada");
+    return ReportCatalog::emptyMessage(ReportCatalog::Kind::Sspcp);
 }
 
 QString SlipModeController::recapMissingMessage()
 {
-    return QStringLiteral("Rekap untuk SSPCP yang akan diprint tidak ada");
+    return ReportCatalog::emptyMessage(ReportCatalog::Kind::Recap);
 }
 
 QString SlipModeController::responseMissingMessage()
 {
-    return QStringLiteral("Respon SSPCP belum ada");
+    return ReportCatalog::emptyMessage(ReportCatalog::Kind::Response);
 }
 
 EntryForm* SlipModeController::form() const
@@ -220,11 +221,24 @@ void SlipModeController::report(const QString& command)
                                    command == QLatin1String("rekap") ? recapMissingMessage() : printMissingMessage());
         return;
     }
-    static const QHash<QString, QString> reports{{QStringLiteral("print"), QStringLiteral("Print SSPCP")},
-                                                 {QStringLiteral("preprint"), QStringLiteral("PrePrint SSPCP")},
-                                                 {QStringLiteral("rekap"), QStringLiteral("Rekap SSPCP")},
-                                                 {QStringLiteral("respon"), QStringLiteral("Respon SSPCP")}};
-    m_window.notBuiltYet(reports.value(command), f->getCAR());
+    ReportCatalog::Request request;
+    request.kind = command == QLatin1String("preprint") ? ReportCatalog::Kind::Preprinted
+                   : command == QLatin1String("rekap")  ? ReportCatalog::Kind::Recap
+                   : command == QLatin1String("respon") ? ReportCatalog::Kind::Response
+                                                        : ReportCatalog::Kind::Sspcp;
+    request.selection = {f->getCAR()};
+    if (ReportPrinting::open(m_session, request, &m_window))
+        m_window.hideSearchWindow();
+}
+
+void SlipModeController::showSlip(const QString& car)
+{
+    showEntryForm();
+    EntryForm* f = form();
+    if (!f || m_window.isEditing())
+        return;
+    f->FromList(car);
+    commonEnding();
 }
 
 void SlipModeController::closeForm()
@@ -298,7 +312,8 @@ void SlipModeController::openHistory(const QString& nomRef)
     history->setAttribute(Qt::WA_DeleteOnClose);
     connect(history, &ResponseHistoryWindow::responseReportRequested, this,
             [this](const QString& car, const QString& kind, const QString& historyKey) {
-                ResponseReportPrint::show(m_session, {car}, kind, historyKey);
+                if (ReportPrinting::openHistoryResponse(m_session, car, kind, historyKey, &m_window))
+                    m_window.hideSearchWindow();
             });
     // Over the main window, where the clerk is looking, not wherever the platform puts a new window.
     history->move(m_window.frameGeometry().center() - history->rect().center());

@@ -31,6 +31,9 @@ public:
     void commonEnding();
 
     EntryForm* form() const;
+    // The entry form shows the slip with this CAR (chosen in the search list). A slip being
+    // edited is not replaced: the form only comes to the front.
+    void showSlip(const QString& car);
 
     static QString printMissingMessage();
     static QString recapMissingMessage();

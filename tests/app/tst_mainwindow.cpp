@@ -333,15 +333,6 @@ private slots:
         QCOMPARE(f.w.docMenu()->title(), QStringLiteral("&DOC"));
     }
 
-    void aCommandNotBuiltYetSaysSo()
-    {
-        Fixture f;
-        f.w.notBuiltYet(QStringLiteral("Komunikasi"), QStringLiteral("detail for the log"));
-        QCOMPARE(f.t.prompter().texts(), QStringList{"Komunikasi belum tersedia pada versi ini."});
-        QCOMPARE(f.t.prompter().last().title, QStringLiteral("Pabeka"));
-        QCOMPARE(f.t.prompter().last().icon, Prompter::Icon::Information);
-    }
-
     void hiddenMenusTakeNoShortcuts()
     {
         Fixture f;

@@ -570,8 +570,7 @@ private slots:
         QTest::newRow("empty list") << false << QVariant() << "Pilih data terlebihdahulu";
         QTest::newRow("no response") << true << QVariant() << "Respon tidak ada ";
         QTest::newRow("none yet") << true << QVariant("000") << "Respon tidak ada ";
-        QTest::newRow("response") << true << QVariant("100")
-                                  << "Pencetakan laporan respon belum tersedia pada versi ini.";
+        QTest::newRow("response") << true << QVariant("100") << ""; // the report is asked for
     }
     void doubleClickAsksForTheResponseReport()
     {
@@ -587,9 +586,17 @@ private slots:
         w.tabs()->setCurrentIndex(2);
         CheckBoxList* list = w.sentTab()->list();
         QTreeView* view = list->view();
+        QSignalSpy asked(&w, &CommunicationWindow::responseReportRequested);
         const QPoint at = slip ? view->visualRect(list->model()->index(0, 2)).center() : QPoint(20, 20);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        if (message.isEmpty()) {
+            QCOMPARE(wp.t.prompter().texts(), QStringList());
+            QCOMPARE(asked.count(), 1);
+            QCOMPARE(asked.first().first().toString(), list->key(0));
+            return;
+        }
+        QCOMPARE(asked.count(), 0);
         QCOMPARE(wp.t.prompter().texts(), QStringList{message});
         QCOMPARE(wp.t.prompter().last().icon, Prompter::Icon::Information);
     }

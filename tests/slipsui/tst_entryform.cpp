@@ -6,6 +6,9 @@
 #include "core/Settings.h"
 #include "db/Statement.h"
 #include "login/PasswordHash.h"
+#include "reports/SlipSearchModel.h"
+#include "reports/ui/ReportPreview.h"
+#include "reports/ui/flistsspcp.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipValidator.h"
 #include "slips/ui/EntryForm.h"
@@ -371,30 +374,38 @@ private slots:
         QTest::addColumn<QString>("response");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("report"); // the preview that opens
         QTest::newRow("print without NTB") << ""
                                            << "100"
-                                           << "F6" << SlipModeController::printMissingMessage();
+                                           << "F6" << SlipModeController::printMissingMessage() << "";
         QTest::newRow("recap without NTB") << ""
                                            << "100"
-                                           << "F7" << SlipModeController::recapMissingMessage();
+                                           << "F7" << SlipModeController::recapMissingMessage() << "";
         QTest::newRow("response without NTB") << ""
                                               << "100"
-                                              << "F8" << SlipModeController::responseMissingMessage();
+                                              << "F8" << SlipModeController::responseMissingMessage() << "";
         QTest::newRow("response not yet") << "NTB1"
                                           << ""
-                                          << "F8" << SlipModeController::responseMissingMessage();
+                                          << "F8" << SlipModeController::responseMissingMessage() << "";
         // The box reads "Belum Ada Respon" for this kind; that is no response either.
         QTest::newRow("response kind 000") << "NTB1"
                                            << "000"
-                                           << "F8" << SlipModeController::responseMissingMessage();
+                                           << "F8" << SlipModeController::responseMissingMessage() << "";
         QTest::newRow("print ready") << "NTB1"
                                      << ""
                                      << "F6"
-                                     << "";
+                                     << ""
+                                     << "RptSspcp1";
+        QTest::newRow("recap ready") << "NTB1"
+                                     << ""
+                                     << "F7"
+                                     << ""
+                                     << "rekap";
         QTest::newRow("response there") << "NTB1"
                                         << "100"
                                         << "F8"
-                                        << "";
+                                        << ""
+                                        << "Respon1";
     }
 
     void reportCommandsCheckTheShownSlip()
@@ -403,22 +414,53 @@ private slots:
         QFETCH(QString, response);
         QFETCH(QString, keys);
         QFETCH(QString, message);
+        QFETCH(QString, report);
         Fixture f;
-        f.t.addSlip({{QStringLiteral("NTB"), ntb}, {QStringLiteral("JEN_RES"), response}});
+        f.t.addSlip({{QStringLiteral("NTB"), ntb},
+                     {QStringLiteral("JEN_RES"), response},
+                     {QStringLiteral("REF_BANK"), QStringLiteral("000009")}});
+        if (!response.isEmpty())
+            QVERIFY(f.t.db().exec(QStringLiteral("INSERT INTO RESPON (created_date, NOM_REF, JEN_RES) VALUES "
+                                                 "('2026-03-02 10:00:00', '008010100000920260301', ?)"),
+                                  {response}));
         QVERIFY(f.start());
 
         f.keys(qPrintable(keys));
 
-        if (!message.isEmpty()) {
-            QCOMPARE(f.t.prompter().texts(), QStringList{message});
+        QCOMPARE(f.t.prompter().texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
             QCOMPARE(f.t.prompter().last().title, QStringLiteral("Pabeka"));
-            return;
+        auto* preview = topLevel<ReportPreview>(report);
+        QCOMPARE(preview != nullptr, !report.isEmpty());
+        if (preview) {
+            QCOMPARE(preview->data().count(), 1);
+            preview->close();
         }
-        // The check passed: whatever the report says, it is none of the refusals.
-        for (const QString& refusal :
-             {SlipModeController::printMissingMessage(), SlipModeController::recapMissingMessage(),
-              SlipModeController::responseMissingMessage()})
-            QVERIFY(!f.t.prompter().texts().contains(refusal));
+    }
+
+    // F5 shows the search list over every slip; "&Detail" shows the chosen slip in the form and
+    // hides the list, and F5 brings it back searched afresh.
+    void searchListOpensASlip()
+    {
+        Fixture f;
+        const QString older = f.t.addSlip({{QStringLiteral("TAN_RB"), QStringLiteral("2026-02-01")}});
+        f.t.addSlip({{QStringLiteral("TAN_RB"), QStringLiteral("2026-03-01")}});
+        QVERIFY(f.start());
+
+        f.keys("F5");
+        auto* list = f.w->findChild<flistsspcp*>(QStringLiteral("flistsspcp"));
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 2);
+        QCOMPARE(list->model()->checkedCount(), 2);
+        list->list()->setCurrentIndex(list->model()->index(1, 0));
+        QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("bdetail")), Qt::LeftButton);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(f.form()->getCAR(), older);
+
+        f.t.addSlip({{QStringLiteral("TAN_RB"), QStringLiteral("2026-03-05")}});
+        f.keys("F5");
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 3);
     }
 
     void makerButtonsStayOffThroughTheForm()
@@ -512,15 +554,18 @@ private slots:
         auto* history = topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon"));
         QVERIFY(history);
         QCOMPARE(history->model()->rowCount(), 1);
-        // A double click asks for the report of that response, which this build says it cannot print yet.
-        f.t.prompter().clear();
-        history->printChosen();
-        QCOMPARE(f.t.prompter().texts(), QStringList{"Pencetakan laporan respon belum tersedia pada versi ini."});
         // Over the main window, not in a corner of the screen.
         QVERIFY((history->frameGeometry().center() - f.w->frameGeometry().center()).manhattanLength() < 40);
         // The window takes the keyboard: its list has the focus, Escape closes it.
         QTRY_COMPARE(QApplication::activeWindow(), history);
         QTRY_VERIFY(history->list()->hasFocus());
+        // A double click prints the chosen response; closing the preview gives the keyboard back.
+        history->printChosen();
+        auto* preview = topLevel<ReportPreview>(QStringLiteral("Respon1"));
+        QVERIFY(preview);
+        QCOMPARE(preview->data().count(), 1);
+        preview->close();
+        QTRY_COMPARE(QApplication::activeWindow(), history);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon")));
     }

@@ -13,6 +13,9 @@ struct CliCommand
     QString summary; // one line, Indonesian
     // Receives the arguments after the command name; returns the process exit code.
     std::function<int(const QStringList& args)> run;
+    // The command draws text (a report): it needs fonts, so the program starts as a GUI
+    // application on the offscreen platform, still without any display.
+    bool drawsPages = false;
 };
 
 class CliCommandRegistry

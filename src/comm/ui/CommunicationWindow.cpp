@@ -36,6 +36,7 @@ CommunicationWindow::CommunicationWindow(Session& session, QWidget* parent)
     connect(close, &QPushButton::clicked, this, &CommunicationWindow::closeWindow);
     connect(m_queue, &QueueTab::busyChanged, this, &CommunicationWindow::setBusy);
     connect(m_sent, &SentSlipsTab::busyChanged, this, &CommunicationWindow::setBusy);
+    connect(m_sent, &SentSlipsTab::responseReportRequested, this, &CommunicationWindow::responseReportRequested);
 
     m_queue->refresh();
     m_log->refresh();

@@ -36,6 +36,8 @@ public:
 
 signals:
     void busyChanged(bool busy);
+    // The sent-slips tab asks for the response report of a slip.
+    void responseReportRequested(const QString& car);
 
 protected:
     bool event(QEvent* event) override;

@@ -4,7 +4,6 @@
 #include "comm/Resend.h"
 #include "comm/SlipRoad.h"
 #include "comm/ui/CommWidgets.h"
-#include "comm/ui/ResponseReportPrint.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "widgets/CheckBoxList.h"
@@ -110,7 +109,7 @@ void SentSlipsTab::printSelected()
         m_session.prompter.info(kTitle, QStringLiteral("Respon tidak ada "));
         return;
     }
-    ResponseReportPrint::show(m_session, {car});
+    emit responseReportRequested(car);
 }
 
 bool SentSlipsTab::eventFilter(QObject* watched, QEvent* event)

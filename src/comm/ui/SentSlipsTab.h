@@ -30,6 +30,8 @@ signals:
     void busyChanged(bool busy);
     // `done` of `total` slips rebuilt so far (0 when the resend starts).
     void resendProgressed(int done, int total);
+    // A double click (or Enter) on a slip that has a response: its response report is wanted.
+    void responseReportRequested(const QString& car);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include "edifact/EdifactBatch.h"
 #include "edifact/EdifactSlipList.h"
 #include "widgets/CheckBoxList.h"
+#include "widgets/KeyboardReturn.h"
 #include "widgets/PagedCheckListModel.h"
 #include "widgets/WindowFrame.h"
 
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -125,9 +125,9 @@ void reload(CheckBoxList* list, Session& session, SlipStatus status)
 class RunProgress
 {
 public:
-    RunProgress(QWidget* parent, const QString& verb)
-        : m_dialog(parent), m_verb(verb), m_wasActive(QApplication::activeWindow())
+    RunProgress(QWidget* parent, const QString& verb) : m_dialog(parent), m_verb(verb)
     {
+        KeyboardReturn::whenGone(&m_dialog);
         m_dialog.setObjectName(QStringLiteral("progress"));
         m_dialog.setWindowTitle(QStringLiteral("EDIFACT"));
         m_dialog.setCancelButtonText(QStringLiteral("&Berhenti"));
@@ -137,15 +137,7 @@ public:
         m_dialog.setAutoReset(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    // The window that was active before the run gets the keyboard back (without a window manager
-    // nothing else would give it back once the dialog has gone).
-    ~RunProgress()
-    {
-        m_dialog.hide();
-        QApplication::restoreOverrideCursor();
-        if (m_wasActive)
-            m_wasActive->activateWindow();
-    }
+    ~RunProgress() { QApplication::restoreOverrideCursor(); }
     RunProgress(const RunProgress&) = delete;
     RunProgress& operator=(const RunProgress&) = delete;
 
@@ -163,7 +155,6 @@ public:
 private:
     QProgressDialog m_dialog;
     QString m_verb;
-    QPointer<QWidget> m_wasActive;
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "maintenance/ui/WorkProgressDialog.h"
 
 #include "core/AmountText.h"
+#include "widgets/KeyboardReturn.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -15,9 +16,9 @@ void WorkProgressDialog::setShowDelay(int milliseconds)
 }
 
 WorkProgressDialog::WorkProgressDialog(QWidget* parent, const QString& what, Unit unit)
-    : m_dialog(std::make_unique<QProgressDialog>(parent)), m_what(what), m_unit(unit),
-      m_wasActive(QApplication::activeWindow())
+    : m_dialog(std::make_unique<QProgressDialog>(parent)), m_what(what), m_unit(unit)
 {
+    KeyboardReturn::whenGone(m_dialog.get());
     m_dialog->setObjectName(QStringLiteral("dlgProgress"));
     m_dialog->setWindowTitle(QStringLiteral("Pabeka"));
     m_dialog->setLabelText(what);
@@ -33,9 +34,6 @@ WorkProgressDialog::WorkProgressDialog(QWidget* parent, const QString& what, Uni
 WorkProgressDialog::~WorkProgressDialog()
 {
     m_dialog->close();
-    // Without a window manager nothing else gives the keyboard back once the dialog has gone.
-    if (m_wasActive)
-        m_wasActive->activateWindow();
 }
 
 WorkProgress WorkProgressDialog::callback()

@@ -1,12 +1,11 @@
 #pragma once
 #include "maintenance/WorkProgress.h"
 
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <memory>
 
 class QProgressDialog;
+class QWidget;
 
 // The progress window of long maintenance work: what is being done, "120 dari 10.000" (or a
 // percentage of a file being read), a bar, and "Berhenti", which asks the work to stop at its
@@ -31,5 +30,4 @@ private:
     std::unique_ptr<QProgressDialog> m_dialog;
     QString m_what;
     Unit m_unit;
-    QPointer<QWidget> m_wasActive;
 };

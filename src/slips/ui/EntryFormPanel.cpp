@@ -1,8 +1,8 @@
 #include "slips/ui/EntryFormPanel.h"
 
+#include "core/LevyLines.h"
 #include "slips/SlipBinding.h"
 #include "slips/SlipControls.h"
-#include "slips/ui/LevyLines.h"
 #include "widgets/AmountBox.h"
 #include "widgets/DateBox.h"
 

@@ -1,0 +1,95 @@
+// The slip search list on a large database: from "&Cari" to the first rows on screen, and the
+// memory the program holds with the whole result listed. Targets at 100,000 slips: under 1 s and
+// under 200 MB resident.
+// Usage: bench_search [DATA_DIR] [SLIPS]  (without DATA_DIR a temporary folder is filled with
+// SLIPS generated slips, default 100000; a given folder is filled only when it has no database).
+#include "BenchSupport.h"
+#include "core/Clock.h"
+#include "core/DataFolder.h"
+#include "core/Session.h"
+#include "db/Database.h"
+#include "reports/SlipSearchModel.h"
+#include "reports/ui/flistsspcp.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTreeView>
+
+namespace {
+// Resident and peak resident memory of this process in MB, from /proc.
+QString memory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    QString rss;
+    QString peak;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const auto mb = [&line] { return QString::number(line.simplified().split(' ').value(1).toLongLong() / 1024); };
+        if (line.startsWith("VmRSS:"))
+            rss = mb();
+        else if (line.startsWith("VmHWM:"))
+            peak = mb();
+    }
+    return QStringLiteral("resident %1 MB, peak %2 MB").arg(rss, peak);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QStringList args = app.arguments();
+    QTemporaryDir tmp;
+    const QString dataDir = args.size() > 1 ? args[1] : tmp.path();
+    const int slips = args.size() > 2 ? args[2].toInt() : 100000;
+
+    if (!BenchSupport::ensureDataFolder(dataDir, slips, out))
+        return 1;
+
+    Database db;
+    if (!db.open(DataFolder::databasePath(dataDir), DataFolder::databasePassword(dataDir))) {
+        out << "database cannot be opened: " << db.lastError() << Qt::endl;
+        return 1;
+    }
+    ScriptedPrompter prompter;
+    SystemClock clock;
+    Session session(db, prompter, clock);
+    session.dataDir = dataDir;
+
+    flistsspcp window(session);
+    window.resize(1366, 700);
+    window.show();
+    QApplication::processEvents();
+    out << "before the search: " << memory() << Qt::endl;
+
+    out << "machine load average " << BenchSupport::loadAverage() << " (the wall-clock figures include other programs)"
+        << Qt::endl;
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 cpu = BenchSupport::cpuMs();
+    window.search();
+    window.list()->viewport()->repaint();
+    QApplication::processEvents();
+    const qint64 shown = timer.elapsed();
+    out << window.model()->rowCount() << " slips listed and shown in " << shown << " ms ("
+        << BenchSupport::cpuMs() - cpu << " ms of CPU); " << memory() << Qt::endl;
+
+    timer.restart();
+    window.model()->sortByColumn(SlipSearchModel::PayerName);
+    window.list()->viewport()->repaint();
+    out << "sorted by payer name in " << timer.elapsed() << " ms" << Qt::endl;
+    timer.restart();
+    window.model()->sortByColumn(SlipSearchModel::Total);
+    window.list()->viewport()->repaint();
+    out << "sorted by total in " << timer.elapsed() << " ms; " << memory() << Qt::endl;
+    for (const QString& m : prompter.texts())
+        out << "message: " << m << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,62 @@
+#include "reports/ui/ReportPrinting.h"
+
+#include "core/Clock.h"
+#include "core/Prompter.h"
+#include "core/Session.h"
+#include "reports/ReportsLog.h"
+#include "reports/ui/ReportPreview.h"
+#include "reports/ui/ReportProgress.h"
+#include "widgets/KeyboardReturn.h"
+
+#include <QWidget>
+
+ReportPreview* ReportPrinting::open(Session& session, const ReportCatalog::Request& request, QWidget* owner)
+{
+    const QString title = QStringLiteral("Pabeka");
+    if (request.selection.isEmpty()) {
+        session.prompter.message(title, ReportCatalog::noSelectionMessage());
+        return nullptr;
+    }
+    QWidget* window = owner ? owner->window() : nullptr;
+    std::unique_ptr<ReportQuery> data;
+    {
+        ReportProgress progress(window, QStringLiteral("Membaca data SSPCP"));
+        data = ReportCatalog::load(session.db, request, session.clock.today(), progress.callback());
+        if (data->stopped())
+            return nullptr;
+    }
+    if (!data->error().isEmpty()) {
+        session.prompter.error(title, QStringLiteral("Data laporan tidak dapat dibaca: ") + data->error());
+        return nullptr;
+    }
+    if (data->isEmpty()) {
+        session.prompter.message(title, ReportCatalog::emptyMessage(request.kind));
+        return nullptr;
+    }
+    auto* preview = new ReportPreview(session, request.kind, std::move(data), window);
+    preview->setWindowFlag(Qt::Window);
+    KeyboardReturn::whenGone(preview);
+    preview->show();
+    preview->raise();
+    preview->activateWindow();
+    return preview;
+}
+
+ReportPreview* ReportPrinting::openResponses(Session& session, const QString& car, QWidget* owner)
+{
+    ReportCatalog::Request request;
+    request.kind = ReportCatalog::Kind::Response;
+    request.selection = {car};
+    return open(session, request, owner);
+}
+
+ReportPreview* ReportPrinting::openHistoryResponse(Session& session, const QString& car, const QString& kindLabel,
+                                                   const QString& historyKey, QWidget* owner)
+{
+    ReportCatalog::Request request;
+    request.kind = ReportCatalog::Kind::Response;
+    request.selection = {car};
+    request.kindLabel = kindLabel;
+    request.historyKey = historyKey;
+    return open(session, request, owner);
+}

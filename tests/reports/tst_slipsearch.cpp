@@ -1,0 +1,272 @@
+// The slip search: every criterion, the rows it lists and their order, ticks and sorting.
+#include "reports/SlipSearch.h"
+#include "reports/SlipSearchModel.h"
+#include "support/TestSession.h"
+
+#include <QtTest>
+
+using Criteria = SlipSearch::Criteria;
+using Option = SlipSearch::Option;
+
+class TestSlipSearch : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Four slips over three receipt days: a, b (READY, 2026-03-01 and 2026-03-03), c (EDIT,
+    // 2026-03-02, document code), d (COMPLETED, with a response, no total).
+    struct Slips
+    {
+        QString a, b, c, d;
+    };
+    Slips addSlips(TestSession& t)
+    {
+        Slips s;
+        s.a = t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000001")},
+                         {QStringLiteral("TAN_RB"), QStringLiteral("2026-03-01")},
+                         {QStringLiteral("TAN_C"), QStringLiteral("2026-03-01")},
+                         {QStringLiteral("KOD_IM"), QStringLiteral("040300")},
+                         {QStringLiteral("REG_IM"), QStringLiteral("000123")},
+                         {QStringLiteral("TAN_AP"), QStringLiteral("20260215")},
+                         {QStringLiteral("NOM_AP"), QStringLiteral("000456")},
+                         {QStringLiteral("NAM_IM"), QStringLiteral("PT ALFA")},
+                         {QStringLiteral("TOT"), 1500000.0}});
+        s.b = t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000002")},
+                         {QStringLiteral("TAN_RB"), QStringLiteral("2026-03-03")},
+                         {QStringLiteral("TAN_C"), QStringLiteral("2026-03-03")},
+                         {QStringLiteral("NPWP_IM"), QStringLiteral("019876543210000")},
+                         {QStringLiteral("NAM_IM"), QStringLiteral("pt beta")},
+                         {QStringLiteral("TOT"), 20000.0}});
+        s.c = t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000003")},
+                         {QStringLiteral("TAN_RB"), QStringLiteral("2026-03-02")},
+                         {QStringLiteral("TAN_C"), QStringLiteral("2026-03-02")},
+                         {QStringLiteral("TRA"), QStringLiteral("EDIT")},
+                         {QStringLiteral("KOD_P"), 11},
+                         {QStringLiteral("N_SPKBM"), QStringLiteral("SPKTNP_07")},
+                         {QStringLiteral("T_SPKBM"), QStringLiteral("2026-02-20")},
+                         {QStringLiteral("NAM_IM"), QStringLiteral("PT GAMMA")},
+                         {QStringLiteral("TOT"), 300.0}});
+        s.d = t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000004")},
+                         {QStringLiteral("TAN_RB"), QStringLiteral("2026-03-02")},
+                         {QStringLiteral("TAN_C"), QStringLiteral("2026-03-02")},
+                         {QStringLiteral("TRA"), QStringLiteral("COMPLETED")},
+                         {QStringLiteral("JEN_RES"), QStringLiteral("100")},
+                         {QStringLiteral("TAN_AP"), QStringLiteral("20260101")},
+                         {QStringLiteral("NAM_IM"), QStringLiteral("PT DELTA")},
+                         {QStringLiteral("TOT"), 0.0}});
+        return s;
+    }
+
+    static QStringList keys(const SlipSearchModel& m)
+    {
+        QStringList k;
+        for (int i = 0; i < m.rowCount(); ++i)
+            k << m.key(i);
+        return k;
+    }
+
+private slots:
+    // Every slip, newest receipt date first (slips of one day newest first), every row ticked.
+    void allData()
+    {
+        TestSession t;
+        const Slips s = addSlips(t);
+        SlipSearchModel model;
+        QCOMPARE(SlipSearch(t.session()).run(Criteria{}, model), 4);
+        QCOMPARE(keys(model), (QStringList{s.b, s.d, s.c, s.a}));
+        QCOMPARE(model.checkedCount(), 4);
+        QCOMPARE(model.checkedKeys(), keys(model));
+        QVERIFY(t.prompter().messages().isEmpty());
+    }
+
+    // The cells of a slip without and one with a basis-document number.
+    void cells()
+    {
+        TestSession t;
+        const Slips s = addSlips(t);
+        SlipSearchModel model;
+        SlipSearch(t.session()).run(Criteria{}, model);
+        const QStringList a{"PIB (Pemberitahuan Impor Barang)",
+                            "15/02/2026",
+                            "04030000012320260215000456",
+                            "01/03/2026",
+                            "0080101000001",
+                            "01/03/2026",
+                            "PT ALFA",
+                            "READY",
+                            "",
+                            "1.500.000",
+                            "040300"};
+        const int rowA = int(keys(model).indexOf(s.a));
+        for (int c = 0; c < SlipSearchModel::ColumnCount; ++c)
+            QCOMPARE(model.cell(rowA, c), a.at(c));
+        const int rowC = int(keys(model).indexOf(s.c));
+        QCOMPARE(model.cell(rowC, SlipSearchModel::FilingDate), QStringLiteral("20/02/2026"));
+        QCOMPARE(model.cell(rowC, SlipSearchModel::FilingNumber), QStringLiteral("SPKTNP_07"));
+        const int rowD = int(keys(model).indexOf(s.d));
+        QCOMPARE(model.cell(rowD, SlipSearchModel::Response), QStringLiteral("Penerimaan"));
+        QCOMPARE(model.cell(rowD, SlipSearchModel::Total), QString()); // a zero total shows empty
+    }
+
+    void criteria_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("expected"); // letters of the slips, in list order
+        QTest::newRow("status READY") << int(Option::AllData) << ""
+                                      << ""
+                                      << "READY" << QStringList{"b", "a"};
+        QTest::newRow("status ALL") << int(Option::AllData) << ""
+                                    << ""
+                                    << "ALL" << QStringList{"b", "d", "c", "a"};
+        QTest::newRow("status no slip carries") << int(Option::AllData) << ""
+                                                << ""
+                                                << "TERKIRIM KE PUSAT" << QStringList{};
+        QTest::newRow("date period") << int(Option::ByDate) << ""
+                                     << ""
+                                     << "" << QStringList{"d", "c"};
+        QTest::newRow("date period and status") << int(Option::ByDate) << ""
+                                                << ""
+                                                << "EDIT" << QStringList{"c"};
+        QTest::newRow("SSPCP number") << int(Option::ByNumber) << "Berdasarkan SSPCP"
+                                      << "000002"
+                                      << "" << QStringList{"b"};
+        QTest::newRow("SSPCP number and status") << int(Option::ByNumber) << "Berdasarkan SSPCP"
+                                                 << "00000"
+                                                 << "EDIT" << QStringList{"c"};
+        QTest::newRow("document number") << int(Option::ByNumber) << "Berdasarkan CAR"
+                                         << "20260215"
+                                         << "" << QStringList{"a"};
+        QTest::newRow("NPWP typed with points") << int(Option::ByNumber) << "Berdasarkan NPWP"
+                                                << "01.987.654.3-210.000"
+                                                << "" << QStringList{"b"};
+        QTest::newRow("NPWP part") << int(Option::ByNumber) << "Berdasarkan NPWP"
+                                   << "0123"
+                                   << "" << QStringList{"d", "c", "a"};
+        QTest::newRow("percent is a character") << int(Option::ByNumber) << "Berdasarkan SSPCP"
+                                                << "%"
+                                                << "" << QStringList{};
+        QTest::newRow("underscore is a character") << int(Option::ByNumber) << "Berdasarkan SSPCP"
+                                                   << "00000_"
+                                                   << "" << QStringList{};
+        QTest::newRow("kind typed by hand") << int(Option::ByNumber) << "berdasarkan sspcp"
+                                            << "000002"
+                                            << "" << QStringList{};
+    }
+    void criteria()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, kind);
+        QFETCH(QString, number);
+        QFETCH(QString, status);
+        QFETCH(QStringList, expected);
+        TestSession t;
+        const Slips s = addSlips(t);
+        const QHash<QString, QString> letter{{s.a, "a"}, {s.b, "b"}, {s.c, "c"}, {s.d, "d"}};
+        Criteria c;
+        c.option = Option(option);
+        c.from = QDate(2026, 3, 2);
+        c.to = QDate(2026, 3, 2);
+        c.numberKind = kind;
+        c.number = number;
+        c.status = status;
+        SlipSearchModel model;
+        SlipSearch(t.session()).run(c, model);
+        QStringList found;
+        for (const QString& k : keys(model))
+            found << letter.value(k);
+        QCOMPARE(found, expected);
+        QVERIFY(t.prompter().messages().isEmpty());
+    }
+
+    // The number option without a number asks for one and lists nothing.
+    void missingNumber()
+    {
+        TestSession t;
+        addSlips(t);
+        SlipSearchModel model;
+        SlipSearch(t.session()).run(Criteria{}, model);
+        Criteria c;
+        c.option = Option::ByNumber;
+        c.numberKind = SlipSearch::numberKinds().at(0);
+        c.number = QStringLiteral("  ");
+        QCOMPARE(SlipSearch(t.session()).run(c, model), 0);
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(t.prompter().texts(), QStringList{"Harap Mengisi Nomor yang akan dicari Terlebih dahulu"});
+        QCOMPARE(t.prompter().last().title, QStringLiteral("Pabeka"));
+        QCOMPARE(t.prompter().last().icon, Prompter::Icon::Warning);
+    }
+
+    // A slip whose payment code is unknown is not listed; one that has no response yet is.
+    void joins()
+    {
+        TestSession t;
+        const QString unknown = t.addSlip({{QStringLiteral("KOD_P"), 999}});
+        const QString fresh = t.addSlip({{QStringLiteral("JEN_RES"), QVariant()}});
+        SlipSearchModel model;
+        SlipSearch(t.session()).run(Criteria{}, model);
+        QCOMPARE(keys(model), QStringList{fresh});
+    }
+
+    // First click ascending, second descending, third ascending again; ticks and keys travel
+    // with their rows.
+    void sorting_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("ascending");
+        QTest::newRow("name, case ignored") << int(SlipSearchModel::PayerName) << QStringList{"a", "b", "d", "c"};
+        QTest::newRow("total as a number") << int(SlipSearchModel::Total) << QStringList{"d", "c", "b", "a"};
+        QTest::newRow("date in calendar order") << int(SlipSearchModel::FilingDate) << QStringList{"b", "d", "a", "c"};
+    }
+    void sorting()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, ascending);
+        TestSession t;
+        const Slips s = addSlips(t);
+        const QHash<QString, QString> letter{{s.a, "a"}, {s.b, "b"}, {s.c, "c"}, {s.d, "d"}};
+        SlipSearchModel model;
+        SlipSearch(t.session()).run(Criteria{}, model);
+        model.setChecked(int(keys(model).indexOf(s.c)), false);
+        const auto letters = [&] {
+            QStringList l;
+            for (const QString& k : keys(model))
+                l << letter.value(k);
+            return l;
+        };
+        QStringList descending(ascending.crbegin(), ascending.crend());
+        model.sortByColumn(column);
+        QCOMPARE(letters(), ascending);
+        QCOMPARE(model.sortOrder(), Qt::AscendingOrder);
+        model.sortByColumn(column);
+        QCOMPARE(letters(), descending);
+        model.sortByColumn(column);
+        QCOMPARE(letters(), ascending);
+        QVERIFY(!model.isChecked(int(keys(model).indexOf(s.c))));
+        QStringList checked = keys(model);
+        checked.removeOne(s.c);
+        QCOMPARE(model.checkedKeys(), checked);
+    }
+
+    void ticks()
+    {
+        TestSession t;
+        addSlips(t);
+        SlipSearchModel model;
+        SlipSearch(t.session()).run(Criteria{}, model);
+        QSignalSpy counted(&model, &SlipSearchModel::checkedCountChanged);
+        model.uncheckAll();
+        QCOMPARE(model.checkedCount(), 0);
+        QVERIFY(model.checkedKeys().isEmpty());
+        QVERIFY(model.setData(model.index(2, 0), Qt::Checked, Qt::CheckStateRole));
+        QCOMPARE(model.checkedKeys(), QStringList{model.key(2)});
+        model.checkAll();
+        QCOMPARE(model.checkedCount(), 4);
+        QCOMPARE(counted.size(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSlipSearch)
+#include "tst_slipsearch.moc"

@@ -1,0 +1,117 @@
+// The print preview: pages drawn one at a time, navigation, zoom, saving as PDF, and the
+// pre-printed form's offset.
+#include "core/IniFile.h"
+#include "reports/ReportCatalog.h"
+#include "reports/ReportLayout.h"
+#include "reports/ui/ReportPreview.h"
+#include "reports/ui/ReportPrinting.h"
+#include "support/TestSession.h"
+
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestReportPreview : public QObject
+{
+    Q_OBJECT
+
+private:
+    static ReportPreview* open(TestSession& t, ReportCatalog::Kind kind, int slips)
+    {
+        ReportCatalog::Request request;
+        request.kind = kind;
+        for (int i = 0; i < slips; ++i)
+            request.selection << t.addSlip({{QStringLiteral("TOT"), 1000.0 * (i + 1)}});
+        return ReportPrinting::open(t.session(), request, nullptr);
+    }
+
+private slots:
+    void pages()
+    {
+        TestSession t;
+        QPointer<ReportPreview> preview = open(t, ReportCatalog::Kind::Sspcp, 3);
+        QVERIFY(preview);
+        QCOMPARE(preview->windowTitle(), QStringLiteral("Cetak SSPCP"));
+        QCOMPARE(preview->pageCount(), 3);
+        QCOMPARE(preview->currentPage(), 0);
+        auto* pageBox = preview->findChild<QSpinBox*>(QStringLiteral("pageNumber"));
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        QTest::keyClick(preview, Qt::Key_PageDown);
+        QCOMPARE(preview->currentPage(), 1);
+        QCOMPARE(pageBox->value(), 2);
+        QTest::keyClick(preview, Qt::Key_End);
+        QCOMPARE(preview->currentPage(), 2);
+        preview->nextPage(); // stays on the last page
+        QCOMPARE(preview->currentPage(), 2);
+        pageBox->setValue(1);
+        QCOMPARE(preview->currentPage(), 0);
+        QVERIFY(!preview->findChild<QLabel*>(QStringLiteral("page"))->pixmap().isNull());
+        QTest::keyClick(preview, Qt::Key_Escape);
+        QTRY_VERIFY(!preview);
+    }
+
+    void zoom()
+    {
+        TestSession t;
+        ReportPreview* preview = open(t, ReportCatalog::Kind::Recap, 1);
+        preview->resize(900, 700);
+        preview->zoomIn();
+        const double larger = preview->zoom();
+        preview->zoomIn();
+        QVERIFY(preview->zoom() > larger);
+        preview->zoomOut();
+        QCOMPARE(preview->zoom(), larger);
+        const QSize shown = preview->findChild<QLabel*>(QStringLiteral("page"))->size();
+        preview->zoomOut();
+        QVERIFY(preview->findChild<QLabel*>(QStringLiteral("page"))->width() < shown.width());
+        preview->close();
+    }
+
+    // Saving writes every page to a file only the owner reads.
+    void saveAsPdf()
+    {
+        TestSession t;
+        ReportPreview* preview = open(t, ReportCatalog::Kind::Sspcp, 2);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cetak.pdf"));
+        QVERIFY(preview->savePdf(path));
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+        QVERIFY(!(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther)));
+        QVERIFY(t.prompter().messages().isEmpty());
+        preview->close();
+    }
+
+    // The offset boxes belong to the pre-printed form only; a change is kept in pabeka.ini.
+    void preprintedOffset()
+    {
+        TestSession t;
+        ReportPreview* plain = open(t, ReportCatalog::Kind::Sspcp, 1);
+        QVERIFY(!plain->findChild<QDoubleSpinBox*>(QStringLiteral("offsetRight")));
+        plain->close();
+
+        ReportPreview* preview = open(t, ReportCatalog::Kind::Preprinted, 1);
+        auto* right = preview->findChild<QDoubleSpinBox*>(QStringLiteral("offsetRight"));
+        auto* down = preview->findChild<QDoubleSpinBox*>(QStringLiteral("offsetDown"));
+        QVERIFY(right && down);
+        right->setValue(2.5);
+        down->setValue(-1);
+        const QString ini = t.dataDir() + QStringLiteral("/pabeka.ini");
+        QCOMPARE(IniFile::readValue(ini, QStringLiteral("preprinted"), QStringLiteral("offset_x_mm"), {}),
+                 QStringLiteral("2.5"));
+        QCOMPARE(IniFile::readValue(ini, QStringLiteral("preprinted"), QStringLiteral("offset_y_mm"), {}),
+                 QStringLiteral("-1.0"));
+        QCOMPARE(ReportCatalog::layout(ReportCatalog::Kind::Preprinted, t.dataDir())->offset(), QPointF(2.5, -1));
+        preview->close();
+    }
+};
+
+QTEST_MAIN(TestReportPreview)
+#include "tst_reportpreview.moc"

@@ -1,0 +1,64 @@
+#include "CliCommand.h"
+#include "CliSession.h"
+#include "reports/ReportCatalog.h"
+#include "reports/ReportLayout.h"
+#include "reports/ReportRenderer.h"
+
+#include <QDir>
+
+namespace {
+int runReport(const QStringList& args)
+{
+    const QStringList valued{QStringLiteral("--data-dir"), QStringLiteral("--pdf"), QStringLiteral("--status")};
+    QStringList words = Cli::positional(args, valued);
+    const QString pdf = Cli::option(args, QStringLiteral("--pdf"));
+    const std::optional<ReportCatalog::Kind> kind =
+        words.isEmpty() ? std::nullopt : ReportCatalog::fromName(words.takeFirst());
+    if (!kind || pdf.isEmpty())
+        return Cli::usageError(
+            QStringLiteral("report"),
+            QStringLiteral("Sebutkan jenis laporan (sspcp, preprinted, rekap, respon) dan --pdf FILE."));
+    if (words.isEmpty()) {
+        Cli::err() << ReportCatalog::noSelectionMessage() << Qt::endl;
+        return 1;
+    }
+    CliSession cli(args);
+    if (!cli.open())
+        return 1;
+
+    ReportCatalog::Request request;
+    request.kind = *kind;
+    request.selection = words;
+    // The response report reads the status the way the search list hands it over: as a response
+    // kind label, which filters only when it names a kind.
+    if (*kind == ReportCatalog::Kind::Response)
+        request.kindLabel = Cli::option(args, QStringLiteral("--status"));
+    else
+        request.status = Cli::option(args, QStringLiteral("--status"));
+    Session& session = cli.session();
+    const std::unique_ptr<ReportQuery> data = ReportCatalog::load(cli.db(), request, session.clock.today());
+    if (!data->error().isEmpty()) {
+        Cli::err() << "Data laporan tidak dapat dibaca: " << data->error() << Qt::endl;
+        return 1;
+    }
+    if (data->isEmpty()) {
+        Cli::err() << ReportCatalog::emptyMessage(*kind) << Qt::endl;
+        return 1;
+    }
+    const std::unique_ptr<ReportLayout> layout = ReportCatalog::layout(*kind, session.dataDir);
+    const QString path = QDir(pdf).absolutePath();
+    const Outcome written = ReportRenderer::writePdf(*layout, *data, path);
+    if (!written) {
+        Cli::err() << written.message << Qt::endl;
+        return 1;
+    }
+    Cli::out() << layout->pageCount(*data) << " halaman ditulis ke " << QDir::toNativeSeparators(path) << Qt::endl;
+    return 0;
+}
+
+CliCommandRegistrar
+    reg({QStringLiteral("report"),
+         QStringLiteral("sspcp|preprinted|rekap|respon --pdf FILE [--status S] CAR... [--data-dir DIR]"),
+         QStringLiteral("Menulis laporan SSPCP terpilih ke file PDF (tanpa layar)."), runReport,
+         /*drawsPages=*/true});
+} // namespace
