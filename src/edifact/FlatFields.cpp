@@ -1,5 +1,6 @@
 #include "edifact/FlatFields.h"
 
+#include "core/Windows1252.h"
 #include "edifact/FixedWidth.h"
 
 #include <cmath>
@@ -69,23 +70,12 @@ QString FlatFields::amountText(const QVariant& value)
 }
 
 namespace {
-// Windows-1252 bytes 0x80-0x9F and the characters they stand for (0 = unassigned).
-constexpr char16_t kHighRow[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                   0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 QChar toCodePage(char32_t c)
 {
     if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
         return QLatin1Char(' ');
-    if (c < 0x100)
-        return QChar(static_cast<char16_t>(c));
-    for (int i = 0; i < 32; ++i) {
-        if (kHighRow[i] != 0 && kHighRow[i] == c)
-            return QChar(static_cast<char16_t>(0x80 + i));
-    }
-    return QLatin1Char('?');
+    const uchar byte = Windows1252::fromUnicode(c);
+    return byte == 0 ? QLatin1Char('?') : QChar(static_cast<char16_t>(byte));
 }
 } // namespace
 

@@ -166,19 +166,26 @@ private slots:
         QVERIFY(t.prompter().messages().isEmpty());
     }
 
-    // A cancel the translator does not confirm keeps the slip queued: refused outright, or no
-    // status file at all (where an older one saying 0 must not count).
+    // A cancel the translator does not confirm keeps the slip queued and says what to do: refused
+    // outright, or no status file at all (where an older one saying 0 must not count). Done again
+    // once the translator answers, the cancel brings the slip back to READY: taken back (0), or no
+    // longer queued (2) because the unconfirmed cancel did take it.
     void unconfirmedCancelKeepsTheSlipQueued_data()
     {
         QTest::addColumn<QString>("switchFile");
         QTest::addColumn<QByteArray>("switchContent");
         QTest::addColumn<QString>("text");
-        // Whether the translator still holds the message (without a status file nobody knows).
-        QTest::addColumn<bool>("stillQueued");
-        QTest::newRow("refused") << QStringLiteral("FAIL_CANCEL") << QByteArray("7\r\n")
-                                 << QStringLiteral("Batal EDIFACT gagal, kode 7") << true;
-        QTest::newRow("no status file") << QStringLiteral("NO_STATUS") << QByteArray("PKGWUNQ\r\n")
-                                        << QStringLiteral("Batal EDIFACT gagal, kode 98") << false;
+        QTest::addColumn<QString>("again");
+        QTest::newRow("refused")
+            << QStringLiteral("FAIL_CANCEL") << QByteArray("7\r\n")
+            << QStringLiteral("Batal EDIFACT gagal, kode 7: translator menolak pembatalan. SSPCP tetap QUEUED.")
+            << QStringLiteral("Berhasil");
+        QTest::newRow("no status file")
+            << QStringLiteral("NO_STATUS") << QByteArray("PKGWUNQ\r\n")
+            << QStringLiteral("Batal EDIFACT gagal, kode 98: translator tidak menulis PKGWUNQ.STA, sehingga tidak "
+                              "diketahui apakah pesan sudah dibatalkan. SSPCP tetap QUEUED; ulangi Batal EDIFACT untuk "
+                              "memastikan.")
+            << QStringLiteral("Berhasil: pesan SNRF %1 sudah tidak ada dalam antrian translator; SSPCP kembali READY.");
     }
 
     void unconfirmedCancelKeepsTheSlipQueued()
@@ -186,7 +193,7 @@ private slots:
         QFETCH(QString, switchFile);
         QFETCH(QByteArray, switchContent);
         QFETCH(QString, text);
-        QFETCH(bool, stillQueued);
+        QFETCH(QString, again);
         TestSession t;
         EdifactFixture fx(t);
         QVERIFY(t.ok() && fx.ok());
@@ -204,7 +211,31 @@ private slots:
         QCOMPARE(fx.slipValue(car, QStringLiteral("SNRF")), snrf);
 
         QVERIFY(QFile::remove(fx.dir() + switchFile));
-        QCOMPARE(e.workflow.cancelSlip(car).ok, stillQueued);
+        const Outcome second = e.workflow.cancelSlip(car);
+        QVERIFY(second.ok);
+        QCOMPARE(second.message, again.contains(QLatin1String("%1")) ? again.arg(snrf) : again);
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
+    }
+
+    // Code 2 while a send log waits unread: the message may have gone out rather than been taken
+    // back, so the slip stays QUEUED until the communication run has read that log.
+    void notQueuedIsNotTrustedBeforeTheSendLogIsRead()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString car = t.addSlip({{"JUM_P1", 10.0}});
+        Edifact e(t);
+        QVERIFY(e.workflow.buildSlip(car).ok);
+        const QString snrf = fx.slipValue(car, QStringLiteral("SNRF"));
+        QCOMPARE(e.runner.CancelEdifact(snrf), 0);
+        fx.put(QStringLiteral("PKCCOM.LOG"), "SSPCP\r\n" + snrf.toLatin1() + "\r\nEDI\r\nDELIVERED\r\n01-Mar-26\r\n");
+
+        const Outcome r = e.workflow.cancelSlip(car);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.message.endsWith(QStringLiteral("SSPCP tetap QUEUED: jalankan Komunikasi lebih dulu.")),
+                 qPrintable(r.message));
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
     }
 
     void cancelTouchesOnlyQueuedSlips()

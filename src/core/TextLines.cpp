@@ -1,4 +1,4 @@
-#include "comm/TextLines.h"
+#include "core/TextLines.h"
 
 #include "core/FileHelpers.h"
 
