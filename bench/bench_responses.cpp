@@ -1,79 +1,76 @@
-// Times the storing of a response file of 10,000 responses against 10,000 slips: one RESPON row
-// and the slip updates per response. Target: under 2 s.
+// Times the storing of a response file against as many slips: one RESPON row and the slip updates
+// per response, the file read as it is stored. `bench_responses [RESPONSES]` (10,000 by default;
+// 220,000 make a file of about 200 MB). Prints the time and how much the process grew while it
+// stored the file: the reading must not grow with the file.
+// Target: 10,000 responses under 2 s; the cost linear in the file's size.
+#include "BenchSupport.h"
 #include "comm/ResponseProcessor.h"
-#include "db/Transaction.h"
-#include "support/TestSession.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTextStream>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
-constexpr int kCount = 10000;
-
-QString pad(const QString& s, int width)
+QByteArray pad(const QByteArray& s, int width)
 {
-    return s.leftJustified(width, QLatin1Char(' '), true);
+    return s.leftJustified(width, ' ', true);
 }
 
-QString reference(int i)
+QByteArray reference(int i)
 {
-    return QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+    return QByteArray::number(i).rightJustified(6, '0');
 }
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
     TestSession t;
-    if (!t.ok()) {
-        std::fprintf(stderr, "database not created\n");
+    if (!t.ok() || count <= 0) {
+        std::fprintf(stderr, "usage: bench_responses [RESPONSES]\n");
         return 1;
     }
-    {
-        Transaction tx(t.db());
-        for (int i = 1; i <= kCount; ++i)
-            t.addSlip(
-                {{QStringLiteral("REF_BANK"), reference(i)}, {QStringLiteral("TRA"), QStringLiteral("COMPLETED")}});
-        tx.commit();
-    }
+    Bench::addSlips(t, count, QStringLiteral("COMPLETED"));
 
     const QString path = t.dataDir() + QStringLiteral("/RSSPCP.FLT");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    QTextStream out(&file);
-    for (int i = 1; i <= kCount; ++i) {
-        const QString kind = i % 10 == 0 ? QStringLiteral("120") : QStringLiteral("100");
-        out << "ENV00101" << pad(QStringLiteral("EDI040300"), 20) << pad(QStringLiteral("RSSPCP"), 10) << "\r\n"
-            << "RES00101" << pad(QStringLiteral("040300000123202602270004") + reference(i).right(2), 26) << "\r\n"
-            << "RES00201137"
-            << "20260301143005"
-            << "204\r\n"
-            << "RES00301AAO" << pad(QStringLiteral("NTB"), 22) << pad(QStringLiteral("NTB") + reference(i), 60)
-            << "\r\n"
-            << "RES00301AAO" << pad(QStringLiteral("KETERANGAN"), 22) << pad(QStringLiteral("SSPCP DITERIMA"), 60)
-            << "\r\n"
-            << "RES00401   "
-            << "040300" << kind << "\r\n"
-            << "RES00501   " << pad(QStringLiteral("1965010119900310"), 16) << pad(QStringLiteral("PEJABAT"), 50)
-            << pad(QStringLiteral("KEPALA SEKSI"), 70) << "\r\n"
-            << "RES00801   " << QStringLiteral("0080101") + reference(i) + QStringLiteral("20260301") << "\r\n";
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        for (int i = 1; i <= count; ++i) {
+            const QByteArray kind = i % 10 == 0 ? "120" : "100";
+            QByteArray r;
+            r += "ENV00101" + pad("EDI040300", 20) + pad("RSSPCP", 10) + "\r\n";
+            r += "RES00101" + pad("040300000123202602270004" + reference(i).right(2), 26) + "\r\n";
+            r += "RES0020113720260301143005204\r\n";
+            r += "RES00301AAO" + pad("NTB", 22) + pad("NTB" + reference(i), 60) + "\r\n";
+            r += "RES00301AAO" + pad("KETERANGAN", 22) + pad("SSPCP DITERIMA DAN DICATAT", 60) + "\r\n";
+            r += "RES00301AAO" + pad("CATATAN", 22) + pad("TIDAK ADA", 60) + "\r\n";
+            r += "RES00401   040300" + kind + "\r\n";
+            r += "RES00501   " + pad("1965010119900310", 16) + pad("PEJABAT KANTOR SIMULASI", 50) +
+                 pad("KEPALA SEKSI PERBENDAHARAAN", 70) + "\r\n";
+            r += "RES00801   0080101" + reference(i) + "20260301\r\n";
+            file.write(r);
+        }
     }
-    out.flush();
-    file.close();
 
+    const long before = Bench::peakKilobytes();
     ResponseProcessor processor(t.session());
     QElapsedTimer timer;
     timer.start();
     const ResponseProcessor::Result result = processor.ProcessResponseFile(path);
     const qint64 ms = timer.elapsed();
+    const long grew = Bench::peakKilobytes() - before;
 
     const QString rejected = t.db().lookup(QStringLiteral("select count(*) from SSPCP where TRA='REJECT'"));
-    std::printf("responses stored: %d of %d, failed: %d, slips rejected: %s\n", result.stored, kCount, result.failed,
-                qPrintable(rejected));
-    std::printf("ProcessResponseFile: %lld ms (target under 2000 ms)\n", static_cast<long long>(ms));
-    return result.ok() && result.stored == kCount && rejected.toInt() == kCount / 10 ? 0 : 1;
+    std::printf("file: %.1f MB, %d responses; stored: %d, slips rejected: %s%s\n", double(QFileInfo(path).size()) / 1e6,
+                count, result.stored, qPrintable(rejected),
+                result.ok() ? "" : qPrintable(QStringLiteral("; ") + result.error));
+    std::printf("ProcessResponseFile: %lld ms (%.1f us per response); peak memory grew by %ld KB\n",
+                static_cast<long long>(ms), double(ms) * 1000.0 / count, grew);
+    return result.ok() && result.stored == count && rejected.toInt() == count / 10 ? 0 : 1;
 }

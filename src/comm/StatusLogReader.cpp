@@ -6,7 +6,6 @@
 #include "core/LineReader.h"
 #include "core/Session.h"
 #include "core/SlipStatus.h"
-#include "core/TextLines.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
@@ -15,53 +14,9 @@
 #include <QFile>
 #include <memory>
 
-const QString& StatusLogReader::statusMarker()
-{
-    static const QString marker = QStringLiteral("SSPCP");
-    return marker;
-}
-
-const QString& StatusLogReader::receiptMarker()
-{
-    static const QString marker = QStringLiteral("RSSPCP");
-    return marker;
-}
-
 QString StatusLogReader::runSummaryPath() const
 {
     return m_session.dataPath(QStringLiteral("STS.LOG"));
-}
-
-std::optional<StatusLogReader::Block> StatusLogReader::BlockReader::addLine(const QString& line)
-{
-    m_number = (m_number == 0 || line == m_marker) ? 1 : m_number + 1;
-    switch (m_number) {
-    case 1:
-        m_current = Block{TextLines::trimBlanks(line), {}, {}};
-        break;
-    case 2:
-        m_current.reference = line;
-        break;
-    case 4:
-        m_current.status = line;
-        break;
-    case 5:
-        return m_current;
-    default:
-        break;
-    }
-    return std::nullopt;
-}
-
-QList<StatusLogReader::Block> StatusLogReader::completedBlocks(const QString& text, const QString& marker)
-{
-    QList<Block> blocks;
-    BlockReader reader(marker);
-    for (const QString& line : TextLines::split(text)) {
-        if (const std::optional<Block> block = reader.addLine(line))
-            blocks << *block;
-    }
-    return blocks;
 }
 
 bool StatusLogReader::readBlocks(QIODevice& device, const QString& marker,
@@ -71,7 +26,7 @@ bool StatusLogReader::readBlocks(QIODevice& device, const QString& marker,
     if (!LineReader::scan(device, &encoding, nullptr, error))
         return false;
     LineReader lines(device, encoding);
-    BlockReader blocks(marker);
+    StatusBlockReader blocks(marker);
     QString line;
     while (lines.next(line)) {
         if (const std::optional<Block> block = blocks.addLine(line); block && !onBlock(*block))
@@ -107,9 +62,9 @@ StatusLogReader::Result StatusLogReader::applyStatusLog(const QString& path, con
     bool refused = false;
     QString readError;
     const bool read = readBlocks(
-        file, statusMarker(),
+        file, StatusBlockReader::statusMarker(),
         [&](const Block& block) {
-            if (block.firstLine != statusMarker())
+            if (block.firstLine != StatusBlockReader::statusMarker())
                 return true;
             // The translator's log speaks our words for the three statuses a send can end in.
             const std::optional<SlipStatus> status = SlipStatuses::fromText(block.status);
@@ -162,9 +117,10 @@ StatusLogReader::Result StatusLogReader::readReceiptLog(const QString& path, con
     result.readable =
         file.open(QIODevice::ReadOnly) &&
         readBlocks(
-            file, receiptMarker(),
+            file, StatusBlockReader::receiptMarker(),
             [&](const Block& block) {
-                if (block.firstLine == receiptMarker() && block.status == QLatin1String("RECEIVED")) {
+                if (block.firstLine == StatusBlockReader::receiptMarker() &&
+                    block.status == QLatin1String("RECEIVED")) {
                     ++result.applied;
                     summary(QStringLiteral("SNRF : ") + block.reference + QStringLiteral(" respon : RECEIVED"));
                 }

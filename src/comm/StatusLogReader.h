@@ -1,19 +1,18 @@
 #pragma once
+#include "comm/StatusBlockReader.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
-#include <optional>
 
 struct Session;
 class QIODevice;
 
 // Reads the translator's plain-text logs and folds them into the database.
 //
-// A log is read in status blocks. A block starts at a line that is exactly the marker word
-// ("SSPCP" in a message-status log, "RSSPCP" in the receipt log); the file's first line also
-// starts one. Counted from its first line as 1, line 2 is the message reference, line 4 the
-// status word and line 5 completes the block. A block acts only when its first line, trimmed,
-// is the marker: lines before the first marker and blocks that end early do nothing.
+// A log is read in status blocks (StatusBlockReader); a block acts only when its first line,
+// trimmed, is the marker ("SSPCP" in a message-status log, "RSSPCP" in the receipt log): lines
+// before the first marker and blocks that end early do nothing.
 //
 // A message-status log sets TRA of the first slip (in storage order) that carries the reference
 // to "DELIVERED", "COMPLETED" (also TGL_KIRIM = today) or "ERRORS"; other words change nothing.
@@ -27,26 +26,7 @@ class QIODevice;
 class StatusLogReader
 {
 public:
-    struct Block
-    {
-        QString firstLine; // trimmed
-        QString reference;
-        QString status;
-    };
-
-    // Numbers the lines of a log within their blocks and hands over each block that reaches its
-    // fifth line, whatever its first line is (callers compare it with the marker).
-    class BlockReader
-    {
-    public:
-        explicit BlockReader(QString marker) : m_marker(std::move(marker)) {}
-        std::optional<Block> addLine(const QString& line);
-
-    private:
-        QString m_marker;
-        Block m_current;
-        int m_number = 0;
-    };
+    using Block = StatusBlock;
 
     struct Result
     {
@@ -69,13 +49,13 @@ public:
     QString runSummaryPath() const;
 
     // The blocks of a log text that reach their fifth line, in file order.
-    static QList<Block> completedBlocks(const QString& text, const QString& marker);
+    static QList<Block> completedBlocks(const QString& text, const QString& marker)
+    {
+        return StatusBlockReader::completedBlocks(text, marker);
+    }
     // The same, streamed from a device; false when it cannot be read to its end.
     static bool readBlocks(QIODevice& device, const QString& marker, const std::function<bool(const Block&)>& onBlock,
                            QString* error = nullptr);
-
-    static const QString& statusMarker();
-    static const QString& receiptMarker();
 
 private:
     SummaryLine appendToRunSummary();

@@ -93,7 +93,9 @@ QString FileHelpers::writeFailure(const QString& path, const QString& errorStrin
 bool FileHelpers::isUtf8(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    (void)utf8.decode(bytes);
+    // decode() is lazy: the text must be made for the decoder to judge the bytes.
+    const QString text = utf8.decode(bytes);
+    Q_UNUSED(text);
     return !utf8.hasError();
 }
 

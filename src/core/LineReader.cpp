@@ -6,11 +6,10 @@
 #include <QIODevice>
 #include <QStringDecoder>
 
-namespace {
-constexpr qsizetype kChunk = 256 * 1024;
-} // namespace
-
-LineReader::LineReader(QIODevice& device, Encoding encoding) : m_device(device), m_encoding(encoding) {}
+LineReader::LineReader(QIODevice& device, Encoding encoding, qsizetype chunk, qsizetype maxLine)
+    : m_device(device), m_encoding(encoding), m_chunk(qMax<qsizetype>(chunk, 1)), m_maxLine(qMax<qsizetype>(maxLine, 1))
+{
+}
 
 bool LineReader::fill()
 {
@@ -21,8 +20,8 @@ bool LineReader::fill()
         m_pos = 0;
     }
     const qsizetype old = m_buffer.size();
-    m_buffer.resize(old + kChunk);
-    const qint64 got = m_device.read(m_buffer.data() + old, kChunk);
+    m_buffer.resize(old + m_chunk);
+    const qint64 got = m_device.read(m_buffer.data() + old, m_chunk);
     m_buffer.resize(old + qMax<qint64>(got, 0));
     if (got < 0)
         m_error = m_device.errorString().isEmpty() ? QStringLiteral("read error") : m_device.errorString();
@@ -35,7 +34,11 @@ QString LineReader::decode(const char* data, qsizetype size)
 {
     if (m_encoding == Encoding::Windows1252)
         return Windows1252::decode(QByteArrayView(data, size));
-    return QString::fromUtf8(data, size);
+    // Only the file's own byte-order mark is dropped (in next()); one at the start of a later line
+    // is a character of it, as in the whole file's text.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(QByteArrayView(data, size));
 }
 
 bool LineReader::next(QString& line)
@@ -64,12 +67,12 @@ bool LineReader::next(QString& line)
         }
         if (end < 0) {
             from = m_buffer.size() - m_pos;
-            if (from > kMaxLine) {
+            if (from > m_maxLine) {
                 // Keep the head of an endless line, drop what follows up to its line break.
                 if (!cut) {
                     cut = true;
                     ++m_truncated;
-                    line = decode(m_buffer.constData() + m_pos, kMaxLine);
+                    line = decode(m_buffer.constData() + m_pos, m_maxLine);
                 }
                 m_buffer.truncate(m_pos);
                 from = 0;
@@ -93,9 +96,9 @@ bool LineReader::next(QString& line)
                 return false;
         }
         if (!cut) {
-            if (end > kMaxLine)
+            if (end > m_maxLine)
                 ++m_truncated;
-            line = decode(m_buffer.constData() + m_pos, qMin(end, kMaxLine));
+            line = decode(m_buffer.constData() + m_pos, qMin(end, m_maxLine));
         }
         const bool crlf = m_buffer.at(m_pos + end) == '\r' && m_pos + end + 1 < m_buffer.size() &&
                           m_buffer.at(m_pos + end + 1) == '\n';
@@ -104,13 +107,33 @@ bool LineReader::next(QString& line)
     }
 }
 
+namespace {
+// How many bytes at the end of `data` begin a UTF-8 sequence that the next bytes must finish.
+qsizetype unfinishedTail(QByteArrayView data)
+{
+    for (qsizetype k = 1; k <= 3 && k <= data.size(); ++k) {
+        const uchar b = uchar(data[data.size() - k]);
+        if ((b & 0xC0) == 0x80)
+            continue; // a continuation byte: its lead is further back
+        const qsizetype length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        return length > k ? k : 0;
+    }
+    return 0;
+}
+} // namespace
+
 bool LineReader::scan(QIODevice& device, Encoding* encoding, QCryptographicHash* hash, QString* error)
 {
-    QStringDecoder utf8(QStringConverter::Utf8);
+    // Judged piece by piece exactly as the whole file would be (FileHelpers::isUtf8): a piece
+    // never ends inside a sequence, the unfinished bytes go on to the next one.
     bool valid = true;
-    QByteArray chunk(kChunk, Qt::Uninitialized);
+    QByteArray carry;
+    // A small file needs no large buffer.
+    const qint64 left = device.isSequential() ? kChunk : device.size() - device.pos() + 1;
+    const qsizetype piece = qsizetype(qBound<qint64>(1, left, kChunk));
+    QByteArray chunk(piece, Qt::Uninitialized);
     for (;;) {
-        const qint64 got = device.read(chunk.data(), kChunk);
+        const qint64 got = device.read(chunk.data(), piece);
         if (got < 0) {
             if (error)
                 *error = device.errorString();
@@ -121,17 +144,18 @@ bool LineReader::scan(QIODevice& device, Encoding* encoding, QCryptographicHash*
         const QByteArrayView part(chunk.constData(), got);
         if (hash)
             hash->addData(part);
-        if (valid) {
-            (void)utf8.decode(part);
-            valid = !utf8.hasError();
-        }
+        if (!valid)
+            continue;
+        carry.append(part);
+        const qsizetype whole = carry.size() - unfinishedTail(carry);
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        // decode() is lazy: the text must be made for the decoder to judge the bytes.
+        const QString text = utf8.decode(QByteArrayView(carry).first(whole));
+        Q_UNUSED(text);
+        valid = !utf8.hasError();
+        carry.remove(0, whole);
     }
-    // A multi-byte sequence cut off by the end of the file is not valid either.
-    if (valid) {
-        (void)utf8.decode(QByteArrayView());
-        valid = !utf8.hasError() && utf8.isValid();
-    }
-    *encoding = valid ? Encoding::Utf8 : Encoding::Windows1252;
+    *encoding = valid && carry.isEmpty() ? Encoding::Utf8 : Encoding::Windows1252;
     if (!device.isSequential() && !device.seek(0)) {
         if (error)
             *error = device.errorString();

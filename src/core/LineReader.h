@@ -19,8 +19,11 @@ class LineReader
 public:
     enum class Encoding { Utf8, Windows1252 };
     static constexpr qsizetype kMaxLine = 64 * 1024;
+    static constexpr qsizetype kChunk = 256 * 1024;
 
-    LineReader(QIODevice& device, Encoding encoding);
+    // `chunk` is how much is read from the device at a time, `maxLine` the longest line kept
+    // (both in bytes); tests and the fuzz targets make them small to meet every boundary.
+    LineReader(QIODevice& device, Encoding encoding, qsizetype chunk = kChunk, qsizetype maxLine = kMaxLine);
 
     // The next line; false at the end of the file or when reading failed (see failed()).
     bool next(QString& line);
@@ -40,6 +43,8 @@ private:
 
     QIODevice& m_device;
     Encoding m_encoding;
+    qsizetype m_chunk;
+    qsizetype m_maxLine;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     bool m_atEnd = false;

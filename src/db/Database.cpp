@@ -172,7 +172,7 @@ QString Database::lastFailureText() const
     switch (m_lastFailure) {
     case Failure::Locked:
         return QStringLiteral("Database sedang dipakai proses lain dan masih terkunci setelah ditunggu %1 detik.")
-            .arg(m_busyTimeoutMs / 1000);
+            .arg((m_busyTimeoutMs + 999) / 1000);
     case Failure::DiskFull:
         return QStringLiteral("Ruang disk untuk database penuh.");
     case Failure::ReadOnly:

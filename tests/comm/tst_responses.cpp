@@ -282,6 +282,26 @@ private slots:
         QCOMPARE(count(t, "RESPON"), 2);
     }
 
+    // The translator writes Windows-1252: its bytes 0x80-0x9F are characters (euro sign, curly
+    // quotes, dashes), not control characters.
+    void textIsReadAsWindows1252()
+    {
+        TestSession t;
+        addAnsweredSlips(t);
+        const QString path = t.dataDir() + "/RSSPCP.FLT";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("RES00201   20260301143005WIB\r\n"
+                "RES00301001KETERANGAN            Bea \x80 100 \x93SAH\x94 \x96 dicatat \x97 \x91ok\x92\r\n"
+                "RES00401   040300100\r\n"
+                "RES00801   008010100000120260301\r\n");
+        f.close();
+        ResponseProcessor p(t.session());
+        QVERIFY(p.ProcessResponseFile(path).ok());
+        QCOMPARE(responseRow(t.db(), kRef1).value("UR_RES1").toString(),
+                 QStringLiteral("Bea \u20AC 100 \u201CSAH\u201D \u2013 dicatat \u2014 \u2018ok\u2019"));
+    }
+
     void unreadableFileStoresNothing()
     {
         TestSession t;

@@ -167,29 +167,40 @@ private slots:
     }
 
     // A cancel the translator does not confirm keeps the slip queued and says what to do: refused
-    // outright, or no status file at all (where an older one saying 0 must not count). Done again
-    // once the translator answers, the cancel brings the slip back to READY: taken back (0), or no
-    // longer queued (2) because the unconfirmed cancel did take it.
+    // outright, or no status file at all (where an older one saying 0 must not count), or "not
+    // queued" (2) while a send log waits unread, when the message may have gone out rather than
+    // been taken back. Done again once the translator answers (or the log is read), the cancel
+    // brings the slip back to READY: taken back (0), or no longer queued (2).
     void unconfirmedCancelKeepsTheSlipQueued_data()
     {
+        QTest::addColumn<bool>("takenBackBefore");
         QTest::addColumn<QString>("switchFile");
         QTest::addColumn<QByteArray>("switchContent");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("again");
+        const QString notQueued =
+            QStringLiteral("Berhasil: pesan SNRF %1 sudah tidak ada dalam antrian translator; SSPCP kembali READY.");
         QTest::newRow("refused")
-            << QStringLiteral("FAIL_CANCEL") << QByteArray("7\r\n")
+            << false << QStringLiteral("FAIL_CANCEL") << QByteArray("7\r\n")
             << QStringLiteral("Batal EDIFACT gagal, kode 7: translator menolak pembatalan. SSPCP tetap QUEUED.")
             << QStringLiteral("Berhasil");
         QTest::newRow("no status file")
-            << QStringLiteral("NO_STATUS") << QByteArray("PKGWUNQ\r\n")
+            << false << QStringLiteral("NO_STATUS") << QByteArray("PKGWUNQ\r\n")
             << QStringLiteral("Batal EDIFACT gagal, kode 98: translator tidak menulis PKGWUNQ.STA, sehingga tidak "
                               "diketahui apakah pesan sudah dibatalkan. SSPCP tetap QUEUED; ulangi Batal EDIFACT untuk "
                               "memastikan.")
-            << QStringLiteral("Berhasil: pesan SNRF %1 sudah tidak ada dalam antrian translator; SSPCP kembali READY.");
+            << notQueued;
+        QTest::newRow("not queued, send log unread")
+            << true << QStringLiteral("PKCCOM.LOG") << QByteArray("SSPCP\r\n")
+            << QStringLiteral("Pesan SNRF %1 tidak ada dalam antrian translator, tetapi hasil komunikasi sebelumnya "
+                              "belum dibaca; pesan mungkin sudah terkirim. SSPCP tetap QUEUED: jalankan Komunikasi "
+                              "lebih dulu.")
+            << notQueued;
     }
 
     void unconfirmedCancelKeepsTheSlipQueued()
     {
+        QFETCH(bool, takenBackBefore);
         QFETCH(QString, switchFile);
         QFETCH(QByteArray, switchContent);
         QFETCH(QString, text);
@@ -201,12 +212,14 @@ private slots:
         Edifact e(t);
         QVERIFY(e.workflow.buildSlip(car).ok);
         const QString snrf = fx.slipValue(car, QStringLiteral("SNRF"));
+        if (takenBackBefore)
+            QCOMPARE(e.runner.CancelEdifact(snrf), 0);
         fx.put(QStringLiteral("PKGWUNQ.STA"), "0\r\nSUCCESS\r\n");
         fx.put(switchFile, switchContent);
 
         const Outcome r = e.workflow.cancelSlip(car);
         QVERIFY(!r.ok);
-        QCOMPARE(r.message, text);
+        QCOMPARE(r.message, text.contains(QLatin1String("%1")) ? text.arg(snrf) : text);
         QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
         QCOMPARE(fx.slipValue(car, QStringLiteral("SNRF")), snrf);
 
@@ -215,27 +228,6 @@ private slots:
         QVERIFY(second.ok);
         QCOMPARE(second.message, again.contains(QLatin1String("%1")) ? again.arg(snrf) : again);
         QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
-    }
-
-    // Code 2 while a send log waits unread: the message may have gone out rather than been taken
-    // back, so the slip stays QUEUED until the communication run has read that log.
-    void notQueuedIsNotTrustedBeforeTheSendLogIsRead()
-    {
-        TestSession t;
-        EdifactFixture fx(t);
-        QVERIFY(t.ok() && fx.ok());
-        const QString car = t.addSlip({{"JUM_P1", 10.0}});
-        Edifact e(t);
-        QVERIFY(e.workflow.buildSlip(car).ok);
-        const QString snrf = fx.slipValue(car, QStringLiteral("SNRF"));
-        QCOMPARE(e.runner.CancelEdifact(snrf), 0);
-        fx.put(QStringLiteral("PKCCOM.LOG"), "SSPCP\r\n" + snrf.toLatin1() + "\r\nEDI\r\nDELIVERED\r\n01-Mar-26\r\n");
-
-        const Outcome r = e.workflow.cancelSlip(car);
-        QVERIFY(!r.ok);
-        QVERIFY2(r.message.endsWith(QStringLiteral("SSPCP tetap QUEUED: jalankan Komunikasi lebih dulu.")),
-                 qPrintable(r.message));
-        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
     }
 
     void cancelTouchesOnlyQueuedSlips()
