@@ -1,16 +1,24 @@
 #pragma once
-// What the benchmarks share: a data folder filled with demo slips, and the process's CPU time and
-// the machine's load (on a shared machine the wall clock also counts other programs).
+// What the benchmarks share: a data folder filled with demo slips, many plain slips at once, the
+// process's CPU time and peak size, and the machine's load (on a shared machine the wall clock also
+// counts other programs).
 #include "core/DataFolder.h"
+#include "core/SlipCount.h"
+#include "core/SlipKey.h"
 #include "db/Database.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
 #include "setup/NewInstallation.h"
 #include "slips/DemoData.h"
+#include "support/TestSession.h"
 
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
 #include <ctime>
+#include <functional>
+#include <sys/resource.h>
 
 namespace BenchSupport {
 
@@ -49,6 +57,33 @@ inline QString loadAverage()
 {
     QFile f(QStringLiteral("/proc/loadavg"));
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().split(' ').value(0)) : QStringLiteral("?");
+}
+
+// The peak resident size of the process so far, in kilobytes.
+inline long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Slips 1..count of bank 008, location 0101, received 1 March 2026, in status `tra`, with the
+// message reference `snrf(i)` ("" for none), in one transaction.
+inline void addSlips(TestSession& t, int count, const QString& tra, const std::function<QString(int)>& snrf = {})
+{
+    Transaction tx(t.db());
+    Statement insert(t.db(), QStringLiteral("insert into SSPCP (KOD_BANK, LOK_BANK, REF_BANK, TAN_RB, TRA, SNRF, CAR) "
+                                            "values ('008', '0101', ?, '2026-03-01', ?, ?, ?)"));
+    for (int i = 1; i <= count; ++i) {
+        const QString reference = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+        insert.reset();
+        insert.bindAll({reference, tra, snrf ? QVariant(snrf(i)) : QVariant(),
+                        SlipKey::car(QStringLiteral("008"), QStringLiteral("0101"), reference,
+                                     QStringLiteral("2026-03-01"))});
+        insert.exec();
+    }
+    SlipCount::adjust(t.db(), count);
+    tx.commit();
 }
 
 } // namespace BenchSupport

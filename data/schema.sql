@@ -529,3 +529,12 @@ CREATE TABLE tblValidasi (
     "Message" TEXT,
     "Mandatory" INTEGER DEFAULT 1
 );
+
+-- Translator files already folded into the database (message-status logs, receipt logs, response
+-- files), known by the SHA-256 of their content. A file met again - left behind by a
+-- communication run that was cut off after storing it, or handed in twice - is not applied twice.
+CREATE TABLE log_file_masuk (
+    "sha256" TEXT PRIMARY KEY,
+    "nama_file" TEXT,
+    "tgl_proses" TEXT
+);

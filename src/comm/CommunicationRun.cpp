@@ -2,8 +2,8 @@
 
 #include "archive/CGZipFiles.h"
 #include "comm/CommLog.h"
+#include "comm/InboundJournal.h"
 #include "comm/StatusLogReader.h"
-#include "comm/TextLines.h"
 #include "core/Clock.h"
 #include "core/DateHelpers.h"
 #include "core/FileHelpers.h"
@@ -11,16 +11,21 @@
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "db/Database.h"
+#include "db/Transaction.h"
 #include "edifact/TranslatorFiles.h"
 #include "edifact/TranslatorRunner.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 const QString kTitle = QStringLiteral("Pabeka");
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kSendLog = QStringLiteral("PKCCOM.LOG");
+const QString kReceiptLog = QStringLiteral("PKCXTC.LOG");
+const QString kResponseFile = QStringLiteral("RSSPCP.FLT");
 
 QString nativeDataPath(const QString& dataDir, const QString& name)
 {
@@ -32,12 +37,39 @@ void removeFile(const QString& dir, const QString& name)
     if (!TranslatorFiles::removeAll(dir, name))
         qCWarning(lcComm).noquote() << "cannot delete" << dir + name;
 }
+
+// A copy that is on the disk when this returns, readable by its owner only: the response file is
+// deleted right after it.
+bool copyDurably(const QString& from, const QString& to, QString* error)
+{
+    QFile source(from);
+    QSaveFile target(to);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = source.errorString();
+        return false;
+    }
+    if (!target.open(QIODevice::WriteOnly) ||
+        !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *error = FileHelpers::writeFailure(to, target.errorString());
+        return false;
+    }
+    QByteArray chunk;
+    while (!(chunk = source.read(1 << 20)).isEmpty()) {
+        if (target.write(chunk) != chunk.size())
+            break;
+    }
+    if (source.error() != QFileDevice::NoError || !target.commit()) {
+        *error = FileHelpers::writeFailure(to, target.errorString());
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 bool CommunicationRun::Result::ok() const
 {
     const bool responsesOk = !responseFileFound || (responses.ok() && archiveResult == 0 && !archivePath.isEmpty());
-    return started && sendSucceeded && extractStatusWritten && logRecorded && responsesOk;
+    return started && error.isEmpty() && sendSucceeded && extractStatusWritten && logRecorded && responsesOk;
 }
 
 QString CommunicationRun::reportHeading(const QDateTime& start)
@@ -63,6 +95,13 @@ void CommunicationRun::status(const QString& line)
 {
     if (m_statusLine)
         m_statusLine(line);
+}
+
+void CommunicationRun::refuse(Result& result, const QString& text)
+{
+    result.error = text;
+    qCWarning(lcComm).noquote() << text;
+    m_session.prompter.error(kTitle, text);
 }
 
 bool CommunicationRun::checkBeforeStart()
@@ -91,13 +130,51 @@ bool CommunicationRun::checkBeforeStart()
     return true;
 }
 
-void CommunicationRun::removeLeftovers()
+bool CommunicationRun::recoverLeftovers(Result& result)
 {
-    const QString translatorDir = TranslatorFiles::folderSetting(m_session.db);
+    const QString translatorDir = m_session.translatorDir;
+    QDateTime when;
+    for (const QString& name : {kSendLog, kReceiptLog, kResponseFile}) {
+        const QString path = TranslatorFiles::find(translatorDir, name);
+        if (!path.isEmpty())
+            when = qMax(when, QFileInfo(path).lastModified());
+    }
+    if (!when.isValid())
+        return true;
+    // The files tell when the interrupted run wrote them; its row is dated so, apart from this run's.
+    when = QDateTime(when.date(), QTime(when.time().hour(), when.time().minute(), when.time().second()));
+    status(QStringLiteral("Memproses hasil komunikasi sebelumnya yang belum tersimpan..."));
+    Result leftover;
+    const QString note = kCrLf + QStringLiteral("Komunikasi ini terputus sebelum hasilnya tersimpan; diproses pada ") +
+                         m_session.clock.now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QLatin1Char('.');
+    if (!fold(leftover, when.toString(QStringLiteral("ddMMyyyyHHmmss")), reportHeading(when) + note, true)) {
+        refuse(result, QStringLiteral("Hasil komunikasi sebelumnya belum dapat disimpan: %1\nKomunikasi tidak "
+                                      "dijalankan dan tidak ada file translator yang dihapus.")
+                           .arg(leftover.error));
+        return false;
+    }
+    result.recovered = true;
+    result.recoveredLogId = leftover.logId;
+    result.recoveredResponses = leftover.responses;
+    const QString responseFile = TranslatorFiles::find(translatorDir, kResponseFile);
+    // The scripts would write over a response file that is still the only copy of its answers.
+    if (!responseFile.isEmpty() && !archiveResponses(leftover, responseFile, when)) {
+        refuse(result, QStringLiteral("File respon %1 dari komunikasi sebelumnya sudah tersimpan di database, tetapi "
+                                      "tidak dapat diarsipkan ke %2. Komunikasi tidak dijalankan.")
+                           .arg(QDir::toNativeSeparators(responseFile),
+                                QDir::toNativeSeparators(m_session.dataPath(QStringLiteral("History/Inbox")))));
+        return false;
+    }
+    return true;
+}
+
+void CommunicationRun::removeStaleFiles()
+{
+    const QString translatorDir = m_session.translatorDir;
     removeFile(m_session.dataDir + QLatin1Char('/'), QStringLiteral("STS.LOG"));
     // The status files go too: one left by an earlier run would otherwise be judged as this run's
     // when a script dies before writing its own, and a failed send would pass for a good one.
-    for (const char* name : {"PKCCOM.LOG", "PKCXTC.LOG", "PKGWQ.LOG", "RSSPCP.FLT", "PKCCOM.STA", "PKCXTC.STA"})
+    for (const char* name : {"PKGWQ.LOG", "PKCCOM.STA", "PKCXTC.STA"})
         removeFile(translatorDir, QString::fromLatin1(name));
 }
 
@@ -111,7 +188,16 @@ CommunicationRun::Result CommunicationRun::start()
         return result;
     result.started = true;
     status(QStringLiteral("Memulai Koneksi..."));
-    removeLeftovers();
+    m_session.translatorDir = TranslatorFiles::folderSetting(m_session.db);
+    // The scripts send and fetch for good: they only run when what they bring can be stored.
+    if (!Transaction(m_session.db, Transaction::Lock::Now).ok()) {
+        refuse(result, m_session.db.lastFailureText() + QStringLiteral(" Komunikasi tidak dijalankan."));
+        return result;
+    }
+    // Before anything is deleted or written over: what an earlier run could not store.
+    if (!recoverLeftovers(result))
+        return result;
+    removeStaleFiles();
 
     RunCommunication(result);
 
@@ -120,9 +206,14 @@ CommunicationRun::Result CommunicationRun::start()
     const QDateTime stamp = m_session.clock.now();
     status(QStringLiteral("Memulai Pengiriman File EDIFACT..."));
     status(QStringLiteral("Memulai Penerimaan File respon"));
-    const QString responseFile = TranslatorFiles::find(m_session.translatorDir, QStringLiteral("RSSPCP.FLT"));
-    if (!responseFile.isEmpty())
-        receiveResponses(result, responseFile, stamp);
+    const QString responseFile = TranslatorFiles::find(m_session.translatorDir, kResponseFile);
+    if (!responseFile.isEmpty() && result.logRecorded) {
+        if (result.responses.alreadyStored)
+            qCWarning(lcComm).noquote() << "response file" << responseFile << "was stored before";
+        archiveResponses(result, responseFile, stamp);
+    } else if (!responseFile.isEmpty()) {
+        status(QStringLiteral("Respon belum tersimpan; file respon disimpan untuk komunikasi berikutnya"));
+    }
     status(QStringLiteral("Penerimaan file respon selesai"));
     return result;
 }
@@ -135,7 +226,7 @@ void CommunicationRun::RunCommunication(Result& result)
     m_session.translatorDir = translatorDir;
 
     const QDateTime started = m_session.clock.now();
-    result.logId = started.toString(QStringLiteral("ddMMyyyyHHmmss"));
+    const QString logId = started.toString(QStringLiteral("ddMMyyyyHHmmss"));
 
     TranslatorRunner runner(m_session);
     const QString esp = TranslatorRunner::engine(translatorDir);
@@ -153,7 +244,7 @@ void CommunicationRun::RunCommunication(Result& result)
     TranslatorRunner::RunAndWait(
         esp,
         {TranslatorRunner::GetShortPath(TranslatorFiles::find(m_session.dataDir, QStringLiteral("PKCXTC.ESP"))),
-         QStringLiteral("-p"), translatorDir + QStringLiteral("RSSPCP.FLT"), QStringLiteral("RSSPCP")},
+         QStringLiteral("-p"), translatorDir + kResponseFile, QStringLiteral("RSSPCP")},
         translatorDir);
 
     const QString sendStatus = TranslatorFiles::find(translatorDir, QStringLiteral("PKCCOM.STA"));
@@ -172,40 +263,83 @@ void CommunicationRun::RunCommunication(Result& result)
     if (!result.extractStatusWritten)
         report += kCrLf + QStringLiteral("File ") + translatorDir + QStringLiteral("PKCXTC.STA tidak terbentuk");
 
-    StatusLogReader logs(m_session);
-    const QString sendLog = TranslatorFiles::find(translatorDir, QStringLiteral("PKCCOM.LOG"));
-    if (!sendLog.isEmpty())
-        logs.ReadStatusLog(sendLog);
-    const QString receiptLog = TranslatorFiles::find(translatorDir, QStringLiteral("PKCXTC.LOG"));
-    if (!receiptLog.isEmpty())
-        logs.ReadReceiptLog(receiptLog);
-
-    QString summary;
-    if (FileHelpers::fileExists(logs.runSummaryPath()) && !TextLines::readFile(logs.runSummaryPath(), &summary))
-        qCWarning(lcComm).noquote() << "run summary not read:" << logs.runSummaryPath();
-    report += summary;
-    result.report = report;
-
-    const QVariant user = m_session.userId.isEmpty() ? QVariant() : QVariant(m_session.userId.toLongLong());
-    result.logRecorded =
-        db.exec(QStringLiteral("insert into log_koneksi(id, send_date, send_by, isi) values (?, ?, ?, ?)"),
-                {result.logId, m_session.clock.now(), user, report});
-    if (!result.logRecorded)
-        qCWarning(lcComm).noquote() << "connection log not written:" << db.lastError();
-
+    if (!fold(result, logId, report, false))
+        refuse(result, QStringLiteral("Hasil komunikasi belum tersimpan: %1\nFile dari translator tidak dihapus dan "
+                                      "akan diproses pada komunikasi berikutnya.")
+                           .arg(result.error));
     removeFile(m_session.dataDir + QLatin1Char('/'), QStringLiteral("STS.LOG"));
 }
 
-void CommunicationRun::receiveResponses(Result& result, const QString& responseFile, const QDateTime& stamp)
+bool CommunicationRun::fold(Result& folded, const QString& logId, const QString& heading, bool leftovers)
 {
-    result.responseFileFound = true;
-    ResponseProcessor processor(m_session);
-    result.responses = processor.ProcessResponseFile(responseFile);
-    if (!result.responses.readable)
-        status(QStringLiteral("File respon tidak dapat dibaca: ") + QDir::toNativeSeparators(responseFile));
-    else if (result.responses.failed > 0)
-        status(QStringLiteral("Respon gagal disimpan: %1").arg(result.responses.failed));
+    Database& db = m_session.db;
+    const QString translatorDir = m_session.translatorDir;
+    folded.logId = logId;
+    folded.report = heading;
+    QString summary;
+    auto addLine = [&summary](const QString& line) { summary += line + kCrLf; };
+    auto fail = [&](const QString& why) {
+        folded.error = why;
+        folded.logRecorded = false;
+        return false;
+    };
 
+    Transaction tx(db, Transaction::Lock::Now);
+    if (!tx.ok())
+        return fail(db.lastFailureText());
+    InboundJournal journal(db);
+    StatusLogReader logs(m_session);
+    bool applied = false;
+    const auto foldLog = [&](const QString& name, bool statuses) {
+        const QString path = TranslatorFiles::find(translatorDir, name);
+        if (path.isEmpty())
+            return true;
+        InboundJournal::Identity identity;
+        QString error;
+        if (!InboundJournal::identify(path, &identity, &error))
+            return fail(QStringLiteral("File %1 tidak dapat dibaca: %2").arg(QDir::toNativeSeparators(path), error));
+        if (journal.contains(identity))
+            return true;
+        applied = true;
+        const StatusLogReader::Result r =
+            statuses ? logs.applyStatusLog(path, addLine) : logs.readReceiptLog(path, addLine);
+        if (!r.ok())
+            return fail(r.error);
+        if (!journal.record(identity, name, m_session.clock.now()))
+            return fail(db.lastFailureText());
+        return true;
+    };
+    if (!foldLog(kSendLog, true) || !foldLog(kReceiptLog, false))
+        return false;
+
+    const QString responseFile = TranslatorFiles::find(translatorDir, kResponseFile);
+    folded.responseFileFound = !responseFile.isEmpty();
+    if (folded.responseFileFound) {
+        ResponseProcessor processor(m_session);
+        folded.responses = processor.ProcessResponseFile(responseFile);
+        if (!folded.responses.ok())
+            return fail(folded.responses.error);
+        applied = applied || !folded.responses.alreadyStored;
+    }
+
+    folded.report += summary;
+    // Leftovers that were all stored before (the run was cut off just after its commit) were
+    // recorded then too.
+    const bool record = !leftovers || applied;
+    const QVariant user = m_session.userId.isEmpty() ? QVariant() : QVariant(m_session.userId.toLongLong());
+    if ((record && !db.exec(QStringLiteral("insert into log_koneksi(id, send_date, send_by, isi) values (?, ?, ?, ?)"),
+                            {logId, m_session.clock.now(), user, folded.report})) ||
+        !tx.commit())
+        return fail(db.lastFailureText());
+    folded.logRecorded = true;
+    // Folded in and recorded: the logs have nothing left to give.
+    removeFile(translatorDir, kSendLog);
+    removeFile(translatorDir, kReceiptLog);
+    return true;
+}
+
+bool CommunicationRun::archiveResponses(Result& result, const QString& responseFile, const QDateTime& stamp)
+{
     Settings settings(m_session.db);
     const QString base = archiveBaseName(settings.value(QStringLiteral("lokasi_bank")),
                                          settings.value(QStringLiteral("ID_Operator")), stamp);
@@ -223,31 +357,33 @@ void CommunicationRun::receiveResponses(Result& result, const QString& responseF
         m_session.prompter.message(kTitle, zip.GetLastMessage());
 
     bool kept = false;
+    QString error;
     if (result.archiveResult == 0) {
         const QString target = inbox + QLatin1Char('/') + base + QStringLiteral(".ZIP");
-        QFile::remove(target);
-        if (QFile::copy(zipPath, target)) {
+        if (copyDurably(zipPath, target, &error)) {
             result.archivePath = target;
             kept = true;
         } else {
-            qCWarning(lcComm).noquote() << "archive not copied to" << target;
+            qCWarning(lcComm).noquote() << "archive not copied to" << target << error;
         }
     }
     if (!kept) {
         // The response file is the only copy of what the authority sent; without an archive it
         // goes into the inbox as it is rather than being deleted.
         const QString target = inbox + QLatin1Char('/') + base + QStringLiteral(".FLT");
-        QFile::remove(target);
-        if (QFile::copy(responseFile, target)) {
+        if (copyDurably(responseFile, target, &error)) {
             result.keptResponseFile = target;
             kept = true;
         } else {
-            qCWarning(lcComm).noquote() << "response file could not be kept in" << inbox;
+            qCWarning(lcComm).noquote() << "response file could not be kept in" << inbox << error;
         }
-        status(QStringLiteral("File respon tidak dapat diarsipkan") +
-               (kept ? QStringLiteral(", disimpan sebagai ") + QDir::toNativeSeparators(target) : QString()));
+        status(kept ? QStringLiteral("File respon tidak dapat diarsipkan, disimpan sebagai ") +
+                          QDir::toNativeSeparators(target)
+                    : QStringLiteral("File respon tidak dapat diarsipkan (%1); file tetap di %2")
+                          .arg(error, QDir::toNativeSeparators(responseFile)));
     }
     if (kept)
         QFile::remove(responseFile);
     QFile::remove(zipPath);
+    return kept;
 }

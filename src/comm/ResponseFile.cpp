@@ -1,6 +1,8 @@
 #include "comm/ResponseFile.h"
 
-#include "comm/TextLines.h"
+#include "core/TextLines.h"
+
+#include <QFile>
 
 namespace {
 // Characters `first` to `last` (counted from 1) of a line, trimmed; short lines give what they have.
@@ -10,13 +12,78 @@ QString field(QStringView line, int first, int last)
 }
 } // namespace
 
+bool ResponseFile::Parser::addRecord(QStringView v)
+{
+    Response& r = m_current;
+    const QStringView tag = v.left(8);
+    if (tag == u"RES00101") {
+        const QString refs = field(v, 9, 34);
+        r.kodIm = refs.mid(0, 6);
+        r.regIm = refs.mid(6, 6);
+        r.tanAp = refs.mid(12, 8);
+        r.nomAp = refs.mid(20, 6);
+    } else if (tag == u"RES00201") {
+        r.dateTime = field(v, 12, 25);
+    } else if (tag == u"RES00301") {
+        if (m_line < Response::MaxLines) {
+            r.headings[size_t(m_line)] = field(v, 12, 33);
+            r.texts[size_t(m_line)] = field(v, 34, 93);
+            r.lineCount = m_line + 1;
+        } else {
+            ++r.droppedLines;
+        }
+        ++m_line;
+    } else if (tag == u"RES00401") {
+        r.kodKpbc = field(v, 12, 17);
+        r.jenRes = field(v, 18, 20);
+    } else if (tag == u"RES00501") {
+        r.nipPej = field(v, 12, 27);
+        r.namPej = field(v, 28, 77);
+        r.jabatan = field(v, 78, 147);
+    } else if (tag == u"RES00801") {
+        r.nomRef = field(v, 12, 32);
+        const bool more = m_onResponse(r);
+        m_current = Response{};
+        m_line = 0;
+        return more;
+    }
+    // ENV00101 carries nothing the program keeps; other tags are not ours.
+    return true;
+}
+
+bool ResponseFile::read(QIODevice& device, LineReader::Encoding encoding, const Handler& onResponse, QString* error)
+{
+    Parser parser(onResponse);
+    LineReader lines(device, encoding);
+    QString line;
+    while (lines.next(line)) {
+        if (!parser.addRecord(line))
+            return true;
+    }
+    if (lines.failed()) {
+        if (error)
+            *error = lines.errorString();
+        return false;
+    }
+    return true;
+}
+
 bool ResponseFile::read(const QString& path, const std::function<void(const Response&)>& onResponse, QString* error)
 {
-    QString text;
-    if (!TextLines::readFile(path, &text, error))
+    QFile file(path);
+    LineReader::Encoding encoding;
+    if (!file.open(QIODevice::ReadOnly) || !LineReader::scan(file, &encoding, nullptr, error)) {
+        if (error && error->isEmpty())
+            *error = file.errorString();
         return false;
-    parse(text, onResponse);
-    return true;
+    }
+    return read(
+        file, encoding,
+        [&onResponse](const Response& r) {
+            onResponse(r);
+            return true;
+        },
+        error);
 }
 
 QList<Response> ResponseFile::parse(const QString& text)
@@ -28,41 +95,10 @@ QList<Response> ResponseFile::parse(const QString& text)
 
 void ResponseFile::parse(const QString& text, const std::function<void(const Response&)>& onResponse)
 {
-    Response r;
-    int line = 0; // next text line, counted from 0
-    for (const QString& record : TextLines::split(text)) {
-        const QStringView v(record);
-        const QStringView tag = v.left(8);
-        if (tag == u"RES00101") {
-            const QString refs = field(v, 9, 34);
-            r.kodIm = refs.mid(0, 6);
-            r.regIm = refs.mid(6, 6);
-            r.tanAp = refs.mid(12, 8);
-            r.nomAp = refs.mid(20, 6);
-        } else if (tag == u"RES00201") {
-            r.dateTime = field(v, 12, 25);
-        } else if (tag == u"RES00301") {
-            if (line < Response::MaxLines) {
-                r.headings[line] = field(v, 12, 33);
-                r.texts[line] = field(v, 34, 93);
-                r.lineCount = line + 1;
-            } else {
-                ++r.droppedLines;
-            }
-            ++line;
-        } else if (tag == u"RES00401") {
-            r.kodKpbc = field(v, 12, 17);
-            r.jenRes = field(v, 18, 20);
-        } else if (tag == u"RES00501") {
-            r.nipPej = field(v, 12, 27);
-            r.namPej = field(v, 28, 77);
-            r.jabatan = field(v, 78, 147);
-        } else if (tag == u"RES00801") {
-            r.nomRef = field(v, 12, 32);
-            onResponse(r);
-            r = Response{};
-            line = 0;
-        }
-        // ENV00101 carries nothing the program keeps; other tags are not ours.
-    }
+    Parser parser([&onResponse](const Response& r) {
+        onResponse(r);
+        return true;
+    });
+    for (const QString& record : TextLines::split(text))
+        parser.addRecord(record);
 }

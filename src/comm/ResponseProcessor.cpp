@@ -1,6 +1,7 @@
 #include "comm/ResponseProcessor.h"
 
 #include "comm/CommLog.h"
+#include "comm/InboundJournal.h"
 #include "comm/ResponseFile.h"
 #include "core/Clock.h"
 #include "core/Session.h"
@@ -9,6 +10,9 @@
 #include "db/Statement.h"
 #include "db/Transaction.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QVariantList>
 
@@ -77,7 +81,7 @@ QString ResponseProcessor::responseDescription(Database& db, const QString& kind
     return db.lookup(QStringLiteral("select KET_RESPON as value_1 from Jenis_respon where KODE_RESPON = ?"), {kind});
 }
 
-bool ResponseProcessor::storeResponse(const Response& r)
+bool ResponseProcessor::insert(const Response& r)
 {
     prepare();
     const QDateTime now = m_session.clock.now();
@@ -100,58 +104,90 @@ bool ResponseProcessor::storeResponse(const Response& r)
         values << r.headings[size_t(i)] << r.texts[size_t(i)];
 
     const QString car = carOfReference(r.nomRef);
-    Transaction tx(m_session.db);
     m_insert->reset();
     m_setKind->reset();
     m_reject->reset();
-    bool ok = tx.ok() && m_insert->bindAll(values).exec() && m_setKind->bindAll({r.jenRes, car, r.nomRef}).exec();
+    bool ok = m_insert->bindAll(values).exec() && m_setKind->bindAll({r.jenRes, car, r.nomRef}).exec();
     if (ok && isRejection(r.jenRes))
         ok = m_reject->bindAll({SlipStatuses::text(SlipStatus::Reject), car, r.nomRef}).exec();
-    if (!ok) {
-        qCWarning(lcComm).noquote() << "response for" << r.nomRef << "not stored:" << m_insert->error()
-                                    << m_setKind->error() << m_reject->error() << m_session.db.lastError();
-    }
+    if (!ok)
+        qCWarning(lcComm).noquote() << "response for" << r.nomRef << "not stored:" << m_session.db.lastError();
     m_insert->reset();
     m_setKind->reset();
     m_reject->reset();
-    if (ok && !tx.commit()) {
-        qCWarning(lcComm).noquote() << "response for" << r.nomRef << "not committed:" << m_session.db.lastError();
-        ok = false;
-    }
     return ok;
+}
+
+bool ResponseProcessor::storeResponse(const Response& r)
+{
+    Transaction tx(m_session.db);
+    if (!tx.ok() || !insert(r))
+        return false;
+    if (!tx.commit()) {
+        qCWarning(lcComm).noquote() << "response for" << r.nomRef << "not committed:" << m_session.db.lastError();
+        return false;
+    }
+    return true;
 }
 
 ResponseProcessor::Result ResponseProcessor::ProcessResponseFile(const QString& path)
 {
     Result result;
-    // The whole file is one outer transaction so that thousands of responses cost one write to
-    // disk; each response is still its own (nested) unit that stands or falls alone.
-    Transaction file(m_session.db);
-    result.readable = ResponseFile::read(
-        path,
-        [this, &result](const Response& r) {
-            if (!storeResponse(r)) {
-                ++result.failed;
-                return;
-            }
-            ++result.stored;
-            result.droppedLines += r.droppedLines;
-            if (!r.date().isValid())
-                ++result.withoutDate;
-        },
-        &result.error);
-    if (!result.readable) {
-        qCWarning(lcComm).noquote() << "response file not read:" << path << result.error;
+    Database& db = m_session.db;
+    const QString shown = QDir::toNativeSeparators(path);
+    auto fail = [&](const QString& why) {
+        result.error = why;
+        result.stored = 0;
+        result.withoutDate = 0;
+        result.droppedLines = 0;
+        qCWarning(lcComm).noquote() << "responses of" << path << "not stored:" << why;
+        return result;
+    };
+
+    InboundJournal::Identity identity;
+    QString readError;
+    if (QFileInfo(path).isDir() || !InboundJournal::identify(path, &identity, &readError))
+        return fail(QStringLiteral("File respon %1 tidak dapat dibaca: %2")
+                        .arg(shown, QFileInfo(path).isDir() ? QStringLiteral("itu folder, bukan file") : readError));
+
+    // The lock first: a file is stored whole or not at all, and only when the lock can be had.
+    Transaction tx(db, Transaction::Lock::Now);
+    if (!tx.ok())
+        return fail(db.lastFailureText() + QStringLiteral(" Tidak ada respon yang disimpan."));
+    result.readable = true;
+    InboundJournal journal(db);
+    if (journal.contains(identity)) {
+        result.alreadyStored = true;
         return result;
     }
+
+    QFile file(path);
+    bool refused = false;
+    const bool read = file.open(QIODevice::ReadOnly) && ResponseFile::read(
+                                                            file, identity.encoding,
+                                                            [&](const Response& r) {
+                                                                if (!insert(r)) {
+                                                                    refused = true;
+                                                                    return false;
+                                                                }
+                                                                ++result.stored;
+                                                                result.droppedLines += r.droppedLines;
+                                                                if (!r.date().isValid())
+                                                                    ++result.withoutDate;
+                                                                return true;
+                                                            },
+                                                            &readError);
+    if (refused)
+        return fail(db.lastFailureText() + QStringLiteral(" Tidak ada respon dari file %1 yang disimpan.").arg(shown));
+    if (!read) {
+        result.readable = false;
+        return fail(QStringLiteral("File respon %1 tidak dapat dibaca: %2")
+                        .arg(shown, readError.isEmpty() ? file.errorString() : readError));
+    }
+    if (!journal.record(identity, QFileInfo(path).fileName(), m_session.clock.now()) || !tx.commit())
+        return fail(db.lastFailureText() + QStringLiteral(" Tidak ada respon dari file %1 yang disimpan.").arg(shown));
     if (result.droppedLines > 0)
         qCWarning(lcComm).noquote() << result.droppedLines << "response text lines past the twentieth ignored in"
                                     << path;
-    if (!file.commit()) {
-        result.error = m_session.db.lastError();
-        result.failed += result.stored;
-        result.stored = 0;
-        qCWarning(lcComm).noquote() << "responses of" << path << "not stored:" << result.error;
-    }
     return result;
 }

@@ -12,23 +12,29 @@ class Statement;
 // every slip whose bank reference (KOD_BANK + LOK_BANK + REF_BANK + TAN_RB as yyyymmdd) is the
 // response's, and TRA = "REJECT" on those slips for the rejection kinds 110, 120, 130 and 140.
 //
-// The row and both slip updates of one response are one transaction: a response is stored whole
-// or not at all, and a failed one does not stop the next. Values are bound, so any text the
-// authority sends (apostrophes included) is stored as it came. A response without its date
-// record is still stored, with TAN_C and WAK_C left empty, so the authority's answer is kept.
+// A file is the authority's answers, so it is stored whole or not at all: one transaction that
+// takes the database's write lock before the first response (waiting the busy timeout for another
+// process). The first response the database refuses - locked, full disk, read-only file, anything
+// - ends the file with that one reason and nothing of it is stored; the caller keeps the file
+// for a later try. A file stored before (same content, see InboundJournal) is not stored again.
+// The file is read as it is stored, in constant memory whatever its size.
+//
+// Values are bound, so any text the authority sends (apostrophes included) is stored as it came.
+// A response without its date record is still stored, with TAN_C and WAK_C left empty, so the
+// authority's answer is kept.
 class ResponseProcessor
 {
 public:
     struct Result
     {
-        bool readable = false; // false: the file could not be read and nothing was stored
+        bool readable = false;      // the file could be read; false: nothing was stored
+        bool alreadyStored = false; // the same file was stored before; nothing was stored again
         int stored = 0;
-        int failed = 0;       // responses rolled back whole
         int withoutDate = 0;  // stored without a usable date record
         int droppedLines = 0; // text lines past the twentieth, over all responses
-        QString error;        // why the file could not be read, or the store could not be committed
+        QString error;        // why nothing was stored (one sentence for the user), "" when stored
 
-        bool ok() const { return readable && failed == 0 && error.isEmpty(); }
+        bool ok() const { return readable && error.isEmpty(); }
     };
 
     explicit ResponseProcessor(Session& session);
@@ -47,6 +53,7 @@ public:
 
 private:
     void prepare();
+    bool insert(const Response& response);
 
     Session& m_session;
     std::unique_ptr<Statement> m_insert;

@@ -19,7 +19,8 @@ struct DataFolder
     static QString configPath(const QString& dataDir);
     static QString versionIniPath(const QString& dataDir);
 
-    // The sub-folders made at every start, in the order they are made.
+    // The sub-folders made at every start, in the order they are made, owner-only (they hold
+    // response archives, backups and flat files).
     static QStringList subfolders();
     static void makeSubfolders(const QString& dataDir);
 

@@ -2,10 +2,12 @@
 
 #include "core/Log.h"
 #include "core/Prompter.h"
+#include "core/Windows1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QStringConverter>
 #include <QStringDecoder>
 
@@ -61,8 +63,48 @@ QString FileHelpers::findExecutable(const QString& dir, const QString& baseName)
 
 void FileHelpers::makeFolder(const QString& path)
 {
-    if (!QDir().mkpath(path))
+    if (!QDir().mkpath(path)) {
         qCWarning(lcCore).noquote() << "cannot make folder" << path;
+        return;
+    }
+    if (!restrictToOwner(path))
+        qCWarning(lcCore).noquote() << "cannot narrow folder to its owner:" << path;
+}
+
+bool FileHelpers::restrictToOwner(const QString& path)
+{
+    const QFileInfo info(path);
+    QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (info.isDir())
+        owner |= QFileDevice::ExeOwner;
+    return info.exists() && QFile::setPermissions(path, owner);
+}
+
+QString FileHelpers::writeFailure(const QString& path, const QString& errorString)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    QStorageInfo storage(info.absolutePath());
+    storage.refresh();
+    // The system's own text is not always kept by the time a failure reaches us ("Unknown
+    // error"); the free space of the disk tells the commonest cause for certain.
+    if (storage.isValid() && storage.bytesAvailable() < 64 * 1024)
+        return QStringLiteral("File %1 tidak dapat ditulis: ruang disk penuh. Kosongkan sebagian disk, lalu ulangi.")
+            .arg(shown);
+    if (storage.isValid() && storage.isReadOnly())
+        return QStringLiteral("File %1 tidak dapat ditulis: disk hanya dapat dibaca.").arg(shown);
+    if (info.exists() ? !info.isWritable() : !QFileInfo(info.absolutePath()).isWritable())
+        return QStringLiteral("File %1 tidak dapat ditulis: tidak ada hak akses.").arg(shown);
+    return QStringLiteral("File %1 tidak dapat ditulis: %2").arg(shown, errorString);
+}
+
+bool FileHelpers::isUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // decode() is lazy: the text must be made for the decoder to judge the bytes.
+    const QString text = utf8.decode(bytes);
+    Q_UNUSED(text);
+    return !utf8.hasError();
 }
 
 QString FileHelpers::decodeText(const QByteArray& bytes)
@@ -71,6 +113,5 @@ QString FileHelpers::decodeText(const QByteArray& bytes)
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    QStringDecoder latin(QStringConverter::Latin1);
-    return latin.decode(bytes);
+    return Windows1252::decode(bytes);
 }

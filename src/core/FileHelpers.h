@@ -22,10 +22,21 @@ struct FileHelpers
     // (installations carry both forms); "" when there is neither.
     static QString findExecutable(const QString& dir, const QString& baseName);
 
-    // Creates the folder (and its parents); an existing folder or a failure is passed over.
+    // Creates the folder (and its parents) for the owner only (0700), and narrows an existing one
+    // to the owner: the data folder's sub-folders hold taxpayer data. A failure is logged and
+    // passed over.
     static void makeFolder(const QString& path);
+
+    // Narrows a file to its owner (0600), a folder to 0700. False when the mode cannot be set.
+    static bool restrictToOwner(const QString& path);
+
+    // Why writing `path` failed, for the user: a full disk or a refused write said plainly
+    // (Indonesian), anything else with the system's text `errorString`.
+    static QString writeFailure(const QString& path, const QString& errorString);
 
     // Text of a file's bytes: UTF-8 when it is valid UTF-8, otherwise Windows-1252 (files from
     // older installations and the translator are single-byte).
     static QString decodeText(const QByteArray& bytes);
+    // True when the bytes are valid UTF-8 (plain ASCII included).
+    static bool isUtf8(QByteArrayView bytes);
 };

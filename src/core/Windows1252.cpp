@@ -28,7 +28,7 @@ char16_t Windows1252::charOf(unsigned char byte)
     return byte;
 }
 
-QString Windows1252::decode(const QByteArray& bytes)
+QString Windows1252::decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The single-byte code page of the branch workstations' files (flat files, backup files). Every
@@ -12,7 +13,7 @@ struct Windows1252
     // The character of one byte.
     static char16_t charOf(unsigned char byte);
 
-    static QString decode(const QByteArray& bytes);
+    static QString decode(QByteArrayView bytes);
     // Characters without a byte become "?"; *lossless (when given) tells whether any did.
     static QByteArray encode(const QString& text, bool* lossless = nullptr);
 };

@@ -13,12 +13,22 @@ struct sqlite3;
 // bool -> -1/0 (the yes/no convention of the schema), QDate -> "yyyy-MM-dd",
 // QDateTime -> "yyyy-MM-dd HH:mm:ss", a null QVariant -> NULL.
 //
-// Errors come back as false / empty results; lastError() holds the engine's text. The key is
-// never part of any message.
+// Errors come back as false / empty results; lastError() holds the engine's text and
+// lastFailure() the kind of failure callers must tell apart. The key is never part of any message.
+//
+// Several processes may share one file (a second program on the same data folder): a statement
+// that meets another process's write lock waits up to busyTimeout() for it before it fails
+// with Failure::Locked.
 class Database
 {
 public:
     enum class OpenMode { ExistingOnly, CreateIfMissing };
+
+    // Why a statement failed, where it matters to the caller: another process kept the write
+    // lock past the busy timeout, the disk is full, the file cannot be written, or anything else.
+    enum class Failure { None, Locked, DiskFull, ReadOnly, Other };
+
+    static constexpr int kBusyTimeoutMs = 5000;
 
     Database() = default;
     ~Database();
@@ -26,13 +36,22 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Opens and keys the file, then proves the key by reading the schema: a wrong key or a file
-    // that is not a database fails here, not at some later query.
+    // that is not a database fails here, not at some later query. An existing file must also be
+    // writable (with its folder) and hold tables: a read-only, empty (0 bytes) or table-less file
+    // is refused with one clear reason before anything is written to it or beside it.
     bool open(const QString& path, const QString& key, OpenMode mode = OpenMode::ExistingOnly);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
     QString lastError() const { return m_lastError; }
+    Failure lastFailure() const { return m_lastFailure; }
+    // The last failure as one sentence for the user (Indonesian): the plain reason for a locked,
+    // full or read-only database, the engine's text otherwise.
+    QString lastFailureText() const;
     sqlite3* handle() const { return m_db; }
+
+    void setBusyTimeout(int milliseconds);
+    int busyTimeout() const { return m_busyTimeoutMs; }
 
     // Runs one statement to completion. False on failure; the failure is logged.
     bool exec(const QString& sql, const QVariantList& params = {});
@@ -61,9 +80,14 @@ public:
 
 private:
     friend class Statement;
-    void setError(const QString& message) { m_lastError = message; }
+    friend class Transaction;
+    // Records the failure of the last engine call (its extended result code).
+    void setError(const QString& message, int resultCode);
+    bool refuseOpen(const QString& message, Failure failure = Failure::Other);
 
     sqlite3* m_db = nullptr;
     QString m_path;
     QString m_lastError;
+    Failure m_lastFailure = Failure::None;
+    int m_busyTimeoutMs = kBusyTimeoutMs;
 };

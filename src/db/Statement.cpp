@@ -13,7 +13,7 @@ Statement::Statement(Database& db, const QString& sql) : m_db(db)
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db.handle(), text.constData(), text.size(), &m_stmt, nullptr) != SQLITE_OK) {
         m_error = QString::fromUtf8(sqlite3_errmsg(db.handle()));
-        db.setError(m_error);
+        db.setError(m_error, sqlite3_extended_errcode(db.handle()));
         m_stmt = nullptr;
     }
 }
@@ -92,7 +92,7 @@ bool Statement::next()
         return true;
     if (rc != SQLITE_DONE) {
         m_error = QString::fromUtf8(sqlite3_errmsg(m_db.handle()));
-        m_db.setError(m_error);
+        m_db.setError(m_error, sqlite3_extended_errcode(m_db.handle()));
     }
     return false;
 }
@@ -106,7 +106,7 @@ bool Statement::exec()
     }
     if (rc != SQLITE_DONE) {
         m_error = QString::fromUtf8(sqlite3_errmsg(m_db.handle()));
-        m_db.setError(m_error);
+        m_db.setError(m_error, sqlite3_extended_errcode(m_db.handle()));
         return false;
     }
     return true;

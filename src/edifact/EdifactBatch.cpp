@@ -19,6 +19,16 @@ QString oneLine(const QString& text)
 
 EdifactBatch::EdifactBatch(EdifactRoad& road) : m_session(road.session()), m_road(road) {}
 
+bool EdifactBatch::stoppedByDatabase(const Outcome& outcome, const QString& work)
+{
+    if (outcome.code != EdifactWorkflow::kDatabaseUnavailable)
+        return false;
+    // Every further slip would meet the same database: one message, and the rest stay as they are.
+    m_session.prompter.error(kTitle, outcome.message + QLatin1Char('\n') + work +
+                                         QStringLiteral(" dihentikan; SSPCP yang belum diproses tidak berubah."));
+    return true;
+}
+
 bool EdifactBatch::build(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const OutcomeHandler& each,
                          const Progress& progress)
 {
@@ -42,6 +52,8 @@ bool EdifactBatch::build(const QStringList& checkedCars, QList<SlipOutcome>& out
         outcomes.append({car, {r.ok, r.ok ? QStringLiteral("Berhasil") : oneLine(r.message), r.code}});
         if (each)
             each(outcomes.last());
+        if (stoppedByDatabase(r, QStringLiteral("Pembentukan EDIFACT")))
+            break;
     }
     return true;
 }
@@ -61,6 +73,8 @@ bool EdifactBatch::cancel(const QStringList& checkedCars, QList<SlipOutcome>& ou
             break;
         const Outcome r = workflow.cancelSlip(car);
         outcomes.append({car, {r.ok, oneLine(r.message), r.code}});
+        if (stoppedByDatabase(r, QStringLiteral("Batal EDIFACT")))
+            break;
     }
     return true;
 }

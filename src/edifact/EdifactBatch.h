@@ -40,6 +40,8 @@ public:
 
     // The checks before building, the refusal of an empty selection and the question; then each
     // ticked slip in list order. False when it stopped before the first build (nothing changed).
+    // When the database refuses a slip (locked by another process, disk full), that is said once
+    // and the slips after it are left alone (no outcome).
     // `each`, when given, hears every outcome as soon as it is known, so a list can show it.
     bool build(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const OutcomeHandler& each = {},
                const Progress& progress = {});
@@ -49,6 +51,8 @@ public:
     bool cancel(const QStringList& checkedCars, QList<SlipOutcome>& outcomes, const Progress& progress = {});
 
 private:
+    bool stoppedByDatabase(const Outcome& outcome, const QString& work);
+
     Session& m_session;
     EdifactRoad& m_road;
 };

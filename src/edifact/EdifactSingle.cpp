@@ -50,6 +50,9 @@ void EdifactSingle::cancel(EdifactRoad& road, const QString& car)
     if (car.trimmed().isEmpty())
         return;
     const Outcome r = workflow.cancelSlip(car);
-    if (!r.ok)
+    if (!r.ok) {
         qCWarning(lcEdifact).noquote() << "single cancel of" << car << ":" << r.message;
+        // The slip's status alone cannot tell the operator what to do next.
+        road.session().prompter.warning(kQuestionTitle, r.message);
+    }
 }

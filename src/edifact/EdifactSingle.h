@@ -20,6 +20,7 @@ public:
     static FormAction run(EdifactRoad& road, const QString& car);
 
     // The single cancel: the checks before a cancel, then the translator takes the slip's message
-    // back. Says nothing about the outcome; the slip's status tells it.
+    // back. A cancel that did not go through is explained in a message (what happened and what to
+    // do); a successful one says nothing, the slip's status tells it.
     static void cancel(EdifactRoad& road, const QString& car);
 };

@@ -6,6 +6,7 @@
 #include "core/SlipStatus.h"
 #include "db/Database.h"
 #include "db/Statement.h"
+#include "db/Transaction.h"
 #include "edifact/EdifactLog.h"
 #include "edifact/FlatFileWriter.h"
 #include "edifact/TranslatorFiles.h"
@@ -77,7 +78,8 @@ Outcome EdifactWorkflow::buildSlip(const QString& car)
     QString message;
     if (m_writer.WriteSingleFlat(car, true, message))
         return Outcome::success(QStringLiteral("Berhasil"));
-    return Outcome::failure(message.isEmpty() ? m_writer.lastError() : message);
+    return Outcome::failure(message.isEmpty() ? m_writer.lastError() : message,
+                            m_writer.databaseUnavailable() ? kDatabaseUnavailable : -1);
 }
 
 Outcome EdifactWorkflow::cancelSlip(const QString& car)
@@ -89,18 +91,54 @@ Outcome EdifactWorkflow::cancelSlip(const QString& car)
         return Outcome::failure(QStringLiteral("Data SSPCP %1 tidak ditemukan").arg(car));
     const QString snrf = slip.text(0);
     const QString status = slip.text(1);
+    // Its read snapshot would keep the write lock below from waiting for another process.
+    slip.reset();
     if (!SlipStatuses::is(status, SlipStatus::Queued))
         return Outcome::failure(QStringLiteral("Status dokumen ") + status +
                                 QStringLiteral(" tidak bisa dibatalkan EDIFACT"));
 
     m_session.translatorDir = TranslatorFiles::folderSetting(db);
+    // Taken before the translator is asked: a message it takes back must reach the slip.
+    Transaction lock(db, Transaction::Lock::Now);
+    if (!lock.ok())
+        return Outcome::failure(db.lastFailureText() +
+                                    QStringLiteral(" Batal EDIFACT SSPCP %1 tidak dijalankan.").arg(car),
+                                kDatabaseUnavailable);
     const int code = m_runner.CancelEdifact(snrf);
-    const QString newStatus = SlipStatuses::text(code == 0 ? SlipStatus::Ready : SlipStatus::Queued);
-    if (!db.exec(QStringLiteral("update SSPCP set TRA=? where SNRF=? and CAR=?"), {newStatus, snrf, car}))
-        return Outcome::failure(QStringLiteral("Status SSPCP %1 tidak dapat disimpan: %2").arg(car, db.lastError()));
-    if (code != 0) {
-        qCWarning(lcEdifact).noquote() << "translator kept" << snrf << "queued, code" << code;
-        return Outcome::failure(QStringLiteral("Batal EDIFACT gagal, kode %1").arg(code), code);
+    const bool unreadSendLog = !TranslatorFiles::find(m_session.translatorDir, QStringLiteral("PKCCOM.LOG")).isEmpty();
+    const bool backToReady = code == 0 || (code == 2 && !unreadSendLog);
+    const QString newStatus = SlipStatuses::text(backToReady ? SlipStatus::Ready : SlipStatus::Queued);
+    if (!db.exec(QStringLiteral("update SSPCP set TRA=? where SNRF=? and CAR=?"), {newStatus, snrf, car}) ||
+        !lock.commit()) {
+        const QString why = db.lastFailureText();
+        lock.rollback();
+        return Outcome::failure(
+            QStringLiteral("Status SSPCP %1 tidak dapat disimpan. %2 Ulangi Batal EDIFACT: bila pesan sudah tidak ada "
+                           "dalam antrian, SSPCP kembali READY.")
+                .arg(car, why),
+            kDatabaseUnavailable);
     }
-    return Outcome::success(QStringLiteral("Berhasil"));
+    if (code == 0)
+        return Outcome::success(QStringLiteral("Berhasil"));
+    if (backToReady)
+        return Outcome::success(
+            QStringLiteral("Berhasil: pesan SNRF %1 sudah tidak ada dalam antrian translator; SSPCP kembali READY.")
+                .arg(snrf));
+    qCWarning(lcEdifact).noquote() << "translator kept" << snrf << "queued, code" << code;
+    if (code == 2)
+        return Outcome::failure(
+            QStringLiteral("Pesan SNRF %1 tidak ada dalam antrian translator, tetapi hasil "
+                           "komunikasi sebelumnya belum dibaca; pesan mungkin sudah terkirim. SSPCP "
+                           "tetap QUEUED: jalankan Komunikasi lebih dulu.")
+                .arg(snrf),
+            code);
+    if (code == TranslatorRunner::kCancelNoStatus)
+        return Outcome::failure(QStringLiteral("Batal EDIFACT gagal, kode %1: translator tidak menulis PKGWUNQ.STA, "
+                                               "sehingga tidak diketahui apakah pesan sudah dibatalkan. SSPCP tetap "
+                                               "QUEUED; ulangi Batal EDIFACT untuk memastikan.")
+                                    .arg(code),
+                                code);
+    return Outcome::failure(
+        QStringLiteral("Batal EDIFACT gagal, kode %1: translator menolak pembatalan. SSPCP tetap QUEUED.").arg(code),
+        code);
 }

@@ -13,6 +13,11 @@ class TranslatorRunner;
 class EdifactWorkflow
 {
 public:
+    // Outcome code of a build or cancel that the database refused (locked by another process
+    // past the busy timeout, disk full, read-only): every further slip would be refused too, so
+    // callers working through a list stop there and say it once.
+    static constexpr int kDatabaseUnavailable = -2;
+
     EdifactWorkflow(Session& session, FlatFileWriter& writer, TranslatorRunner& runner)
         : m_session(session), m_writer(writer), m_runner(runner)
     {
@@ -26,12 +31,19 @@ public:
 
     // Builds one slip quietly. A slip still in EDIT, already QUEUED, DELIVERED or COMPLETED is not
     // built ("Status dokumen <TRA> tidak bisa dibentuk EDIFACT").
-    // Success carries "Berhasil"; a failure says why.
+    // Success carries "Berhasil"; a failure says why (and what to do, where anything can be done).
     Outcome buildSlip(const QString& car);
 
-    // Takes a QUEUED slip's message back from the translator: READY when the translator answered
-    // 0, QUEUED again otherwise; SNRF keeps its value either way. A slip in any other status is
-    // not touched, so a refused cancel can never turn a READY slip into a QUEUED one.
+    // Takes a QUEUED slip's message back from the translator and puts the slip back to READY when
+    // the translator answers 0 (taken back) or 2 (no message queued under that reference, so
+    // nothing can go out). Any other answer keeps it QUEUED, with what to do in the message: a
+    // missing status file (kCancelNoStatus) leaves it unknown whether the message left the queue.
+    // SNRF keeps its value either way. A slip in any other status is not touched, so a refused
+    // cancel can never turn a READY slip into a QUEUED one. The database's write lock is taken
+    // before the translator is asked, so a cancel the translator made is always recorded.
+    //
+    // A code 2 is not trusted while the translator folder holds a message-status log that no
+    // communication run has read yet: the message may have been sent rather than taken back.
     Outcome cancelSlip(const QString& car);
 
 private:

@@ -1,11 +1,13 @@
 #include "edifact/FlatFileWriter.h"
 
 #include "core/Clock.h"
+#include "core/FileHelpers.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/SlipStatus.h"
 #include "db/Database.h"
 #include "db/Statement.h"
+#include "db/Transaction.h"
 #include "edifact/EdifactLog.h"
 #include "edifact/FlatFields.h"
 #include "edifact/FlatGroupWriter.h"
@@ -27,6 +29,8 @@ const QString kTitle = QStringLiteral("Pabeka");
 constexpr int kChunk = 500;
 // Draws for a file name before giving up on finding a free one.
 constexpr int kNameAttempts = 200;
+// Slips named in the refusal of a batch; the rest are counted.
+constexpr int kRefusalsShown = 10;
 
 QString ediNumberOf(Database& db, const QString& kodKpbc)
 {
@@ -38,6 +42,8 @@ QString writeTime(const Clock& clock)
 {
     return clock.now().time().toString(QStringLiteral("HHmm"));
 }
+
+const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 } // namespace
 
 bool FlatFileWriter::refuse(bool quiet, QString& message, const QString& text, bool critical)
@@ -54,10 +60,17 @@ bool FlatFileWriter::refuse(bool quiet, QString& message, const QString& text, b
     return false;
 }
 
+bool FlatFileWriter::refuseForDatabase(bool quiet, QString& message, const QString& what)
+{
+    m_databaseUnavailable = true;
+    return refuse(quiet, message, m_session.db.lastFailureText() + QLatin1Char(' ') + what, true);
+}
+
 bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& message)
 {
     message.clear();
     m_lastError.clear();
+    m_databaseUnavailable = false;
     Database& db = m_session.db;
     const QString dataDir = m_session.dataDir;
 
@@ -79,13 +92,17 @@ bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& me
     const bool found = row.next();
     if (!row.error().isEmpty())
         return refuse(quiet, message, QStringLiteral("Data SSPCP tidak dapat dibaca: ") + row.error(), true);
+    const FlatSlip slip = found ? FlatSlip::read(row) : FlatSlip{};
+    // A statement left open keeps its read snapshot, and a snapshot cannot wait for the write lock.
+    row.reset();
 
     const QString flatPath = dataDir + QStringLiteral("/SSPCP.FLT");
     QString ediNumber;
     QString reference;
     QByteArray bytes;
     if (found) {
-        const FlatSlip slip = FlatSlip::read(row);
+        if (const QString why = FlatGroupWriter::refusal(slip); !why.isEmpty())
+            return refuse(quiet, message, why, true);
         ediNumber = ediNumberOf(db, slip.kodKpbc);
         // Taken once: the reference stored as SNRF is the one written into ENV00101.
         reference = FlatGroupWriter::messageReference(slip.car, writeTime(m_session.clock));
@@ -94,11 +111,10 @@ bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& me
     }
     // Whole or not at all: the translator must never read half a group.
     QSaveFile file(flatPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return refuse(quiet, message,
-                      QStringLiteral("File ") + QDir::toNativeSeparators(flatPath) +
-                          QStringLiteral(" tidak dapat ditulis: ") + file.errorString(),
-                      true);
+    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(kOwnerOnly) &&
+                         file.write(bytes) == bytes.size() && file.commit();
+    if (!written)
+        return refuse(quiet, message, FileHelpers::writeFailure(flatPath, file.errorString()), true);
     if (!found) {
         m_lastError = QStringLiteral("Data SSPCP %1 tidak ditemukan").arg(car);
         if (quiet)
@@ -115,16 +131,116 @@ bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& me
                       QStringLiteral("File status lama di ") + m_session.translatorDir +
                           QStringLiteral(" tidak dapat dihapus"),
                       true);
-
-    if (!m_runner.BuildEdifact(m_session.translatorDir, flatPath, ediNumber, quiet, message)) {
-        m_lastError = message.isEmpty() ? QStringLiteral("Proses Construct Data gagal") : message;
+    if (!takeBackInterruptedBuild(car, quiet, message))
         return false;
+    return queue(car, flatPath, ediNumber, reference, quiet, message);
+}
+
+bool FlatFileWriter::takeBackInterruptedBuild(const QString& car, bool quiet, QString& message)
+{
+    Statement prior(m_session.db, QStringLiteral("select SNRF, TGL_EDIFACT from SSPCP where CAR = ?"));
+    prior.bind(1, car);
+    if (!prior.next())
+        return true;
+    const QString snrf = prior.text(0).trimmed();
+    const bool built = !prior.text(1).isEmpty();
+    prior.reset();
+    if (snrf.isEmpty() || built)
+        return true;
+    // A reference without a build date: an earlier build stopped between the translator and the
+    // database. Its message may still wait in the queue.
+    const int code = m_runner.CancelEdifact(snrf);
+    if (code == 0 || code == 2) {
+        qCInfo(lcEdifact).noquote() << "message" << snrf << "of an interrupted build of" << car
+                                    << (code == 0 ? "taken back" : "was not queued");
+        return true;
     }
-    if (!db.exec(QStringLiteral("update SSPCP set TRA=?, SNRF=?, TGL_EDIFACT=? where CAR=?"),
-                 {SlipStatuses::text(SlipStatus::Queued), reference, m_session.clock.today(), car}))
-        return refuse(quiet, message,
-                      QStringLiteral("Status SSPCP %1 tidak dapat disimpan: %2").arg(car, db.lastError()), true);
-    return true;
+    return refuse(quiet, message,
+                  QStringLiteral("Pembentukan EDIFACT SSPCP %1 sebelumnya terputus, dan pesannya (SNRF %2) mungkin "
+                                 "masih dalam antrian translator: pembatalannya gagal (kode %3). SSPCP tidak dibentuk "
+                                 "ulang agar tidak terkirim dua kali. Jalankan Komunikasi, lalu periksa statusnya.")
+                      .arg(car, snrf)
+                      .arg(code),
+                  true);
+}
+
+bool FlatFileWriter::queue(const QString& car, const QString& flatPath, const QString& ediNumber,
+                           const QString& reference, bool quiet, QString& message)
+{
+    Database& db = m_session.db;
+    QVariantList restore{QVariant(), QVariant(), car};
+    {
+        Statement prior(db, QStringLiteral("select SNRF, TGL_EDIFACT from SSPCP where CAR = ?"));
+        prior.bind(1, car);
+        if (prior.next())
+            restore = {prior.value(0), prior.value(1), car};
+    }
+    const QString notBuilt = QStringLiteral("SSPCP %1 tidak dibentuk; tidak ada yang dikirim ke translator.").arg(car);
+    {
+        Transaction mark(db, Transaction::Lock::Now);
+        if (!mark.ok() ||
+            !db.exec(QStringLiteral("update SSPCP set SNRF=?, TGL_EDIFACT=NULL where CAR=?"), {reference, car}) ||
+            !mark.commit())
+            return refuseForDatabase(quiet, message, notBuilt);
+    }
+    // Held until the outcome is written, so no other process can keep the QUEUED mark out.
+    Transaction outcome(db, Transaction::Lock::Now);
+    if (!outcome.ok())
+        return refuseForDatabase(quiet, message, notBuilt);
+
+    QString translatorText;
+    m_runner.BuildEdifact(m_session.translatorDir, flatPath, ediNumber, true, translatorText);
+    switch (m_runner.lastBuild()) {
+    case TranslatorRunner::BuildResult::Queued:
+        if (db.exec(QStringLiteral("update SSPCP set TRA=?, SNRF=?, TGL_EDIFACT=? where CAR=?"),
+                    {SlipStatuses::text(SlipStatus::Queued), reference, m_session.clock.today(), car}) &&
+            outcome.commit())
+            return true;
+        {
+            const QString why = db.lastFailureText();
+            outcome.rollback();
+            m_databaseUnavailable = true;
+            return refuse(quiet, message,
+                          QStringLiteral("Status QUEUED SSPCP %1 tidak dapat disimpan. %2 %3")
+                              .arg(car, why, takeBack(reference, restore)),
+                          true);
+        }
+    case TranslatorRunner::BuildResult::Refused:
+        if (!db.exec(QStringLiteral("update SSPCP set SNRF=?, TGL_EDIFACT=? where CAR=?"), restore) ||
+            !outcome.commit())
+            qCWarning(lcEdifact).noquote() << "slip" << car << "keeps the mark of a refused build:" << db.lastError();
+        m_lastError = translatorText.isEmpty() ? QStringLiteral("Proses Construct Data gagal") : translatorText;
+        if (quiet)
+            message = translatorText;
+        else
+            m_session.prompter.error(kTitle, QStringLiteral("Proses Construct Data gagal\n") + translatorText);
+        return false;
+    case TranslatorRunner::BuildResult::NoStatus:
+        break;
+    }
+    const QString back = takeBack(reference, restore);
+    outcome.commit();
+    return refuse(quiet, message, translatorText + QStringLiteral(". ") + back);
+}
+
+QString FlatFileWriter::takeBack(const QString& reference, const QVariantList& restore)
+{
+    Database& db = m_session.db;
+    const int code = m_runner.CancelEdifact(reference);
+    if (code == 0 || code == 2) {
+        if (!db.exec(QStringLiteral("update SSPCP set SNRF=?, TGL_EDIFACT=? where CAR=?"), restore))
+            qCWarning(lcEdifact).noquote() << "mark of" << reference << "not removed:" << db.lastError();
+        return code == 0 ? QStringLiteral("Pesan yang sempat masuk antrian translator sudah dibatalkan; SSPCP tidak "
+                                          "berubah. Bentuk ulang EDIFACT.")
+                         : QStringLiteral("Pesan tidak ada dalam antrian translator; SSPCP tidak berubah. Bentuk ulang "
+                                          "EDIFACT.");
+    }
+    qCWarning(lcEdifact).noquote() << "message" << reference << "may be queued; cancel answered" << code;
+    return QStringLiteral("Pesan mungkin sudah masuk antrian translator dan tidak dapat dibatalkan (kode %1). SSPCP "
+                          "ditandai dengan SNRF %2, sehingga statusnya tercatat bila pesan terkirim; jalankan "
+                          "Komunikasi, lalu periksa statusnya sebelum membentuk ulang.")
+        .arg(code)
+        .arg(reference);
 }
 
 bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targetFolder, QString* writtenFile)
@@ -155,16 +271,20 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
     }
 
     QFile file;
+    bool created = false;
     QHash<QString, QString> ediNumbers;
     auto failWrite = [&](const QString& text) {
         m_lastError = text;
         m_session.prompter.message(kTitle, text);
-        if (file.isOpen()) {
+        if (file.isOpen())
             file.close();
+        // Only a file this call made; a name that was taken belongs to someone else.
+        if (created)
             file.remove();
-        }
         return false;
     };
+    QStringList refusals;
+    int refusedSlips = 0;
     auto openFile = [&]() {
         const QString stamp = m_session.clock.today().toString(QStringLiteral("yyMMdd"));
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -175,8 +295,10 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
                 continue;
             file.setFileName(path);
             // NewOnly: a file that appeared since the check is never overwritten either.
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
+                created = true;
                 return true;
+            }
             if (QFileInfo::exists(path))
                 continue;
             return false;
@@ -196,12 +318,21 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
         for (qsizetype i = 0; i < chunk.size(); ++i)
             rows.bind(static_cast<int>(i + 1), chunk.at(i));
         while (rows.next()) {
-            if (!file.isOpen() && !openFile())
-                return failWrite(QStringLiteral("File baru di folder %1 tidak dapat dibuat: %2")
-                                     .arg(QDir::toNativeSeparators(targetFolder),
-                                          file.fileName().isEmpty() ? QStringLiteral("tidak ada nama yang bebas")
-                                                                    : file.errorString()));
             const FlatSlip slip = FlatSlip::read(rows);
+            // Every slip is looked at, so the refusal names all that need fixing, not just the first.
+            if (const QString why = FlatGroupWriter::refusal(slip); !why.isEmpty()) {
+                if (++refusedSlips <= kRefusalsShown)
+                    refusals << why;
+                continue;
+            }
+            if (refusedSlips > 0)
+                continue;
+            if (!file.isOpen() && !openFile())
+                return failWrite(file.fileName().isEmpty()
+                                     ? QStringLiteral("File baru di folder %1 tidak dapat dibuat: tidak ada nama yang "
+                                                      "bebas")
+                                           .arg(QDir::toNativeSeparators(targetFolder))
+                                     : FileHelpers::writeFailure(file.fileName(), file.errorString()));
             auto edi = ediNumbers.constFind(slip.kodKpbc);
             if (edi == ediNumbers.constEnd())
                 edi = ediNumbers.insert(slip.kodKpbc, ediNumberOf(db, slip.kodKpbc));
@@ -209,18 +340,25 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
             const QByteArray bytes = FlatFields::toBytes(
                 FlatGroupWriter::group(slip, settings, *edi, reference, FlatGroupWriter::Layout::Batch));
             if (file.write(bytes) != bytes.size())
-                return failWrite(QString::number(int(file.error())) + QLatin1Char(' ') + file.errorString());
+                return failWrite(FileHelpers::writeFailure(file.fileName(), file.errorString()));
         }
         if (!rows.error().isEmpty())
             return failWrite(QStringLiteral("Data SSPCP tidak dapat dibaca: ") + rows.error());
+    }
+    if (refusedSlips > 0) {
+        if (refusedSlips > kRefusalsShown)
+            refusals << QStringLiteral("... dan %1 SSPCP lain.").arg(refusedSlips - kRefusalsShown);
+        return failWrite(QStringLiteral("Flat file tidak dibuat:\n") + refusals.join(QLatin1Char('\n')));
     }
     if (!file.isOpen()) {
         m_lastError = QStringLiteral("Tidak ada data SSPCP yang ditemukan");
         return false;
     }
     if (!file.flush())
-        return failWrite(QString::number(int(file.error())) + QLatin1Char(' ') + file.errorString());
+        return failWrite(FileHelpers::writeFailure(file.fileName(), file.errorString()));
     file.close();
+    if (file.error() != QFileDevice::NoError)
+        return failWrite(FileHelpers::writeFailure(file.fileName(), file.errorString()));
     if (writtenFile)
         *writtenFile = file.fileName();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 struct Session;
 class TranslatorRunner;
@@ -9,7 +10,16 @@ class TranslatorRunner;
 //
 // WriteSingleFlat writes one slip to SSPCP.FLT in the data folder, has the translator build and
 // queue it, and only then marks the slip QUEUED with its message reference (SNRF) and the build
-// date. Any failure leaves the slip's row as it was.
+// date. A refused build leaves the slip's row as it was.
+//
+// The translator's queue and the database cannot change together, so a build keeps the slip
+// findable whatever happens between the two. Before the translator runs, the new reference is
+// stored as SNRF with TGL_EDIFACT emptied: a message that gets queued is always known by its
+// slip, and the communication run can record what becomes of it. While the translator runs, the
+// database's write lock is held, so the QUEUED mark cannot be kept out by another process. If
+// the mark still cannot be written, or the translator leaves no status file, the message is taken
+// back (cancelled). A slip left with SNRF but no TGL_EDIFACT (a build cut off by a crash) has its
+// message taken back before it is built again, so it is never sent twice.
 //
 // WriteBatchFlat writes many slips into one new file in a folder of the caller's choosing and
 // changes nothing in the database.
@@ -17,7 +27,12 @@ class TranslatorRunner;
 // Messages go through the session's prompter with the title "Pabeka". With the quiet flag the
 // single writer shows nothing at all: every failure text comes back in `message`, so callers that
 // work through a list can show one result per slip. lastError() holds the reason of the last
-// failure of either writer, also where no message is shown.
+// failure of either writer, also where no message is shown; databaseUnavailable() tells that it
+// was the database (locked by another process, disk full, read-only), which would refuse every
+// further slip too.
+//
+// A slip whose amounts or identity kind the fixed positions cannot carry is refused, never cut
+// (FlatGroupWriter::refusal). Files are created owner-only: they hold taxpayer data.
 class FlatFileWriter
 {
 public:
@@ -32,11 +47,18 @@ public:
     bool WriteBatchFlat(const QStringList& cars, const QString& targetFolder, QString* writtenFile = nullptr);
 
     QString lastError() const { return m_lastError; }
+    bool databaseUnavailable() const { return m_databaseUnavailable; }
 
 private:
     bool refuse(bool quiet, QString& message, const QString& text, bool critical = false);
+    bool refuseForDatabase(bool quiet, QString& message, const QString& what);
+    bool takeBackInterruptedBuild(const QString& car, bool quiet, QString& message);
+    bool queue(const QString& car, const QString& flatPath, const QString& ediNumber, const QString& reference,
+               bool quiet, QString& message);
+    QString takeBack(const QString& reference, const QVariantList& restore);
 
     Session& m_session;
     TranslatorRunner& m_runner;
     QString m_lastError;
+    bool m_databaseUnavailable = false;
 };

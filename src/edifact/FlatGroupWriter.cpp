@@ -6,6 +6,8 @@
 #include "edifact/FlatSettings.h"
 #include "edifact/FlatSlip.h"
 
+#include <QRegularExpression>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -51,10 +53,75 @@ bool levyUsed(const QVariant& amount)
         return false;
     bool ok = false;
     const double d = amount.toDouble(&ok);
-    // A text that is not a number is still "not 0": it is written as stored.
+    // A text that is not a number is still "not 0" (and refused before anything is written).
     return !ok || d != 0.0;
 }
+
+// "" when the amount can stand in its field as the number it is; otherwise why not.
+QString amountProblem(const QVariant& amount, const QString& text)
+{
+    bool number = false;
+    double value = 0;
+    switch (amount.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        value = amount.toDouble(&number);
+        number = number && std::isfinite(value);
+        break;
+    default: {
+        // Text in an amount column: only a plain decimal number counts as one.
+        static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+        number = plain.match(text).hasMatch();
+        value = text.toDouble();
+        break;
+    }
+    }
+    if (!number)
+        return QStringLiteral("bukan angka");
+    if (value < 0)
+        return QStringLiteral("negatif");
+    if (text.size() > FlatGroupWriter::kAmountWidth)
+        return QStringLiteral("lebih dari %1 digit").arg(FlatGroupWriter::kAmountWidth);
+    // The text shows the stored number, not a rounding of it.
+    if (amount.typeId() == QMetaType::Double && text.toDouble() != value)
+        return QStringLiteral("tidak dapat ditulis tepat");
+    return {};
+}
+
+QString shownAmount(const QVariant& amount)
+{
+    if (amount.typeId() == QMetaType::Double) {
+        const double d = amount.toDouble();
+        // Digits as a person reads them, as far as a double holds them.
+        if (d == std::trunc(d) && std::fabs(d) < 1e21)
+            return QString::number(d, 'f', 0);
+        return QString::number(d, 'g', 17);
+    }
+    const QString text = amount.toString();
+    return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+}
 } // namespace
+
+QString FlatGroupWriter::refusal(const FlatSlip& s)
+{
+    const QString slip = QStringLiteral("SSPCP %1").arg(s.car);
+    for (int n = 1; n <= FlatSlip::kLevies; ++n) {
+        const QVariant& amount = s.jum[n - 1];
+        if (!levyUsed(amount))
+            continue;
+        const QString problem = amountProblem(amount, F::amountText(amount));
+        if (!problem.isEmpty())
+            return QStringLiteral("%1: jumlah %2 (JUM_P%3) %4 %5, tidak dapat ditulis ke flat file tanpa diubah. "
+                                  "Perbaiki jumlahnya lebih dulu.")
+                .arg(slip, s.kodJp[n - 1].trimmed(), QString::number(n), shownAmount(amount), problem);
+    }
+    if (s.kodId.trimmed().size() > 1)
+        return QStringLiteral("%1: jenis identitas %2 tidak dapat ditulis ke flat file, tempatnya hanya satu karakter "
+                              "(posisi 18 record pembayar). Pilih jenis identitas satu digit.")
+            .arg(slip, s.kodId.trimmed());
+    return {};
+}
 
 QString FlatGroupWriter::paymentCode(const QString& kodP)
 {
@@ -121,8 +188,9 @@ QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, 
 
     record(out, QStringLiteral("CRE00401CM ") + F::L(s.kodKpbc, 6));
     record(out, QStringLiteral("CRE00401TC ") + F::L(kppnCode, 6) + F::B(16) + F::L(kppnName, 30));
-    const QString identity =
-        layout == Layout::Batch ? F::L(s.kodId + s.npwpIm, 16) : F::L(s.kodId, 1) + F::L(s.npwpIm, 15);
+    // The kind has one position of its own in both files; refusal() keeps longer kinds out.
+    Q_UNUSED(layout);
+    const QString identity = F::L(s.kodId.trimmed(), 1) + F::L(s.npwpIm, 15);
     record(out, QStringLiteral("CRE00401PR ") + settings.bankKindFlag() + F::B(5) + identity + F::L(s.namIm, 50) +
                     F::L(s.ala1Im, 35) + F::L(s.ala2Im, 35));
     record(out,

@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "db/Database.h"
 #include "edifact/EdifactLog.h"
+#include "edifact/StatusFile.h"
 #include "edifact/TranslatorFiles.h"
 
 #include <QCoreApplication>
@@ -12,47 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
-#include <cmath>
-#include <limits>
 
 namespace {
 const QString kTitle = QStringLiteral("Pabeka");
-
-QStringList statusLines(const QByteArray& bytes)
-{
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = FileHelpers::decodeText(bytes).split(breaks);
-    // A final line break ends the last line; it does not open another one.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// The leading number of a text the way the translator's callers always read it: blanks anywhere
-// are passed over, then an optional sign, digits and a decimal fraction.
-double leadingNumber(const QString& text)
-{
-    QString s;
-    for (QChar c : text) {
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
-            s += c;
-    }
-    qsizetype i = 0;
-    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
-        ++i;
-    const qsizetype digitsStart = i;
-    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 0x80)
-        ++i;
-    if (i < s.size() && s[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 0x80)
-            ++i;
-    }
-    if (i == digitsStart)
-        return 0.0;
-    return s.left(i).toDouble();
-}
 } // namespace
 
 int TranslatorRunner::RunAndWait(const QString& program, const QStringList& arguments, const QString& workingDir)
@@ -108,8 +71,7 @@ bool TranslatorRunner::IsStatusSuccess(const QString& path)
         qCWarning(lcEdifact).noquote() << "cannot read status file" << f.fileName() << f.errorString();
         return false;
     }
-    const QStringList lines = statusLines(f.readAll());
-    return lines.size() < 2 || lines.at(1) == QLatin1String("SUCCESS");
+    return StatusFile::isSuccess(StatusFile::lines(f.readAll()));
 }
 
 QString TranslatorRunner::ReadStatusText(const QString& path)
@@ -122,11 +84,7 @@ int TranslatorRunner::readResultCode(const QString& path)
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
         return kCancelNoStatus;
-    const QStringList lines = statusLines(f.readAll());
-    const double value = std::round(leadingNumber(lines.value(0)));
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        return kCancelNoStatus;
-    return static_cast<int>(value);
+    return StatusFile::resultCode(StatusFile::lines(f.readAll()), kCancelNoStatus);
 }
 
 QString TranslatorRunner::engine(const QString& translatorDir)
@@ -152,6 +110,7 @@ bool TranslatorRunner::BuildEdifact(const QString& translatorDir, const QString&
                                     bool quiet, QString& message)
 {
     message.clear();
+    m_lastBuild = BuildResult::Refused;
     const QString script = TranslatorFiles::find(m_session.dataDir, QStringLiteral("PKGWQ.ESP"));
     if (script.isEmpty()) {
         fail(quiet, message, QStringLiteral("File untuk proses Construct tidak ada."), false);
@@ -169,6 +128,7 @@ bool TranslatorRunner::BuildEdifact(const QString& translatorDir, const QString&
     }
     const QString status = TranslatorFiles::find(translatorDir, QStringLiteral("PKGWQ.STA"));
     if (status.isEmpty()) {
+        m_lastBuild = BuildResult::NoStatus;
         fail(quiet, message,
              QStringLiteral("File ") + translatorDir +
                  QStringLiteral("PKGWQ.STA tidak terbentuk. Proses pembentukan format EDIFACT gagal"),
@@ -176,6 +136,7 @@ bool TranslatorRunner::BuildEdifact(const QString& translatorDir, const QString&
         return false;
     }
     if (IsStatusSuccess(status)) {
+        m_lastBuild = BuildResult::Queued;
         const QString log = TranslatorFiles::find(translatorDir, QStringLiteral("PKGWQ.LOG"));
         if (m_statusLogReader && !log.isEmpty())
             m_statusLogReader(log);

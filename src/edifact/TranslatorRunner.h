@@ -24,6 +24,11 @@ public:
     // queued, so callers keep the slip QUEUED.
     static constexpr int kCancelNoStatus = 98;
 
+    // What the last BuildEdifact came to. Without a status file nobody knows whether the
+    // translator queued the message: the caller must find out (a cancel tells) before it lets
+    // the slip be built again.
+    enum class BuildResult { Queued, Refused, NoStatus };
+
     // Reads the message-status log a successful build leaves (PKGWQ.LOG), given its path. The
     // reader belongs to the communication subsystem; the program hands it over at start.
     using StatusLogReader = std::function<void(const QString& logPath)>;
@@ -56,6 +61,7 @@ public:
     // is shown; without it the text is shown and `message` stays empty.
     bool BuildEdifact(const QString& translatorDir, const QString& flatFile, const QString& ediNumber, bool quiet,
                       QString& message);
+    BuildResult lastBuild() const { return m_lastBuild; }
 
     // Runs the cancel script for the queued message `snrf` in the session's translator folder.
     // 0 when the translator took the message back; any other value means it is still queued.
@@ -73,4 +79,5 @@ private:
 
     Session& m_session;
     StatusLogReader m_statusLogReader;
+    BuildResult m_lastBuild = BuildResult::Refused;
 };

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -53,8 +54,12 @@ bool NewInstallation::create(const QString& dataDir, const Options& options, QSt
         return fail(QStringLiteral("Nama user Administrator tidak boleh kosong."));
     if (options.adminPassword.isEmpty())
         return fail(QStringLiteral("Password Administrator tidak boleh kosong."));
+    const bool madeFolder = !QFileInfo::exists(dataDir);
     if (!QDir().mkpath(dataDir))
         return fail(QStringLiteral("Folder data tidak dapat dibuat: %1").arg(dataDir));
+    // A folder made here holds nothing but this installation's data: its owner's alone.
+    if (madeFolder)
+        FileHelpers::restrictToOwner(dataDir);
 
     const QString iniPath = DataFolder::configPath(dataDir);
     const bool iniExisted = QFile::exists(iniPath);

@@ -121,10 +121,18 @@ bool rebuildSlips(Database& db, FreshSchema& fresh, QString* why)
            execAll(db, fresh.definitions(QStringLiteral("index"), kSlips));
 }
 
-// The slip count row, starting at the table's count.
-bool addSlipCount(Database& db, FreshSchema& fresh)
+// The tables of a new database that an earlier one lacks (the slip count, the journal of the
+// translator's files already read), with their indexes; the slip count starts at the table's count.
+bool addMissingTables(Database& db, FreshSchema& fresh)
 {
-    for (const QString& table : {QStringLiteral("SSPCP_COUNT")}) {
+    QStringList tables;
+    Statement st(fresh.db, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND sql IS NOT NULL "
+                                          "AND name NOT LIKE 'sqlite%' ORDER BY rowid"));
+    while (st.next())
+        tables << st.text(0);
+    if (!st.error().isEmpty())
+        return false;
+    for (const QString& table : tables) {
         if (db.hasTable(table))
             continue;
         if (!execAll(db, fresh.definitions(QStringLiteral("table"), table)) ||
@@ -136,6 +144,7 @@ bool addSlipCount(Database& db, FreshSchema& fresh)
     }
     return true;
 }
+
 // The indexes of a new database that an earlier one lacks (name lookups added since it was made),
 // on the tables it has.
 bool addMissingIndexes(Database& db, FreshSchema& fresh)
@@ -182,7 +191,7 @@ bool SchemaVersion::upgrade(Database& db, QString* error)
 
     Transaction tx(db);
     QString why;
-    if (!tx.ok() || !rebuildSlips(db, fresh, &why) || !addSlipCount(db, fresh) || !addMissingIndexes(db, fresh) ||
+    if (!tx.ok() || !rebuildSlips(db, fresh, &why) || !addMissingTables(db, fresh) || !addMissingIndexes(db, fresh) ||
         !db.exec(QStringLiteral("PRAGMA user_version = %1").arg(current())) || !tx.commit())
         return fail(why.isEmpty() ? db.lastError() : why);
     qCInfo(lcCore) << "database upgraded from version" << from << "to" << current();

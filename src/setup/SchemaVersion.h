@@ -10,8 +10,8 @@ class Database;
 // under its current definition (CHECK rules instead of triggers, the status index that serves the
 // EDIFACT window) with every row, rowid and value kept, and the slip count row is added. Receipt
 // dates that an older import stored with a time or day first are put into their one stored form
-// on the way; a date that cannot be read stops the upgrade and leaves the file as it was. Indexes
-// a new database has and the earlier one lacks are made as well.
+// on the way; a date that cannot be read stops the upgrade and leaves the file as it was. Tables and
+// indexes a new database has and the earlier one lacks are made as well.
 struct SchemaVersion
 {
     // The version a new database gets.

@@ -1,6 +1,7 @@
 #include "CommWorkplace.h"
 #include "db/Statement.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -191,6 +192,17 @@ private slots:
         QVERIFY(!QFile::exists(w.translator() + "RSSPCP.FLT"));
         QVERIFY(!QFile::exists(w.translator() + "RSSPCP0101A01032026090507.zip"));
         QVERIFY(!QFile::exists(w.t.dataDir() + "/STS.LOG"));
+        // The logs are read and recorded: nothing of them is left for a later run to read again.
+        QVERIFY(!QFile::exists(w.translator() + "PKCCOM.LOG"));
+        QVERIFY(!QFile::exists(w.translator() + "PKCXTC.LOG"));
+        // The archive holds taxpayer data: its owner's alone, in a folder of its owner's alone.
+        const auto ownerOnly = [](const QString& path) {
+            return QFileInfo(path).permissions() &
+                   (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                    QFileDevice::WriteOther | QFileDevice::ExeOther);
+        };
+        QCOMPARE(ownerOnly(archive), QFileDevice::Permissions());
+        QCOMPARE(ownerOnly(w.inbox()), QFileDevice::Permissions());
     }
 
     void failedSendIsStillRecorded()

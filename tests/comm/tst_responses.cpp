@@ -3,6 +3,7 @@
 #include "db/Statement.h"
 #include "support/TestSession.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -244,22 +245,61 @@ private slots:
         QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("REJECT"));
     }
 
-    void failedResponseIsRolledBackWholeAndTheNextGoesOn()
+    // A file is the authority's answers: one the database refuses stops it, and nothing of it stays,
+    // so the caller can keep the file and try again.
+    void refusedResponseStoresNothingOfTheFile()
     {
         TestSession t;
         addAnsweredSlips(t);
-        // A slip update that the database refuses, after the RESPON row went in.
-        QVERIFY(t.db().exec("CREATE TRIGGER refuse_kind BEFORE UPDATE OF JEN_RES ON SSPCP WHEN NEW.JEN_RES='120' "
+        QVERIFY(t.db().exec("CREATE TRIGGER refuse_kind BEFORE UPDATE OF JEN_RES ON SSPCP WHEN NEW.JEN_RES='100' "
                             "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
         ResponseProcessor p(t.session());
-        const auto result = p.ProcessResponseFile(TestSession::fixture("comm/responses.FLT"));
-        QCOMPARE(result.stored, 1);
-        QCOMPARE(result.failed, 1);
+        const QString file = TestSession::fixture("comm/responses.FLT");
+        const auto result = p.ProcessResponseFile(file);
         QVERIFY(!result.ok());
-        QVERIFY(responseRow(t.db(), kRef1).isEmpty());
+        QCOMPARE(result.stored, 0);
+        QCOMPARE(result.error, "Database gagal: ditolak Tidak ada respon dari file " + file + " yang disimpan.");
+        QCOMPARE(count(t, "RESPON"), 0);
         QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("COMPLETED"));
-        QCOMPARE(responseRow(t.db(), kRef2).value("JEN_RES").toString(), QStringLiteral("100"));
-        QCOMPARE(slip(t, "JEN_RES", "000002"), QStringLiteral("100"));
+
+        QVERIFY(t.db().exec("DROP TRIGGER refuse_kind"));
+        QCOMPARE(p.ProcessResponseFile(file).stored, 2);
+        QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("REJECT"));
+    }
+
+    // The same file again (a run cut off after storing it, or handed in twice) stores nothing again.
+    void aFileIsStoredOnce()
+    {
+        TestSession t;
+        addAnsweredSlips(t);
+        const QString copy = t.dataDir() + "/RSSPCP.FLT";
+        QVERIFY(QFile::copy(TestSession::fixture("comm/responses.FLT"), copy));
+        ResponseProcessor p(t.session());
+        QCOMPARE(p.ProcessResponseFile(copy).stored, 2);
+        const auto again = p.ProcessResponseFile(copy);
+        QVERIFY(again.ok() && again.alreadyStored);
+        QCOMPARE(again.stored, 0);
+        QCOMPARE(count(t, "RESPON"), 2);
+    }
+
+    // The translator writes Windows-1252: its bytes 0x80-0x9F are characters (euro sign, curly
+    // quotes, dashes), not control characters.
+    void textIsReadAsWindows1252()
+    {
+        TestSession t;
+        addAnsweredSlips(t);
+        const QString path = t.dataDir() + "/RSSPCP.FLT";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("RES00201   20260301143005WIB\r\n"
+                "RES00301001KETERANGAN            Bea \x80 100 \x93SAH\x94 \x96 dicatat \x97 \x91ok\x92\r\n"
+                "RES00401   040300100\r\n"
+                "RES00801   008010100000120260301\r\n");
+        f.close();
+        ResponseProcessor p(t.session());
+        QVERIFY(p.ProcessResponseFile(path).ok());
+        QCOMPARE(responseRow(t.db(), kRef1).value("UR_RES1").toString(),
+                 QStringLiteral("Bea \u20AC 100 \u201CSAH\u201D \u2013 dicatat \u2014 \u2018ok\u2019"));
     }
 
     void unreadableFileStoresNothing()

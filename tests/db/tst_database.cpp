@@ -5,7 +5,10 @@
 #include "db/Transaction.h"
 #include "support/TestSession.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +41,70 @@ private slots:
         Database db;
         QVERIFY(!db.open(path, QStringLiteral("k")));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A file the program cannot work with is refused at open, with its reason, and left as it was.
+    void openRefusesAFileItCannotWorkWith_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty file") << "empty"
+                                    << "kosong (0 byte)";
+        QTest::newRow("no tables") << "no tables"
+                                   << "tidak berisi tabel apa pun";
+        QTest::newRow("a folder") << "folder"
+                                  << "bukan file database";
+    }
+    void openRefusesAFileItCannotWorkWith()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pabeka.db"));
+        if (kind == QLatin1String("empty")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("no tables")) {
+            Database db;
+            QVERIFY(db.open(path, QStringLiteral("k"), Database::OpenMode::CreateIfMissing));
+            QVERIFY(db.exec(QStringLiteral("PRAGMA user_version = 1")));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        const qint64 size = QFileInfo(path).size();
+        Database db;
+        QVERIFY(!db.open(path, QStringLiteral("k")));
+        QVERIFY2(db.lastError().contains(reason), qPrintable(db.lastError()));
+        QVERIFY(!db.isOpen());
+        QCOMPARE(QFileInfo(path).size(), size);
+        QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+    }
+
+    // Another connection's write lock is waited for, up to the busy timeout; past it the unit of
+    // work does not start and the failure says what happened.
+    void lockedDatabaseWaitsThenSaysSo()
+    {
+        TestSession t;
+        Database other;
+        QVERIFY(other.open(DataFolder::databasePath(t.dataDir()), DataFolder::defaultDatabasePassword()));
+        other.setBusyTimeout(300);
+        {
+            Transaction holding(t.db(), Transaction::Lock::Now);
+            QVERIFY(holding.ok());
+            QElapsedTimer waited;
+            waited.start();
+            Transaction refused(other, Transaction::Lock::Now);
+            QVERIFY(!refused.ok());
+            QVERIFY(waited.elapsed() >= 250);
+            QCOMPARE(other.lastFailure(), Database::Failure::Locked);
+            QCOMPARE(
+                other.lastFailureText(),
+                QStringLiteral("Database sedang dipakai proses lain dan masih terkunci setelah ditunggu 1 detik."));
+        }
+        Transaction free(other, Transaction::Lock::Now);
+        QVERIFY(free.ok());
+        QVERIFY(other.exec(QStringLiteral("update setting set setting_value='x' where setting_id='cabang'")));
+        QVERIFY(free.commit());
     }
 
     void fileIsEncryptedAtRest()

@@ -129,7 +129,7 @@ private slots:
         QTest::newRow("large_amount_code_page")
             << false << 5
             << M{{"REF_BANK", "000106"},
-                 {"JUM_P1", 1234567890123456.0},
+                 {"JUM_P1", 123456789012345.0}, // the largest that fits its 15 positions
                  {"JUM_P4", QVariant()},
                  {"NAM_IM", QStringLiteral("PT \u00C7AHAYA \u20ACURO \u4E2D\u56FD")},
                  {"ALA1_IM", "JL. SUDIRMAN\r\nLANTAI 2"},
@@ -331,22 +331,152 @@ private slots:
         QVERIFY(fx.read(flatOf(t)).startsWith("ENV00101EDI040300"));
     }
 
-    // A translator that leaves no status file has not queued anything, whatever an older
-    // status file says.
-    void missingStatusFileIsAFailure()
+    // A translator that leaves no status file may have queued the message or not: the writer asks
+    // by cancelling it, so the slip is never left READY with its message in the queue (which the
+    // next build would send a second time). An older status file saying SUCCESS must not count.
+    void missingStatusFileTakesTheMessageBack_data()
     {
+        QTest::addColumn<QByteArray>("noStatus");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("cancel confirms") << QByteArray("PKGWQ\r\n")
+                                         << QStringLiteral("Pesan yang sempat masuk antrian translator sudah "
+                                                           "dibatalkan; SSPCP tidak berubah. Bentuk ulang EDIFACT.")
+                                         << false;
+        QTest::newRow("cancel unconfirmed")
+            << QByteArray("PKGWQ\r\nPKGWUNQ\r\n")
+            << QStringLiteral(
+                   "Pesan mungkin sudah masuk antrian translator dan tidak dapat dibatalkan (kode 98). SSPCP "
+                   "ditandai dengan SNRF %1, sehingga statusnya tercatat bila pesan terkirim; jalankan "
+                   "Komunikasi, lalu periksa statusnya sebelum membentuk ulang.")
+            << true;
+    }
+
+    void missingStatusFileTakesTheMessageBack()
+    {
+        QFETCH(QByteArray, noStatus);
+        QFETCH(QString, outcome);
+        QFETCH(bool, marked);
         TestSession t;
         EdifactFixture fx(t);
         QVERIFY(t.ok() && fx.ok());
         fx.put(QStringLiteral("PKGWQ.STA"), "0\r\nSUCCESS\r\n");
-        fx.put(QStringLiteral("NO_STATUS"), "PKGWQ\r\n");
-        const QString car = t.addSlip({{"JUM_P1", 10.0}});
+        fx.put(QStringLiteral("NO_STATUS"), noStatus);
+        const QString car = t.addSlip({{"JUM_P1", 10.0}, {"SNRF", "LAMA"}, {"TGL_EDIFACT", "2026-02-01"}});
         Writer w(t);
         QString message;
         QVERIFY(!w.writer.WriteSingleFlat(car, true, message));
+        const QString reference = QString::fromLatin1(fx.read(flatOf(t)).mid(38, 14));
         QCOMPARE(message, QStringLiteral("File ") + fx.dir() +
-                              QStringLiteral("PKGWQ.STA tidak terbentuk. Proses pembentukan format EDIFACT gagal"));
+                              QStringLiteral("PKGWQ.STA tidak terbentuk. Proses pembentukan format EDIFACT gagal. ") +
+                              (marked ? outcome.arg(reference) : outcome));
         QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
+        QCOMPARE(fx.slipValue(car, QStringLiteral("SNRF")), marked ? reference : QStringLiteral("LAMA"));
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TGL_EDIFACT")), marked ? QString() : QStringLiteral("2026-02-01"));
+        // The stand-in took the message back in both cases; without its answer Pabeka cannot know.
+        QVERIFY(QDir(fx.dir() + QStringLiteral("queue")).entryList(QDir::Files).isEmpty());
+
+        // Built again once the translator answers: the message of the unconfirmed build is taken
+        // back first, so exactly one stays queued.
+        QVERIFY(QFile::remove(fx.dir() + QStringLiteral("NO_STATUS")));
+        t.clock().advance(60);
+        QVERIFY(w.writer.WriteSingleFlat(car, true, message));
+        QCOMPARE(QDir(fx.dir() + QStringLiteral("queue")).entryList(QDir::Files).size(), 1);
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
+    }
+
+    // What the fixed positions cannot carry is refused by both writers, never cut: nothing is
+    // written and the slip is left as it was.
+    void slipThatCannotBeWrittenAsStoredIsRefused_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("reason");
+        const QString amount = QStringLiteral("SSPCP %1: jumlah CUD (JUM_P1) %2 %3, tidak dapat ditulis ke flat file "
+                                              "tanpa diubah. Perbaiki jumlahnya lebih dulu.");
+        QTest::newRow("20 digits") << "JUM_P1" << QVariant(12345678901234567890.0)
+                                   << amount.arg("%1", "12345678901234567168", "lebih dari 15 digit");
+        QTest::newRow("16 digits") << "JUM_P1" << QVariant(1234567890123456.0)
+                                   << amount.arg("%1", "1234567890123456", "lebih dari 15 digit");
+        QTest::newRow("1e300") << "JUM_P1" << QVariant(1e300)
+                               << amount.arg("%1", "1.0000000000000001e+300", "lebih dari 15 digit");
+        QTest::newRow("not a number") << "JUM_P1" << QVariant(QStringLiteral("1-5"))
+                                      << amount.arg("%1", "1-5", "bukan angka");
+        QTest::newRow("negative") << "JUM_P1" << QVariant(-5.0) << amount.arg("%1", "-5", "negatif");
+        QTest::newRow("identity kind 10")
+            << "KOD_ID" << QVariant(QStringLiteral("10"))
+            << QStringLiteral("SSPCP %1: jenis identitas 10 tidak dapat ditulis ke flat file, tempatnya hanya satu "
+                              "karakter (posisi 18 record pembayar). Pilih jenis identitas satu digit.");
+    }
+
+    void slipThatCannotBeWrittenAsStoredIsRefused()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, reason);
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        QVariantMap row{{"JUM_P1", 10.0}};
+        row[column] = value;
+        const QString car = t.addSlip(row);
+        QVERIFY(!car.isEmpty());
+        const QString refusal = reason.arg(car);
+        Writer w(t);
+
+        QString message;
+        QVERIFY(!w.writer.WriteSingleFlat(car, true, message));
+        QCOMPARE(message, refusal);
+        QVERIFY(!QFileInfo::exists(flatOf(t)));
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
+        QCOMPARE(fx.slipValue(car, QStringLiteral("SNRF")), QString());
+
+        const QString fine = t.addSlip({{"REF_BANK", "000300"}, {"JUM_P1", 10.0}});
+        QTemporaryDir out;
+        QVERIFY(!w.writer.WriteBatchFlat({fine, car}, out.path()));
+        QVERIFY(QDir(out.path()).isEmpty());
+        QCOMPARE(t.prompter().last().text, QStringLiteral("Flat file tidak dibuat:\n") + refusal);
+    }
+
+    // Both writers put the identity kind in its one position and the NPWP after it, also when the
+    // kind is empty (the batch writer used to shift the NPWP into the kind's place).
+    void payerRecordIsTheSameInBothWriters()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString car = t.addSlip({{"JUM_P1", 10.0}, {"KOD_ID", ""}, {"NPWP_IM", "012345678901000"}});
+        Writer w(t);
+        QString message;
+        QVERIFY(w.writer.WriteSingleFlat(car, true, message));
+        QTemporaryDir out;
+        QString file;
+        QVERIFY(w.writer.WriteBatchFlat({car}, out.path(), &file));
+        const auto payer = [](const QByteArray& bytes) {
+            const int at = bytes.indexOf("CRE00401PR ");
+            return bytes.mid(at, bytes.indexOf("\r\n", at) - at);
+        };
+        const QByteArray single = payer(fx.read(flatOf(t)));
+        QCOMPARE(single.mid(17, 16), QByteArray(" 012345678901000"));
+        QCOMPARE(payer(fx.read(file)), single);
+    }
+
+    // The files hold taxpayer data: owner-only, whatever the process's umask.
+    void flatFilesAreOwnerOnly()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString car = t.addSlip({{"JUM_P1", 10.0}});
+        Writer w(t);
+        QString message;
+        QVERIFY(w.writer.WriteSingleFlat(car, true, message));
+        QTemporaryDir out;
+        QString file;
+        QVERIFY(w.writer.WriteBatchFlat({car}, out.path(), &file));
+        for (const QString& path : {flatOf(t), file})
+            QCOMPARE(QFileInfo(path).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 };
 

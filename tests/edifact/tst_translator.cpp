@@ -166,27 +166,45 @@ private slots:
         QVERIFY(t.prompter().messages().isEmpty());
     }
 
-    // A cancel the translator does not confirm keeps the slip queued: refused outright, or no
-    // status file at all (where an older one saying 0 must not count).
+    // A cancel the translator does not confirm keeps the slip queued and says what to do: refused
+    // outright, or no status file at all (where an older one saying 0 must not count), or "not
+    // queued" (2) while a send log waits unread, when the message may have gone out rather than
+    // been taken back. Done again once the translator answers (or the log is read), the cancel
+    // brings the slip back to READY: taken back (0), or no longer queued (2).
     void unconfirmedCancelKeepsTheSlipQueued_data()
     {
+        QTest::addColumn<bool>("takenBackBefore");
         QTest::addColumn<QString>("switchFile");
         QTest::addColumn<QByteArray>("switchContent");
         QTest::addColumn<QString>("text");
-        // Whether the translator still holds the message (without a status file nobody knows).
-        QTest::addColumn<bool>("stillQueued");
-        QTest::newRow("refused") << QStringLiteral("FAIL_CANCEL") << QByteArray("7\r\n")
-                                 << QStringLiteral("Batal EDIFACT gagal, kode 7") << true;
-        QTest::newRow("no status file") << QStringLiteral("NO_STATUS") << QByteArray("PKGWUNQ\r\n")
-                                        << QStringLiteral("Batal EDIFACT gagal, kode 98") << false;
+        QTest::addColumn<QString>("again");
+        const QString notQueued =
+            QStringLiteral("Berhasil: pesan SNRF %1 sudah tidak ada dalam antrian translator; SSPCP kembali READY.");
+        QTest::newRow("refused")
+            << false << QStringLiteral("FAIL_CANCEL") << QByteArray("7\r\n")
+            << QStringLiteral("Batal EDIFACT gagal, kode 7: translator menolak pembatalan. SSPCP tetap QUEUED.")
+            << QStringLiteral("Berhasil");
+        QTest::newRow("no status file")
+            << false << QStringLiteral("NO_STATUS") << QByteArray("PKGWUNQ\r\n")
+            << QStringLiteral("Batal EDIFACT gagal, kode 98: translator tidak menulis PKGWUNQ.STA, sehingga tidak "
+                              "diketahui apakah pesan sudah dibatalkan. SSPCP tetap QUEUED; ulangi Batal EDIFACT untuk "
+                              "memastikan.")
+            << notQueued;
+        QTest::newRow("not queued, send log unread")
+            << true << QStringLiteral("PKCCOM.LOG") << QByteArray("SSPCP\r\n")
+            << QStringLiteral("Pesan SNRF %1 tidak ada dalam antrian translator, tetapi hasil komunikasi sebelumnya "
+                              "belum dibaca; pesan mungkin sudah terkirim. SSPCP tetap QUEUED: jalankan Komunikasi "
+                              "lebih dulu.")
+            << notQueued;
     }
 
     void unconfirmedCancelKeepsTheSlipQueued()
     {
+        QFETCH(bool, takenBackBefore);
         QFETCH(QString, switchFile);
         QFETCH(QByteArray, switchContent);
         QFETCH(QString, text);
-        QFETCH(bool, stillQueued);
+        QFETCH(QString, again);
         TestSession t;
         EdifactFixture fx(t);
         QVERIFY(t.ok() && fx.ok());
@@ -194,17 +212,22 @@ private slots:
         Edifact e(t);
         QVERIFY(e.workflow.buildSlip(car).ok);
         const QString snrf = fx.slipValue(car, QStringLiteral("SNRF"));
+        if (takenBackBefore)
+            QCOMPARE(e.runner.CancelEdifact(snrf), 0);
         fx.put(QStringLiteral("PKGWUNQ.STA"), "0\r\nSUCCESS\r\n");
         fx.put(switchFile, switchContent);
 
         const Outcome r = e.workflow.cancelSlip(car);
         QVERIFY(!r.ok);
-        QCOMPARE(r.message, text);
+        QCOMPARE(r.message, text.contains(QLatin1String("%1")) ? text.arg(snrf) : text);
         QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
         QCOMPARE(fx.slipValue(car, QStringLiteral("SNRF")), snrf);
 
         QVERIFY(QFile::remove(fx.dir() + switchFile));
-        QCOMPARE(e.workflow.cancelSlip(car).ok, stillQueued);
+        const Outcome second = e.workflow.cancelSlip(car);
+        QVERIFY(second.ok);
+        QCOMPARE(second.message, again.contains(QLatin1String("%1")) ? again.arg(snrf) : again);
+        QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
     }
 
     void cancelTouchesOnlyQueuedSlips()

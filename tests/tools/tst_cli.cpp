@@ -2,6 +2,7 @@
 #include "core/DataFolder.h"
 #include "db/Database.h"
 #include "login/PasswordHash.h"
+#include "support/ChildProcess.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,6 +86,48 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    // Passwords need not appear on the command line, where every user of the machine sees them:
+    // they come from the environment or, with "-", from standard input (database first).
+    void initTakesPasswordsOutOfSight_data()
+    {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("environment") << QStringList{}
+                                     << QStringList{"PABEKA_ADMIN_PASSWORD=Adm1n-Rahasia",
+                                                    "PABEKA_DB_PASSWORD=Kunci-DB"}
+                                     << QByteArray();
+        QTest::newRow("standard input") << QStringList{"--db-password", "-", "--admin-password", "-"} << QStringList{}
+                                        << QByteArray("Kunci-DB\nAdm1n-Rahasia\n");
+    }
+    void initTakesPasswordsOutOfSight()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(QStringList, environment);
+        QFETCH(QByteArray, input);
+        QTemporaryDir tmp;
+        ChildProcess init;
+        for (const QString& pair : environment)
+            init.setEnv(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        init.start(QStringLiteral("pabeka-cli"), initArgs(tmp.path(), extra), input);
+        const ChildRun run = init.finish();
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(DataFolder::databasePassword(tmp.path()), QStringLiteral("Kunci-DB"));
+        Database db;
+        QVERIFY(db.open(DataFolder::databasePath(tmp.path()), QStringLiteral("Kunci-DB")));
+        QVERIFY(PasswordHash::verify(
+            db.lookup(QStringLiteral("select Password as value_1 from user_list where UserName='admin'")),
+            QStringLiteral("Adm1n-Rahasia")));
+    }
+
+    void helpTellsHowToKeepPasswordsOutOfSight()
+    {
+        const ToolRun help = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        for (const char* said : {"PABEKA_ADMIN_PASSWORD", "PABEKA_DB_PASSWORD", "--admin-password -", "(ps)"})
+            QVERIFY2(help.out.contains(QLatin1String(said)), said);
     }
 
     void initNeverTouchesAnExistingDatabase()

@@ -18,6 +18,7 @@ public:
     bool open();
     Session& session() { return *m_session; }
     Database& db() { return m_db; }
+    int messagesShown() const { return m_prompter.shown(); }
 
 private:
     Database m_db;

@@ -21,6 +21,11 @@ int runBuild(const QStringList& args)
         Cli::out() << car << ": " << QString(r.message).replace(QLatin1String("\r\n"), QLatin1String(" ")).trimmed()
                    << Qt::endl;
         allBuilt = allBuilt && r.ok;
+        // The database refused: every further slip would be refused the same way.
+        if (r.code == EdifactWorkflow::kDatabaseUnavailable) {
+            Cli::err() << "Pembentukan EDIFACT dihentikan; SSPCP berikutnya tidak diproses." << Qt::endl;
+            break;
+        }
     }
     return allBuilt ? 0 : 1;
 }

@@ -20,6 +20,10 @@ int runCancel(const QStringList& args)
         const Outcome r = workflow.cancelSlip(car);
         Cli::out() << car << ": " << r.message << Qt::endl;
         allCancelled = allCancelled && r.ok;
+        if (r.code == EdifactWorkflow::kDatabaseUnavailable) {
+            Cli::err() << "Batal EDIFACT dihentikan; SSPCP berikutnya tidak diproses." << Qt::endl;
+            break;
+        }
     }
     return allCancelled ? 0 : 1;
 }

@@ -17,6 +17,11 @@ int runCommunicate(const QStringList& args)
         Cli::err() << "Komunikasi tidak dijalankan." << Qt::endl;
         return 1;
     }
+    if (result.recovered)
+        Cli::out() << "Hasil komunikasi sebelumnya yang terputus tersimpan; respon: "
+                   << result.recoveredResponses.stored << Qt::endl;
+    if (result.report.isEmpty())
+        return 1;
     QString report = result.report;
     report.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     Cli::out() << Qt::endl << report;
@@ -27,7 +32,8 @@ int runCommunicate(const QStringList& args)
         if (!result.archivePath.isEmpty())
             Cli::out() << "Arsip respon: " << result.archivePath << Qt::endl;
     }
-    if (!result.logRecorded)
+    // A run whose results could not be stored has said why already.
+    if (!result.logRecorded && result.error.isEmpty())
         Cli::err() << "Log koneksi tidak tersimpan." << Qt::endl;
     return result.ok() ? 0 : 1;
 }

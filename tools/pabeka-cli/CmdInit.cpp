@@ -9,6 +9,18 @@
 #include <QFileInfo>
 
 namespace {
+// A password given on the command line is visible to every user of the machine (ps). The same
+// option takes "-" to read it from standard input, and an environment variable can carry it.
+QString password(const QStringList& args, const QString& option, const char* variable, const QString& prompt)
+{
+    const QString given = Cli::option(args, option);
+    if (given == QLatin1String("-"))
+        return readPasswordFromInput(prompt);
+    if (!given.isEmpty())
+        return given;
+    return qEnvironmentVariable(variable);
+}
+
 int runInit(const QStringList& args)
 {
     const QString dir = Cli::option(args, QStringLiteral("--data-dir"));
@@ -21,15 +33,18 @@ int runInit(const QStringList& args)
         options.adminUser = user;
     if (const QString name = Cli::option(args, QStringLiteral("--admin-name")); !name.isEmpty())
         options.adminFullName = name;
-    options.databasePassword = Cli::option(args, QStringLiteral("--db-password"));
     options.carryOverOlderInstallation = Cli::flag(args, QStringLiteral("--upgrade"));
     if (QFileInfo::exists(DataFolder::databasePath(dataDir))) {
         Cli::err() << "Database sudah ada: " << DataFolder::databasePath(dataDir) << ". Tidak ada yang diubah."
                    << Qt::endl;
         return 1;
     }
-    options.adminPassword = Cli::option(args, QStringLiteral("--admin-password"));
-    if (options.adminPassword.isEmpty())
+    // Read in this order, so both can come from standard input: database first, then Administrator.
+    options.databasePassword =
+        password(args, QStringLiteral("--db-password"), "PABEKA_DB_PASSWORD", QStringLiteral("Password database"));
+    options.adminPassword = password(args, QStringLiteral("--admin-password"), "PABEKA_ADMIN_PASSWORD",
+                                     QStringLiteral("Password Administrator"));
+    if (options.adminPassword.isEmpty() && Cli::option(args, QStringLiteral("--admin-password")).isEmpty())
         options.adminPassword = readPasswordFromInput(QStringLiteral("Password Administrator"));
 
     QString error;
@@ -63,6 +78,10 @@ CliCommandRegistrar
                         "[--admin-name NAMA] [--db-password PASSWORD] [--upgrade] [--translator-dir DIR]"),
          QStringLiteral("Membuat database baru beserta Administrator pertama (password ditanyakan "
                         "bila tidak disebut). --upgrade: start pertama memindahkan data Pabeka lama. "
-                        "--translator-dir: memasang translator simulasi."),
+                        "--translator-dir: memasang translator simulasi.\n"
+                        "      Password yang ditulis di baris perintah terlihat oleh pengguna lain (ps): "
+                        "berikan lewat variabel lingkungan PABEKA_ADMIN_PASSWORD dan PABEKA_DB_PASSWORD, "
+                        "atau tulis '-' (--admin-password -, --db-password -) untuk membacanya dari input "
+                        "standar (password database lebih dulu, satu per baris)."),
          runInit});
 } // namespace

@@ -11,6 +11,10 @@ int runProcessResponses(const QStringList& args)
     if (files.size() != 1)
         return Cli::usageError(QStringLiteral("process-responses"), QStringLiteral("Sebutkan satu file respon."));
     const QString file = QFileInfo(files.first()).absoluteFilePath();
+    if (QFileInfo(file).isDir()) {
+        Cli::err() << "Bukan file respon: " << file << " adalah folder." << Qt::endl;
+        return 1;
+    }
     if (!QFileInfo(file).isFile()) {
         Cli::err() << "File respon tidak ditemukan: " << file << Qt::endl;
         return 1;
@@ -20,24 +24,26 @@ int runProcessResponses(const QStringList& args)
         return 1;
     ResponseProcessor processor(cli.session());
     const ResponseProcessor::Result result = processor.ProcessResponseFile(file);
-    if (!result.readable) {
-        Cli::err() << "File respon tidak dapat dibaca: " << file << " (" << result.error << ")" << Qt::endl;
+    if (!result.ok()) {
+        // One reason for the whole file: nothing of it was stored.
+        Cli::err() << result.error << Qt::endl;
         return 1;
+    }
+    if (result.alreadyStored) {
+        Cli::out() << "File respon ini sudah pernah disimpan; tidak ada yang disimpan lagi." << Qt::endl;
+        return 0;
     }
     Cli::out() << "Respon tersimpan: " << result.stored << Qt::endl;
     if (result.withoutDate > 0)
         Cli::out() << "Respon tanpa tanggal: " << result.withoutDate << Qt::endl;
     if (result.droppedLines > 0)
         Cli::out() << "Baris uraian di atas 20 yang diabaikan: " << result.droppedLines << Qt::endl;
-    if (result.failed > 0)
-        Cli::err() << "Respon gagal disimpan: " << result.failed << Qt::endl;
-    if (!result.error.isEmpty())
-        Cli::err() << result.error << Qt::endl;
-    return result.ok() ? 0 : 1;
+    return 0;
 }
 
 CliCommandRegistrar reg({QStringLiteral("process-responses"), QStringLiteral("FILE [--data-dir DIR]"),
-                         QStringLiteral("Menyimpan respon dari file respon (format RSSPCP.FLT) ke database. "
-                                        "Keluar bukan 0 bila ada respon yang gagal."),
+                         QStringLiteral("Menyimpan respon dari file respon (format RSSPCP.FLT) ke database, "
+                                        "seluruhnya atau tidak sama sekali; file yang sudah pernah disimpan tidak "
+                                        "disimpan lagi. Keluar bukan 0 bila respon tidak tersimpan."),
                          runProcessResponses});
 } // namespace

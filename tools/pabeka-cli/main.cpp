@@ -11,6 +11,10 @@ int printHelp()
     Cli::out() << "Pemakaian: pabeka-cli PERINTAH [argumen] [--data-dir DIR]" << Qt::endl << Qt::endl;
     for (const CliCommand& c : CliCommandRegistry::commands())
         Cli::out() << "  " << c.name << ' ' << c.usage << Qt::endl << "      " << c.summary << Qt::endl;
+    Cli::out() << Qt::endl
+               << "Password jangan ditulis di baris perintah: pengguna lain dapat melihatnya (ps). Gunakan "
+                  "PABEKA_ADMIN_PASSWORD / PABEKA_DB_PASSWORD, atau '-' untuk membaca dari input standar."
+               << Qt::endl;
     Cli::out().flush();
     return 0;
 }

@@ -15,18 +15,27 @@ int main(int argc, char** argv)
     const QStringList params = p < 0 ? QStringList() : args.mid(p + 1);
 
     const SimFolder folder(QCoreApplication::applicationDirPath());
-    switch (SimScripts::actionOf(script)) {
+    const SimScripts::Action action = SimScripts::actionOf(script);
+    int code = 2;
+    switch (action) {
     case SimScripts::Action::Build:
-        return SimScripts::build(folder, params);
-    case SimScripts::Action::Cancel:
-        return SimScripts::cancel(folder, params);
-    case SimScripts::Action::Send:
-        return SimScripts::send(folder, params);
-    case SimScripts::Action::Extract:
-        return SimScripts::extract(folder, params);
-    case SimScripts::Action::Unknown:
+        code = SimScripts::build(folder, params);
         break;
+    case SimScripts::Action::Cancel:
+        code = SimScripts::cancel(folder, params);
+        break;
+    case SimScripts::Action::Send:
+        code = SimScripts::send(folder, params);
+        break;
+    case SimScripts::Action::Extract:
+        code = SimScripts::extract(folder, params);
+        break;
+    case SimScripts::Action::Unknown:
+        QTextStream(stderr) << "esp: skrip tidak ditemukan atau tidak dikenal: \"" << script << "\"\n";
+        return code;
     }
-    QTextStream(stderr) << "esp: skrip tidak ditemukan atau tidak dikenal: \"" << script << "\"\n";
-    return 2;
+    // Its work is done and its files are written; a test may hold the script here to kill Pabeka
+    // at this very step.
+    folder.pauseIfAsked(SimScripts::scriptName(action));
+    return code;
 }

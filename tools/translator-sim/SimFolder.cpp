@@ -1,8 +1,11 @@
 #include "SimFolder.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
+#include <QThread>
 
 QDir SimFolder::subfolder(const QString& relative) const
 {
@@ -61,6 +64,25 @@ void SimFolder::writeStatus(const QString& script, int code, const QStringList& 
     QStringList lines{QString::number(code), code == 0 ? QStringLiteral("SUCCESS") : QStringLiteral("FAILED")};
     lines += text;
     writeLines(filePath(script + QStringLiteral(".STA")), lines);
+}
+
+void SimFolder::pauseIfAsked(const QString& script) const
+{
+    if (!hasSwitch(QStringLiteral("PAUSE")))
+        return;
+    const QStringList only = switchLines(QStringLiteral("PAUSE"));
+    bool named = only.isEmpty();
+    for (const QString& s : only)
+        named = named || s.trimmed().compare(script, Qt::CaseInsensitive) == 0;
+    if (!named)
+        return;
+    const QString marker = filePath(QStringLiteral("PAUSED.") + script);
+    writeLines(marker, {QString::number(QCoreApplication::applicationPid())});
+    QElapsedTimer waited;
+    waited.start();
+    while (hasSwitch(QStringLiteral("PAUSE")) && waited.elapsed() < 120000)
+        QThread::msleep(20);
+    QFile::remove(marker);
 }
 
 QStringList SimFolder::statusBlock(const QString& marker, const QString& reference, const QString& recipient,

@@ -29,6 +29,11 @@ public:
     // or is empty.
     void writeStatus(const QString& script, int code, const QStringList& text) const;
 
+    // When the PAUSE switch names `script` (one name per line, an empty file names all): writes
+    // PAUSED.<script> and waits until PAUSE is removed (at most two minutes), then removes
+    // PAUSED.<script>. Lets a test kill Pabeka while a script stands at a known step.
+    void pauseIfAsked(const QString& script) const;
+
     // A six-line status block of the translator's logs.
     QStringList statusBlock(const QString& marker, const QString& reference, const QString& recipient,
                             const QString& word) const;

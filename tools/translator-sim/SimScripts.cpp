@@ -51,6 +51,23 @@ SimScripts::Action SimScripts::actionOf(const QString& scriptPath)
     return Action::Unknown;
 }
 
+QString SimScripts::scriptName(Action action)
+{
+    switch (action) {
+    case Action::Build:
+        return QStringLiteral("PKGWQ");
+    case Action::Cancel:
+        return QStringLiteral("PKGWUNQ");
+    case Action::Send:
+        return QStringLiteral("PKCCOM");
+    case Action::Extract:
+        return QStringLiteral("PKCXTC");
+    case Action::Unknown:
+        break;
+    }
+    return {};
+}
+
 int SimScripts::build(const SimFolder& folder, const QStringList& args)
 {
     const QString script = QStringLiteral("PKGWQ");

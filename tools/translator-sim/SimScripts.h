@@ -13,6 +13,8 @@ struct SimScripts
 
     // What a script file asks for: its "ACTION <word>" line, else its file name.
     static Action actionOf(const QString& scriptPath);
+    // PKGWQ, PKGWUNQ, PKCCOM or PKCXTC: the name its status file and the switches use.
+    static QString scriptName(Action action);
 
     static int build(const SimFolder& folder, const QStringList& args);
     static int cancel(const SimFolder& folder, const QStringList& args);
