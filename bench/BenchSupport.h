@@ -22,6 +22,14 @@
 
 namespace BenchSupport {
 
+// For QApplication's constructor: the benchmarks draw off screen unless a display is asked for.
+inline int& offscreenUnlessSet(int& argc)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+
 // Makes a database in `dataDir` with `slips` demo slips unless the folder has one already.
 inline bool ensureDataFolder(const QString& dataDir, int slips, QTextStream& out)
 {

@@ -3,6 +3,7 @@
 // each under 500 ms of this process's CPU time (the wall time is printed beside it; on a shared
 // machine it mostly measures the other processes). Also shown, without a target: ticking every
 // row, sorting by a heading, and the sent tab once 100,000 slips have been sent.
+#include "BenchSupport.h"
 #include "comm/ui/CommunicationWindow.h"
 #include "comm/ui/SentSlipsTab.h"
 #include "db/Transaction.h"
@@ -73,9 +74,7 @@ bool report(const char* what, qint64 ms, qint64 target = 0)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QApplication app(BenchSupport::offscreenUnlessSet(argc), argv);
     TestSession t;
     if (!t.ok() || !addSlips(t, 1, kEach, true) || !addSlips(t, kEach + 1, kEach, false)) {
         std::fprintf(stderr, "database not filled\n");

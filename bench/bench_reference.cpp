@@ -2,6 +2,7 @@
 // its search box. Usage: bench_reference [IMPORTERS] [RUNS]
 // A temporary database is filled with IMPORTERS generated importers (default 10000); each of RUNS
 // openings (default 5) is timed and the median is reported.
+#include "BenchSupport.h"
 #include "admin/Importers.h"
 #include "admin/ui/ReferenceListView.h"
 #include "admin/ui/fdata_importir.h"
@@ -24,9 +25,7 @@ qint64 median(QList<qint64> values)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QApplication app(BenchSupport::offscreenUnlessSet(argc), argv);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     const int count = args.size() > 1 ? args[1].toInt() : 10000;

@@ -39,9 +39,7 @@ void timeReport(QTextStream& out, TestSession& t, ReportCatalog::Kind kind, cons
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QApplication app(BenchSupport::offscreenUnlessSet(argc), argv);
     QTextStream out(stdout);
     const int slips = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const int forms = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;

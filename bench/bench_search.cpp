@@ -41,9 +41,7 @@ QString memory()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QApplication app(BenchSupport::offscreenUnlessSet(argc), argv);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     QTemporaryDir tmp;

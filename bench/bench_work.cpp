@@ -15,6 +15,7 @@
 //   bench_work flat      DIR RUNS    a batch flat file of 10,000 slips
 //
 // Prints one line: RESULT <work> <size> <program ms, comma-separated> <anchor ms, ...> <note>
+#include "BenchSupport.h"
 #include "app/GuiPrompter.h"
 #include "app/MainWindow.h"
 #include "comm/ResponseProcessor.h"
@@ -382,9 +383,7 @@ int flat(int runs)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QApplication app(BenchSupport::offscreenUnlessSet(argc), argv);
     const QStringList a = app.arguments().mid(1);
     if (a.size() != 3) {
         std::fprintf(stderr, "usage: bench_work WORK DIR N (see the head of bench/bench_work.cpp)\n");

@@ -38,32 +38,6 @@ void removeFile(const QString& dir, const QString& name)
         qCWarning(lcComm).noquote() << "cannot delete" << dir + name;
 }
 
-// A copy that is on the disk when this returns, readable by its owner only: the response file is
-// deleted right after it.
-bool copyDurably(const QString& from, const QString& to, QString* error)
-{
-    QFile source(from);
-    QSaveFile target(to);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.errorString();
-        return false;
-    }
-    if (!target.open(QIODevice::WriteOnly) ||
-        !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *error = FileHelpers::writeFailure(to, target.errorString());
-        return false;
-    }
-    QByteArray chunk;
-    while (!(chunk = source.read(1 << 20)).isEmpty()) {
-        if (target.write(chunk) != chunk.size())
-            break;
-    }
-    if (source.error() != QFileDevice::NoError || !target.commit()) {
-        *error = FileHelpers::writeFailure(to, target.errorString());
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 bool CommunicationRun::Result::ok() const
@@ -360,7 +334,7 @@ bool CommunicationRun::archiveResponses(Result& result, const QString& responseF
     QString error;
     if (result.archiveResult == 0) {
         const QString target = inbox + QLatin1Char('/') + base + QStringLiteral(".ZIP");
-        if (copyDurably(zipPath, target, &error)) {
+        if (FileHelpers::copyOwnerOnly(zipPath, target, &error)) {
             result.archivePath = target;
             kept = true;
         } else {
@@ -371,7 +345,7 @@ bool CommunicationRun::archiveResponses(Result& result, const QString& responseF
         // The response file is the only copy of what the authority sent; without an archive it
         // goes into the inbox as it is rather than being deleted.
         const QString target = inbox + QLatin1Char('/') + base + QStringLiteral(".FLT");
-        if (copyDurably(responseFile, target, &error)) {
+        if (FileHelpers::copyOwnerOnly(responseFile, target, &error)) {
             result.keptResponseFile = target;
             kept = true;
         } else {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStorageInfo>
 #include <QStringConverter>
 #include <QStringDecoder>
@@ -114,4 +115,33 @@ QString FileHelpers::decodeText(const QByteArray& bytes)
     if (!utf8.hasError())
         return text;
     return Windows1252::decode(bytes);
+}
+
+bool FileHelpers::copyOwnerOnly(const QString& from, const QString& to, QString* error)
+{
+    QFile source(from);
+    QSaveFile target(to);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = source.errorString();
+        return false;
+    }
+    if (!target.open(QIODevice::WriteOnly) ||
+        !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *error = writeFailure(to, target.errorString());
+        return false;
+    }
+    QByteArray chunk;
+    while (!(chunk = source.read(1 << 20)).isEmpty()) {
+        if (target.write(chunk) != chunk.size())
+            break;
+    }
+    if (source.error() != QFileDevice::NoError) {
+        *error = source.errorString();
+        return false;
+    }
+    if (!target.commit()) {
+        *error = writeFailure(to, target.errorString());
+        return false;
+    }
+    return true;
 }

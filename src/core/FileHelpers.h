@@ -30,6 +30,10 @@ struct FileHelpers
     // Narrows a file to its owner (0600), a folder to 0700. False when the mode cannot be set.
     static bool restrictToOwner(const QString& path);
 
+    // Copies `from` to `to`, readable by its owner only and on the disk when this returns (the
+    // copy replaces `to` whole or not at all). On failure `error` says why, for the user.
+    static bool copyOwnerOnly(const QString& from, const QString& to, QString* error);
+
     // Why writing `path` failed, for the user: a full disk or a refused write said plainly
     // (Indonesian), anything else with the system's text `errorString`.
     static QString writeFailure(const QString& path, const QString& errorString);

@@ -7,7 +7,7 @@ bool TickedTableModel::isChecked(int row) const
 
 void TickedTableModel::setChecked(int row, bool checked)
 {
-    if (row < 0 || row >= rowCount() || tick(row) == checked)
+    if (row < 0 || row >= rowCount() || tick(row) == checked || (checked && !isCheckable()))
         return;
     setTick(row, checked);
     m_checkedCount += checked ? 1 : -1;
@@ -16,8 +16,22 @@ void TickedTableModel::setChecked(int row, bool checked)
     emit checkedCountChanged(m_checkedCount);
 }
 
+QStringList TickedTableModel::checkedKeys() const
+{
+    QStringList keys;
+    keys.reserve(m_checkedCount);
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (tick(row))
+            keys << key(row);
+    }
+    return keys;
+}
+
 void TickedTableModel::setAllChecked(bool checked)
 {
+    if (checked && !isCheckable())
+        return;
     const int rows = rowCount();
     for (int row = 0; row < rows; ++row)
         setTick(row, checked);
@@ -65,42 +79,12 @@ void TickedTableModel::sort(int column, Qt::SortOrder order)
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     setSortState(column, order);
-    const QList<int> oldRowOf = sortRows();
-
-    // The current row and the selection follow their rows to the new places.
-    QList<int> newRowOf(oldRowOf.size());
-    for (int i = 0; i < oldRowOf.size(); ++i)
-        newRowOf[oldRowOf.at(i)] = i;
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& i : before)
-        after.append(index(newRowOf.at(i.row()), i.column()));
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    followRows(sortRows());
 }
 
 QVariant TickedTableModel::tickState(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.column() != 0 || index.row() >= rowCount())
+    if (!isCheckable() || !index.isValid() || index.column() != 0 || index.row() >= rowCount())
         return {};
     return tick(index.row()) ? Qt::Checked : Qt::Unchecked;
-}
-
-bool TickedTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (!index.isValid() || index.column() != 0 || role != Qt::CheckStateRole)
-        return false;
-    setChecked(index.row(), static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked);
-    return true;
-}
-
-Qt::ItemFlags TickedTableModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == 0)
-        f |= Qt::ItemIsUserCheckable;
-    return f;
 }

@@ -1,39 +1,31 @@
 #pragma once
-#include <QAbstractTableModel>
+#include "core/CheckListModel.h"
+
 #include <QList>
 
-// A table whose rows carry a tick box in their first column and that sorts by a clicked heading:
-// ascending first, descending on a second click of the same heading, ascending again on a third.
-//
-// The subclass keeps its rows, their ticks included, in display order, so "the ticked rows in
-// list order" is model order. This class keeps the count of ticked rows, answers the tick box's
-// roles, and moves the view's current row and selection along with their rows when a sort
-// reorders them. Ticking all or none is one signal, never one per row.
-class TickedTableModel : public QAbstractTableModel
+// A check list whose subclass keeps its rows, their ticks included, in display order, so "the
+// ticked rows in list order" is model order. This class keeps the count of ticked rows and sorts
+// by a clicked heading through the subclass's sortRows(): ascending first, descending on a second
+// click of the same heading, ascending again on a third. Ticking all or none is one signal, never
+// one per row.
+class TickedTableModel : public CheckListModel
 {
     Q_OBJECT
 
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    using CheckListModel::CheckListModel;
 
-    bool isChecked(int row) const;
-    void setChecked(int row, bool checked);
-    void checkAll() { setAllChecked(true); }
-    void uncheckAll() { setAllChecked(false); }
-    int checkedCount() const { return m_checkedCount; }
+    bool isChecked(int row) const override;
+    void setChecked(int row, bool checked) override;
+    void checkAll() override { setAllChecked(true); }
+    void uncheckAll() override { setAllChecked(false); }
+    int checkedCount() const override { return m_checkedCount; }
+    QStringList checkedKeys() const override;
 
-    // What a click on a column heading does.
-    void sortByColumn(int column);
-    // -1 while no sort is in force.
-    int sortColumn() const { return m_sortColumn; }
-    Qt::SortOrder sortOrder() const { return m_sortOrder; }
-
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void sortByColumn(int column) override;
+    int sortColumn() const override { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const override { return m_sortOrder; }
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
-
-signals:
-    void checkedCountChanged(int count);
 
 protected:
     virtual bool tick(int row) const = 0;
@@ -42,7 +34,8 @@ protected:
     // row it came from.
     virtual QList<int> sortRows() = 0;
 
-    // The tick box of a cell, for data(): checked or not in the first column, nothing elsewhere.
+    // The tick box of a cell, for data(): checked or not in the first column, nothing elsewhere
+    // (nor anywhere in a list without ticks).
     QVariant tickState(const QModelIndex& index) const;
     // After rows came or went: the count moves by `delta` (or is counted again) and is announced.
     void addToTickCount(int delta);

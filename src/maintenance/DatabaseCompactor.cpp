@@ -2,6 +2,7 @@
 
 #include "core/AmountText.h"
 #include "core/Clock.h"
+#include "core/FileHelpers.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "db/Database.h"
@@ -66,43 +67,6 @@ QStringList DatabaseCompactor::check(Session& session)
     return findings;
 }
 
-bool DatabaseCompactor::copyFile(const QString& from, const QString& to, QString* error)
-{
-    QFile source(from);
-    QSaveFile target(to);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.errorString();
-        return false;
-    }
-    if (!target.open(QIODevice::WriteOnly) ||
-        !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *error = target.errorString();
-        target.cancelWriting();
-        target.commit();
-        return false;
-    }
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 20);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
-            *error = source.errorString();
-            target.cancelWriting();
-            target.commit();
-            return false;
-        }
-        if (target.write(chunk) != chunk.size()) {
-            *error = target.errorString();
-            target.cancelWriting();
-            target.commit();
-            return false;
-        }
-    }
-    if (!target.commit()) {
-        *error = target.errorString();
-        return false;
-    }
-    return true;
-}
-
 DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
 {
     Report report;
@@ -141,12 +105,12 @@ DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
         report.refused = true;
         return report;
     }
-    bool copied = copyFile(path, copy, &why);
+    bool copied = FileHelpers::copyOwnerOnly(path, copy, &why);
     // The log is empty after the checkpoint unless another program wrote in between; then it
     // belongs to the copy too.
     const QString log = path + QStringLiteral("-wal");
     if (copied && QFileInfo(log).size() > 0)
-        copied = copyFile(log, copy + QStringLiteral("-wal"), &why);
+        copied = FileHelpers::copyOwnerOnly(log, copy + QStringLiteral("-wal"), &why);
     db.exec(QStringLiteral("COMMIT"));
     if (!copied) {
         QFile::remove(copy);

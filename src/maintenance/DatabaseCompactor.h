@@ -48,7 +48,5 @@ public:
     static QStringList check(Session& session);
 
 private:
-    bool copyFile(const QString& from, const QString& to, QString* error);
-
     Session& m_session;
 };

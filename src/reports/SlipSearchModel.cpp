@@ -237,7 +237,7 @@ QString SlipSearchModel::key(int row) const
     return row >= 0 && row < m_rows.size() ? part(m_rows.at(row).text, 0) : QString();
 }
 
-QString SlipSearchModel::cell(int row, int column) const
+QString SlipSearchModel::cellText(int row, int column) const
 {
     if (row < 0 || row >= m_rows.size() || column < 0 || column >= ColumnCount)
         return {};
@@ -248,15 +248,27 @@ QString SlipSearchModel::cell(int row, int column) const
     return part(r.text, column < Total ? column + 1 : column);
 }
 
-QStringList SlipSearchModel::checkedKeys() const
+int SlipSearchModel::rowOfKey(const QString& key) const
 {
-    QStringList keys;
-    keys.reserve(checkedCount());
-    for (int i = 0; i < m_rows.size(); ++i) {
-        if (m_rows.at(i).checked)
-            keys << key(i);
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (part(m_rows.at(row).text, 0) == key)
+            return row;
     }
-    return keys;
+    return -1;
+}
+
+void SlipSearchModel::setCellText(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= ColumnCount || column == Total)
+        return;
+    QStringList parts = m_rows.at(row).text.split(kSeparator);
+    const int place = column < Total ? column + 1 : column;
+    if (place >= parts.size())
+        return;
+    parts[place] = text;
+    m_rows[row].text = parts.join(kSeparator);
+    const QModelIndex changed = index(row, column);
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
 }
 
 QList<int> SlipSearchModel::sortRows()
@@ -267,7 +279,7 @@ QList<int> SlipSearchModel::sortRows()
     if (column != Total) {
         texts.reserve(m_rows.size());
         for (int i = 0; i < m_rows.size(); ++i)
-            texts.append(isDateColumn(column) ? dateOrder(cell(i, column)) : cell(i, column));
+            texts.append(isDateColumn(column) ? dateOrder(cellText(i, column)) : cellText(i, column));
     }
     QList<int> oldRowOf(m_rows.size());
     std::iota(oldRowOf.begin(), oldRowOf.end(), 0);
@@ -307,7 +319,7 @@ QVariant SlipSearchModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-        return cell(index.row(), index.column());
+        return cellText(index.row(), index.column());
     case Qt::CheckStateRole:
         return tickState(index);
     case Qt::TextAlignmentRole:

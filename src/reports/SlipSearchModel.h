@@ -42,11 +42,11 @@ public:
     QString load(Database& db, const QString& condition, const QVariantList& params);
     void clear();
 
-    QString key(int row) const;
-    QString cell(int row, int column) const;
-
-    // Keys of the ticked rows, top to bottom as shown.
-    QStringList checkedKeys() const;
+    QString key(int row) const override;
+    int rowOfKey(const QString& key) const override;
+    QString cellText(int row, int column) const override;
+    // Total is the one column that cannot be set from text.
+    void setCellText(int row, int column, const QString& text) override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-CheckBoxListModel::CheckBoxListModel(QObject* parent) : CheckListModel(parent) {}
+CheckBoxListModel::CheckBoxListModel(QObject* parent) : TickedTableModel(parent) {}
 
 void CheckBoxListModel::setColumns(const QStringList& captions)
 {
     beginResetModel();
     m_captions = captions;
     m_kinds = QList<ColumnKind>(captions.size(), ColumnKind::Text);
-    m_sortColumn = -1;
-    m_sortOrder = Qt::AscendingOrder;
+    setSortState(-1, Qt::AscendingOrder);
     endResetModel();
 }
 
@@ -32,12 +31,11 @@ void CheckBoxListModel::setRows(QList<Row> rows)
     if (!m_checkable)
         for (Row& r : m_rows)
             r.checked = false;
-    m_checkedCount = int(std::count_if(m_rows.cbegin(), m_rows.cend(), [](const Row& r) { return r.checked; }));
-    if (m_sortColumn >= 0)
+    if (sortColumn() >= 0)
         sortRows();
     m_keyIndexValid = false;
     endResetModel();
-    emit checkedCountChanged(m_checkedCount);
+    recountTicks();
 }
 
 int CheckBoxListModel::addRow(const QString& key, const QStringList& cells, bool checked)
@@ -45,17 +43,17 @@ int CheckBoxListModel::addRow(const QString& key, const QStringList& cells, bool
     checked = checked && m_checkable;
     Row row{key, cells, checked};
     int at = int(m_rows.size());
-    if (m_sortColumn >= 0) {
+    if (sortColumn() >= 0) {
         // After every row that does not sort behind the new one, as a stable sort would place it.
-        const ColumnKind kind = columnKind(m_sortColumn);
-        const QString k = row.cells.value(m_sortColumn);
+        const ColumnKind kind = columnKind(sortColumn());
+        const QString k = row.cells.value(sortColumn());
         int lo = 0;
         int hi = at;
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;
-            const QString m = m_rows.at(mid).cells.value(m_sortColumn);
+            const QString m = m_rows.at(mid).cells.value(sortColumn());
             const bool newFirst =
-                m_sortOrder == Qt::AscendingOrder ? CellOrder::less(k, m, kind) : CellOrder::less(m, k, kind);
+                sortOrder() == Qt::AscendingOrder ? CellOrder::less(k, m, kind) : CellOrder::less(m, k, kind);
             if (newFirst)
                 hi = mid;
             else
@@ -67,10 +65,8 @@ int CheckBoxListModel::addRow(const QString& key, const QStringList& cells, bool
     m_rows.insert(at, std::move(row));
     m_keyIndexValid = false;
     endInsertRows();
-    if (checked) {
-        ++m_checkedCount;
-        emit checkedCountChanged(m_checkedCount);
-    }
+    if (checked)
+        addToTickCount(1);
     return at;
 }
 
@@ -116,80 +112,13 @@ int CheckBoxListModel::rowOfKey(const QString& key) const
     return m_keyIndex.value(key, -1);
 }
 
-bool CheckBoxListModel::isChecked(int row) const
-{
-    return row >= 0 && row < m_rows.size() && m_rows.at(row).checked;
-}
-
-void CheckBoxListModel::setChecked(int row, bool checked)
-{
-    if (row < 0 || row >= m_rows.size() || m_rows.at(row).checked == checked || (checked && !m_checkable))
-        return;
-    m_rows[row].checked = checked;
-    m_checkedCount += checked ? 1 : -1;
-    const QModelIndex changed = index(row, 0);
-    emit dataChanged(changed, changed, {Qt::CheckStateRole});
-    emit checkedCountChanged(m_checkedCount);
-}
-
-void CheckBoxListModel::checkAll()
-{
-    setAllChecked(true);
-}
-
-void CheckBoxListModel::uncheckAll()
-{
-    setAllChecked(false);
-}
-
-void CheckBoxListModel::setAllChecked(bool checked)
-{
-    if (checked && !m_checkable)
-        return;
-    for (Row& r : m_rows)
-        r.checked = checked;
-    m_checkedCount = checked ? int(m_rows.size()) : 0;
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, 0), {Qt::CheckStateRole});
-    emit checkedCountChanged(m_checkedCount);
-}
-
-QStringList CheckBoxListModel::checkedKeys() const
-{
-    QStringList keys;
-    keys.reserve(m_checkedCount);
-    for (const Row& r : m_rows)
-        if (r.checked)
-            keys.append(r.key);
-    return keys;
-}
-
-void CheckBoxListModel::sortByColumn(int column)
-{
-    if (column < 0 || column >= m_captions.size())
-        return;
-    const bool secondClick = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder;
-    sort(column, secondClick ? Qt::DescendingOrder : Qt::AscendingOrder);
-}
-
-void CheckBoxListModel::sort(int column, Qt::SortOrder order)
-{
-    if (column < 0 || column >= m_captions.size())
-        return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    m_sortColumn = column;
-    m_sortOrder = order;
-    const QList<int> oldRowOf = sortRows();
-    followRows(oldRowOf);
-}
-
 QList<int> CheckBoxListModel::sortRows()
 {
     QStringList cells;
     cells.reserve(m_rows.size());
     for (const Row& r : m_rows)
-        cells.append(r.cells.value(m_sortColumn));
-    const QList<int> oldRowOf = CellOrder::sorted(cells, columnKind(m_sortColumn), m_sortOrder == Qt::AscendingOrder);
+        cells.append(r.cells.value(sortColumn()));
+    const QList<int> oldRowOf = CellOrder::sorted(cells, columnKind(sortColumn()), sortOrder() == Qt::AscendingOrder);
     QList<Row> sorted;
     sorted.reserve(m_rows.size());
     for (int old : oldRowOf)
@@ -216,9 +145,7 @@ QVariant CheckBoxListModel::data(const QModelIndex& index, int role) const
         // A narrowed column elides its text; the whole of it is one hover away.
         return r.cells.value(index.column());
     case Qt::CheckStateRole:
-        if (m_checkable && index.column() == 0)
-            return r.checked ? Qt::Checked : Qt::Unchecked;
-        return QVariant();
+        return tickState(index);
     case Qt::TextAlignmentRole:
         if (columnKind(index.column()) == ColumnKind::Number)
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);

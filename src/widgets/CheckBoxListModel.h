@@ -1,6 +1,6 @@
 #pragma once
 #include "widgets/CellOrder.h"
-#include "widgets/CheckListModel.h"
+#include "core/TickedTableModel.h"
 
 #include <QHash>
 #include <QList>
@@ -11,7 +11,7 @@
 //
 // Sized for whole tables of slips: bulk loads and select/unselect all are one reset or one
 // dataChanged, never a signal per row.
-class CheckBoxListModel : public CheckListModel
+class CheckBoxListModel : public TickedTableModel
 {
     Q_OBJECT
 
@@ -46,35 +46,17 @@ public:
     // The first row with this key, -1 when there is none.
     int rowOfKey(const QString& key) const override;
 
-    bool isChecked(int row) const override;
-    void setChecked(int row, bool checked) override;
-    void checkAll() override;
-    void uncheckAll() override;
-    int checkedCount() const override { return m_checkedCount; }
-    // Keys of the ticked rows, top to bottom as shown.
-    QStringList checkedKeys() const override;
-
-    // A click on a column heading: descending when that column is already sorted ascending,
-    // otherwise that column ascending.
-    void sortByColumn(int column) override;
-    // -1 while no sort is in force.
-    int sortColumn() const override { return m_sortColumn; }
-    Qt::SortOrder sortOrder() const override { return m_sortOrder; }
-
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+protected:
+    bool tick(int row) const override { return m_rows.at(row).checked; }
+    void setTick(int row, bool ticked) override { m_rows[row].checked = ticked; }
+    QList<int> sortRows() override;
 
 private:
-    // Reorders the rows by the current sort; returns, for each new row, the row it came from.
-    QList<int> sortRows();
-    void setAllChecked(bool checked);
-
     QList<ColumnKind> m_kinds;
     QList<Row> m_rows;
-    int m_checkedCount = 0;
-    int m_sortColumn = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     mutable QHash<QString, int> m_keyIndex;
     mutable bool m_keyIndexValid = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "widgets/CellOrder.h"
-#include "widgets/CheckListModel.h"
+#include "core/CheckListModel.h"
 
 #include <QHash>
 #include <QList>

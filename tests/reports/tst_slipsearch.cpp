@@ -99,13 +99,13 @@ private slots:
                             "040300"};
         const int rowA = int(keys(model).indexOf(s.a));
         for (int c = 0; c < SlipSearchModel::ColumnCount; ++c)
-            QCOMPARE(model.cell(rowA, c), a.at(c));
+            QCOMPARE(model.cellText(rowA, c), a.at(c));
         const int rowC = int(keys(model).indexOf(s.c));
-        QCOMPARE(model.cell(rowC, SlipSearchModel::FilingDate), QStringLiteral("20/02/2026"));
-        QCOMPARE(model.cell(rowC, SlipSearchModel::FilingNumber), QStringLiteral("SPKTNP_07"));
+        QCOMPARE(model.cellText(rowC, SlipSearchModel::FilingDate), QStringLiteral("20/02/2026"));
+        QCOMPARE(model.cellText(rowC, SlipSearchModel::FilingNumber), QStringLiteral("SPKTNP_07"));
         const int rowD = int(keys(model).indexOf(s.d));
-        QCOMPARE(model.cell(rowD, SlipSearchModel::Response), QStringLiteral("Penerimaan"));
-        QCOMPARE(model.cell(rowD, SlipSearchModel::Total), QString()); // a zero total shows empty
+        QCOMPARE(model.cellText(rowD, SlipSearchModel::Response), QStringLiteral("Penerimaan"));
+        QCOMPARE(model.cellText(rowD, SlipSearchModel::Total), QString()); // a zero total shows empty
     }
 
     void criteria_data()

@@ -219,11 +219,11 @@ private slots:
         const int column = SlipSearchModel::PayerName;
         const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(w.model()->cell(0, column), QStringLiteral("PT A"));
+        QCOMPARE(w.model()->cellText(0, column), QStringLiteral("PT A"));
         QVERIFY(header->isSortIndicatorShown());
         QCOMPARE(header->sortIndicatorSection(), column);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(w.model()->cell(0, column), QStringLiteral("PT B"));
+        QCOMPARE(w.model()->cellText(0, column), QStringLiteral("PT B"));
         QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     }
 };

@@ -1,4 +1,4 @@
-#include "widgets/CheckListModel.h"
+#include "core/CheckListModel.h"
 
 int CheckListModel::columnCount(const QModelIndex& parent) const
 {
