@@ -7,11 +7,14 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QLocale>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/mman.h>
+#include <unistd.h>
 
 // Stops the run, so libFuzzer keeps the input as a finding.
 #define FUZZ_REQUIRE(condition)                                                                                        \
@@ -100,5 +103,75 @@ inline QStringList readLines(const Input& in, LineReader::Encoding* encoding)
 inline bool trimmed(QStringView s)
 {
     return s.isEmpty() || (s.front() != QLatin1Char(' ') && s.back() != QLatin1Char(' '));
+}
+
+// The input as a file for the readers that take a path: kept in memory (memfd) and named through
+// /proc/self/fd, so no disk is touched.
+class MemoryFile
+{
+public:
+    MemoryFile() : m_fd(memfd_create("fuzz-input", 0))
+    {
+        FUZZ_REQUIRE(m_fd >= 0);
+        m_path = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
+    }
+    ~MemoryFile() { ::close(m_fd); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    const QString& hold(const QByteArray& bytes)
+    {
+        FUZZ_REQUIRE(::ftruncate(m_fd, 0) == 0);
+        FUZZ_REQUIRE(::pwrite(m_fd, bytes.constData(), size_t(bytes.size()), 0) == bytes.size());
+        return m_path;
+    }
+
+private:
+    int m_fd;
+    QString m_path;
+};
+
+// The lines of a file as the importing readers must see them, computed the plain way: split at
+// LF, the carriage returns before each line end dropped, Windows-1252. Index 0 is line 1; lines
+// that hold only white space are null (the readers pass them over).
+inline QStringList modelFileLines(const QByteArray& bytes)
+{
+    QList<QByteArray> raw = bytes.split('\n');
+    if (bytes.endsWith('\n'))
+        raw.removeLast();
+    QStringList lines;
+    for (QByteArray line : raw) {
+        while (line.endsWith('\r'))
+            line.chop(1);
+        lines << (line.trimmed().isEmpty() ? QString() : Windows1252::decode(line));
+    }
+    return lines;
+}
+
+// A decimal number written plainly ("-0012.500") in its shortest form ("-12.5"); "0" for zero.
+inline QString plainDecimal(QString t)
+{
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        negative = t.front() == QLatin1Char('-');
+        t.remove(0, 1);
+    }
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    while (t.size() > 1 && t.startsWith(QLatin1Char('0')) && t.at(1) != QLatin1Char('.'))
+        t.remove(0, 1);
+    if (t.isEmpty() || t == QLatin1String("0"))
+        return QStringLiteral("0");
+    return negative ? QLatin1Char('-') + t : t;
+}
+
+// The decimal text that reads back as exactly this double, for comparing with what a file said.
+inline QString shortestDecimal(double d)
+{
+    return plainDecimal(QString::number(d, 'f', QLocale::FloatingPointShortest));
 }
 } // namespace Fuzz
