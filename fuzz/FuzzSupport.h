@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
@@ -149,24 +150,16 @@ inline QStringList modelFileLines(const QByteArray& bytes)
 }
 
 // A decimal number written plainly ("-0012.500") in its shortest form ("-12.5"); "0" for zero.
-inline QString plainDecimal(QString t)
+inline QString plainDecimal(const QString& t)
 {
-    bool negative = false;
-    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
-        negative = t.front() == QLatin1Char('-');
-        t.remove(0, 1);
-    }
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    while (t.size() > 1 && t.startsWith(QLatin1Char('0')) && t.at(1) != QLatin1Char('.'))
-        t.remove(0, 1);
-    if (t.isEmpty() || t == QLatin1String("0"))
+    static const QRegularExpression parts(QStringLiteral("^([-+]?)0*([0-9]+?)(?:\\.([0-9]*?)0*)?$"));
+    const QRegularExpressionMatch m = parts.match(t);
+    FUZZ_REQUIRE(m.hasMatch());
+    const QString digits = m.captured(2) + (m.captured(3).isEmpty() ? QString() : QLatin1Char('.') + m.captured(3));
+    static const QRegularExpression zero(QStringLiteral("^[0.]*$"));
+    if (zero.match(digits).hasMatch())
         return QStringLiteral("0");
-    return negative ? QLatin1Char('-') + t : t;
+    return (m.captured(1) == QLatin1String("-") ? QStringLiteral("-") : QString()) + digits;
 }
 
 // The decimal text that reads back as exactly this double, for comparing with what a file said.
