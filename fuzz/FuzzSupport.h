@@ -149,6 +149,21 @@ inline QStringList modelFileLines(const QByteArray& bytes)
     return lines;
 }
 
+// An input for a reader that takes a path: the file that holds it, and its lines as that reader
+// must see them.
+struct FileInput
+{
+    QString path;
+    QStringList lines;
+
+    static FileInput from(const uint8_t* data, size_t size)
+    {
+        static MemoryFile file;
+        const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+        return {file.hold(bytes), modelFileLines(bytes)};
+    }
+};
+
 // A decimal number written plainly ("-0012.500") in its shortest form ("-12.5"); "0" for zero.
 inline QString plainDecimal(const QString& t)
 {

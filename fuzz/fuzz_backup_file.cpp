@@ -23,8 +23,7 @@ QStringList schemaColumns(const QString& table)
     const qsizetype start = sql.indexOf(QStringLiteral("CREATE TABLE %1 (").arg(table));
     FUZZ_REQUIRE(start >= 0);
     const qsizetype end = sql.indexOf(QStringLiteral("\n);"), start);
-    static const QRegularExpression column(QStringLiteral("^\\s+\"([^\"]+)\""),
-                                           QRegularExpression::MultilineOption);
+    static const QRegularExpression column(QStringLiteral("^\\s+\"([^\"]+)\""), QRegularExpression::MultilineOption);
     QStringList columns;
     auto it = column.globalMatch(sql.mid(start, end - start));
     while (it.hasNext())
@@ -76,8 +75,8 @@ void checkField(const QString& field, Kind kind, const QVariant& value)
     case Kind::Number:
     case Kind::Double: {
         // "1.500.000,50": "." groups thousands, "," starts the decimals.
-        const QString written = Fuzz::plainDecimal(QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','),
-                                                                                               QLatin1Char('.')));
+        const QString written =
+            Fuzz::plainDecimal(QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')));
         if (value.typeId() == QMetaType::LongLong) {
             FUZZ_REQUIRE(kind != Kind::Double);
             FUZZ_REQUIRE(QString::number(value.toLongLong()) == written);
@@ -133,10 +132,7 @@ Reading read(const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Fuzz::MemoryFile file;
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString& path = file.hold(bytes);
-    const QStringList lines = Fuzz::modelFileLines(bytes);
+    const auto [path, lines] = Fuzz::FileInput::from(data, size);
     const Reading first = read(path);
 
     const int kodBank = slipLayout().indexOf(QStringLiteral("KOD_BANK"));
@@ -153,8 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_REQUIRE(g.slip.value(car).toString() == g.car);
         // The key comes from the slip's own columns, and no two slips handed over share one.
         const QDate received = QDate::fromString(g.slip.value(tanRb).toString().left(10), Qt::ISODate);
-        const QString bank = g.slip.value(kodBank).toString() + g.slip.value(lokBank).toString() +
-                             g.slip.value(refBank).toString();
+        const QString bank =
+            g.slip.value(kodBank).toString() + g.slip.value(lokBank).toString() + g.slip.value(refBank).toString();
         FUZZ_REQUIRE(g.car == bank + received.toString(QStringLiteral("ddMMyyyy")));
         FUZZ_REQUIRE(g.nomRef == bank + received.toString(QStringLiteral("yyyyMMdd")));
         FUZZ_REQUIRE(!cars.contains(g.car));

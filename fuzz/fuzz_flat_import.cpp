@@ -65,10 +65,9 @@ void checkSlip(const StagedSlip& s, const QStringList& lines)
     // The key is made of the slip's own columns.
     const QDate received = QDate::fromString(s.text(QStringLiteral("TAN_RB")), Qt::ISODate);
     FUZZ_REQUIRE(received.isValid() && !s.text(QStringLiteral("REF_BANK")).isEmpty());
-    FUZZ_REQUIRE(s.text(QStringLiteral("CAR")) == s.text(QStringLiteral("KOD_BANK")) +
-                                                      s.text(QStringLiteral("LOK_BANK")) +
-                                                      s.text(QStringLiteral("REF_BANK")) +
-                                                      received.toString(QStringLiteral("ddMMyyyy")));
+    FUZZ_REQUIRE(s.text(QStringLiteral("CAR")) ==
+                 s.text(QStringLiteral("KOD_BANK")) + s.text(QStringLiteral("LOK_BANK")) +
+                     s.text(QStringLiteral("REF_BANK")) + received.toString(QStringLiteral("ddMMyyyy")));
     const double total = s.value(QStringLiteral("TOT")).toDouble();
     FUZZ_REQUIRE(std::isfinite(total) && total == std::nearbyint(total));
 }
@@ -168,7 +167,8 @@ void check60(const QString& path, const QStringList& lines)
     const Read60 again = read60(path);
     FUZZ_REQUIRE(again.slips.size() == first.slips.size() && again.problems.size() == first.problems.size());
     for (qsizetype i = 0; i < first.slips.size(); ++i)
-        FUZZ_REQUIRE(again.slips[i].columns == first.slips[i].columns && again.slips[i].values == first.slips[i].values);
+        FUZZ_REQUIRE(again.slips[i].columns == first.slips[i].columns &&
+                     again.slips[i].values == first.slips[i].values);
     for (qsizetype i = 0; i < first.problems.size(); ++i)
         FUZZ_REQUIRE(again.problems[i].text() == first.problems[i].text());
 }
@@ -208,11 +208,8 @@ void check55(const QString& path, const QStringList& lines)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Fuzz::MemoryFile file;
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString& path = file.hold(bytes);
-    const QStringList lines = Fuzz::modelFileLines(bytes);
-    check60(path, lines);
-    check55(path, lines);
+    const Fuzz::FileInput in = Fuzz::FileInput::from(data, size);
+    check60(in.path, in.lines);
+    check55(in.path, in.lines);
     return 0;
 }

@@ -269,4 +269,3 @@ QStringList Database::columns(const QString& table)
         names << st.value(1).toString();
     return names;
 }
-

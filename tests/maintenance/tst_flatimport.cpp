@@ -114,7 +114,8 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QVariant, value);
         QList<LineProblem> problems;
-        const QList<StagedSlip> slips = read60(TestSession::fixture(QStringLiteral("maintenance/three_slips_60.FLT")), &problems);
+        const QList<StagedSlip> slips =
+            read60(TestSession::fixture(QStringLiteral("maintenance/three_slips_60.FLT")), &problems);
         QCOMPARE(slips.size(), 3);
         QCOMPARE(texts(problems),
                  QStringList{QStringLiteral("Baris 9: kode pungutan \"ZZZ\" tidak dikenal; dilewati")});
@@ -124,7 +125,8 @@ private slots:
     void brokenVersion60FilesCostOnlyTheirSlips()
     {
         QList<LineProblem> problems;
-        const QList<StagedSlip> slips = read60(TestSession::fixture(QStringLiteral("maintenance/broken_60.FLT")), &problems);
+        const QList<StagedSlip> slips =
+            read60(TestSession::fixture(QStringLiteral("maintenance/broken_60.FLT")), &problems);
         QCOMPARE(slips.size(), 1);
         QCOMPARE(slips.first().text(QStringLiteral("REF_BANK")), QStringLiteral("000404"));
         QCOMPARE(texts(problems),
