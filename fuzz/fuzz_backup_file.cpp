@@ -169,17 +169,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         FUZZ_REQUIRE(response == g.responses.size());
     }
-    // Every other line is named as a problem, and only those.
+    // Every other line is named as a problem, or belongs to a slip (its line and the response lines
+    // under it) of which a line is named: a slip is passed over whole. No line handed over is named.
     QSet<int> named;
     for (const LineProblem& p : first.problems) {
         FUZZ_REQUIRE(!p.reason.isEmpty() && p.refused);
+        FUZZ_REQUIRE(p.line >= 1 && p.line <= lines.size() && !lines.at(p.line - 1).isNull());
+        FUZZ_REQUIRE(!taken.contains(p.line));
         named.insert(p.line);
     }
-    QSet<int> left;
-    for (int n = 1; n <= lines.size(); ++n)
+    QHash<int, bool> slipNamed; // by the line of the slip
+    int slip = 0;
+    for (int n = 1; n <= lines.size(); ++n) {
+        if (lines.at(n - 1).startsWith(QLatin1Char('X')))
+            slip = n;
+        if (slip > 0 && named.contains(n))
+            slipNamed[slip] = true;
+    }
+    slip = 0;
+    for (int n = 1; n <= lines.size(); ++n) {
+        if (lines.at(n - 1).startsWith(QLatin1Char('X')))
+            slip = n;
         if (!lines.at(n - 1).isNull() && !taken.contains(n))
-            left.insert(n);
-    FUZZ_REQUIRE(named == left);
+            FUZZ_REQUIRE(named.contains(n) || slipNamed.value(slip));
+    }
 
     const Reading again = read(path);
     FUZZ_REQUIRE(again.groups.size() == first.groups.size() && again.problems.size() == first.problems.size());
