@@ -7,11 +7,15 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/mman.h>
+#include <unistd.h>
 
 // Stops the run, so libFuzzer keeps the input as a finding.
 #define FUZZ_REQUIRE(condition)                                                                                        \
@@ -100,5 +104,82 @@ inline QStringList readLines(const Input& in, LineReader::Encoding* encoding)
 inline bool trimmed(QStringView s)
 {
     return s.isEmpty() || (s.front() != QLatin1Char(' ') && s.back() != QLatin1Char(' '));
+}
+
+// The input as a file for the readers that take a path: kept in memory (memfd) and named through
+// /proc/self/fd, so no disk is touched.
+class MemoryFile
+{
+public:
+    MemoryFile() : m_fd(memfd_create("fuzz-input", 0))
+    {
+        FUZZ_REQUIRE(m_fd >= 0);
+        m_path = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
+    }
+    ~MemoryFile() { ::close(m_fd); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    const QString& hold(const QByteArray& bytes)
+    {
+        FUZZ_REQUIRE(::ftruncate(m_fd, 0) == 0);
+        FUZZ_REQUIRE(::pwrite(m_fd, bytes.constData(), size_t(bytes.size()), 0) == bytes.size());
+        return m_path;
+    }
+
+private:
+    int m_fd;
+    QString m_path;
+};
+
+// The lines of a file as the importing readers must see them, computed the plain way: split at
+// LF, the carriage returns before each line end dropped, Windows-1252. Index 0 is line 1; lines
+// that hold only white space are null (the readers pass them over).
+inline QStringList modelFileLines(const QByteArray& bytes)
+{
+    QList<QByteArray> raw = bytes.split('\n');
+    if (bytes.endsWith('\n'))
+        raw.removeLast();
+    QStringList lines;
+    for (QByteArray line : raw) {
+        while (line.endsWith('\r'))
+            line.chop(1);
+        lines << (line.trimmed().isEmpty() ? QString() : Windows1252::decode(line));
+    }
+    return lines;
+}
+
+// An input for a reader that takes a path: the file that holds it, and its lines as that reader
+// must see them.
+struct FileInput
+{
+    QString path;
+    QStringList lines;
+
+    static FileInput from(const uint8_t* data, size_t size)
+    {
+        static MemoryFile file;
+        const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+        return {file.hold(bytes), modelFileLines(bytes)};
+    }
+};
+
+// A decimal number written plainly ("-0012.500") in its shortest form ("-12.5"); "0" for zero.
+inline QString plainDecimal(const QString& t)
+{
+    static const QRegularExpression parts(QStringLiteral("^([-+]?)0*([0-9]+?)(?:\\.([0-9]*?)0*)?$"));
+    const QRegularExpressionMatch m = parts.match(t);
+    FUZZ_REQUIRE(m.hasMatch());
+    const QString digits = m.captured(2) + (m.captured(3).isEmpty() ? QString() : QLatin1Char('.') + m.captured(3));
+    static const QRegularExpression zero(QStringLiteral("^[0.]*$"));
+    if (zero.match(digits).hasMatch())
+        return QStringLiteral("0");
+    return (m.captured(1) == QLatin1String("-") ? QStringLiteral("-") : QString()) + digits;
+}
+
+// The decimal text that reads back as exactly this double, for comparing with what a file said.
+inline QString shortestDecimal(double d)
+{
+    return plainDecimal(QString::number(d, 'f', QLocale::FloatingPointShortest));
 }
 } // namespace Fuzz

@@ -269,22 +269,3 @@ QStringList Database::columns(const QString& table)
         names << st.value(1).toString();
     return names;
 }
-
-QString Database::toText(const QVariant& value)
-{
-    if (!value.isValid() || value.isNull())
-        return {};
-    switch (value.typeId()) {
-    case QMetaType::Double: {
-        const double d = value.toDouble();
-        // Whole amounts read back as "150000", not "150000.0" or "1.5e+05".
-        if (d == static_cast<double>(static_cast<qint64>(d)))
-            return QString::number(static_cast<qint64>(d));
-        return QString::number(d, 'g', 15);
-    }
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(value.toByteArray());
-    default:
-        return value.toString();
-    }
-}

@@ -75,8 +75,26 @@ public:
     bool hasTable(const QString& table);
     QStringList columns(const QString& table);
 
-    // Text form of a value read from the database, as the lookups return it.
-    static QString toText(const QVariant& value);
+    // Text form of a value read from the database, as the lookups return it. Inline, so readers
+    // of files that only need this form do not stand on the engine.
+    static QString toText(const QVariant& value)
+    {
+        if (!value.isValid() || value.isNull())
+            return {};
+        switch (value.typeId()) {
+        case QMetaType::Double: {
+            const double d = value.toDouble();
+            // Whole amounts read back as "150000", not "150000.0" or "1.5e+05".
+            if (d == static_cast<double>(static_cast<qint64>(d)))
+                return QString::number(static_cast<qint64>(d));
+            return QString::number(d, 'g', 15);
+        }
+        case QMetaType::QByteArray:
+            return QString::fromUtf8(value.toByteArray());
+        default:
+            return value.toString();
+        }
+    }
 
 private:
     friend class Statement;

@@ -116,6 +116,37 @@ bool scanNumber(QStringView t, QByteArray* ascii, bool* decimals)
     return digits && (!*decimals || fraction);
 }
 
+// A plain ASCII number ("-0012.50") in its shortest form ("-12.5"), zero as "0".
+QString shortestForm(QString t)
+{
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+        negative = t.front() == QLatin1Char('-');
+        t.remove(0, 1);
+    }
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    qsizetype zeros = 0;
+    while (zeros + 1 < t.size() && t.at(zeros) == QLatin1Char('0') && t.at(zeros + 1) != QLatin1Char('.'))
+        ++zeros;
+    t.remove(0, zeros);
+    if (t.isEmpty() || t == QLatin1String("0"))
+        return QStringLiteral("0");
+    return negative ? QLatin1Char('-') + t : t;
+}
+
+// True when the double names exactly the number written (not when the text has more digits than
+// a double keeps, or lies beyond its range).
+bool holdsExactly(double d, const QByteArray& ascii)
+{
+    return std::isfinite(d) && shortestForm(QString::number(d, 'f', QLocale::FloatingPointShortest)) ==
+                                   shortestForm(QString::fromLatin1(ascii));
+}
+
 QString twoDigits(int n)
 {
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
@@ -218,7 +249,12 @@ bool readNumber(QStringView field, SlipColumns::Kind kind, QVariant* value, QStr
             return true;
         }
     }
-    *value = ascii.toDouble();
+    const double d = ascii.toDouble();
+    if (!holdsExactly(d, ascii)) {
+        *why = QStringLiteral("berisi \"%1\", angka yang tidak dapat disimpan tanpa diubah").arg(t);
+        return false;
+    }
+    *value = d;
     return true;
 }
 

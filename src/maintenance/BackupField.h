@@ -25,6 +25,7 @@ struct BackupField
     // something else).
     static bool write(const QVariant& stored, Kind kind, QString* text, QString* why);
 
-    // False, with the reason in *why, for a field that is not of its column's kind.
+    // False, with the reason in *why, for a field that is not of its column's kind, or a number
+    // no double holds exactly (more digits than it keeps, or beyond its range).
     static bool read(QStringView field, Kind kind, QVariant* value, QString* why);
 };

@@ -26,6 +26,9 @@ BackupFileReader::BackupFileReader(const BackupLayout& slips, const BackupLayout
 bool BackupFileReader::parse(const QString& line, const BackupLayout& layout, bool slip, QVariantList* values,
                              QString* why) const
 {
+    *why = FileLines::strayCarriageReturn(line);
+    if (!why->isEmpty())
+        return false;
     if (!line.endsWith(QLatin1Char('|'))) {
         *why = QStringLiteral("tidak diakhiri tanda | (baris terpotong?)");
         return false;

@@ -13,8 +13,8 @@
 // character is "X" is a slip line; any other line is a response line of the slip line above it.
 //
 // A slip is read whole or not at all: when its slip line or one of its response lines is
-// malformed (cut short, a "|" too many or too few, a value that is not of its column's kind, a
-// response that names another slip) the slip and all its responses are passed over and every
+// malformed (cut short, a "|" too many or too few, a CR inside the line, a value that is not of
+// its column's kind, a response that names another slip) the slip and all its responses are passed over and every
 // such line is reported with its number and the reason. The rest of the file is read on.
 // Blank lines are passed over. The text is Windows-1252.
 class BackupFileReader

@@ -1,7 +1,5 @@
 #include "maintenance/BackupLayout.h"
 
-#include "db/Database.h"
-
 namespace {
 // RESPON keeps its dates as ISO text like SSPCP; created_date carries the time of storing too.
 BackupLayout::Kind responseKind(const QString& column)
@@ -11,11 +9,11 @@ BackupLayout::Kind responseKind(const QString& column)
 }
 } // namespace
 
-BackupLayout BackupLayout::slips(Database& db)
+BackupLayout BackupLayout::slips(const QStringList& columns)
 {
     BackupLayout layout;
     layout.table = QStringLiteral("SSPCP");
-    layout.columns = db.columns(layout.table);
+    layout.columns = columns;
     for (const QString& column : layout.columns)
         layout.kinds << SlipColumns::kind(column);
     const int upgraded = layout.indexOf(QStringLiteral("KOD_JP21"));
@@ -23,11 +21,11 @@ BackupLayout BackupLayout::slips(Database& db)
     return layout;
 }
 
-BackupLayout BackupLayout::responses(Database& db)
+BackupLayout BackupLayout::responses(const QStringList& columns)
 {
     BackupLayout layout;
     layout.table = QStringLiteral("RESPON");
-    layout.columns = db.columns(layout.table);
+    layout.columns = columns;
     for (const QString& column : layout.columns)
         layout.kinds << responseKind(column);
     return layout;

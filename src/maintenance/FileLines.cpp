@@ -29,7 +29,7 @@ bool FileLines::read(const QString& path, const LineHandler& onLine, const WorkP
         ++number;
         if (bytes.endsWith('\n'))
             bytes.chop(1);
-        if (bytes.endsWith('\r'))
+        while (bytes.endsWith('\r'))
             bytes.chop(1);
         if (!bytes.trimmed().isEmpty() && !onLine(number, Windows1252::decode(bytes))) {
             m_stopped = true;
@@ -42,4 +42,12 @@ bool FileLines::read(const QString& path, const LineHandler& onLine, const WorkP
     }
     Progress::carryOn(progress, size, size);
     return true;
+}
+
+QString FileLines::strayCarriageReturn(const QString& line)
+{
+    const qsizetype at = line.indexOf(QLatin1Char('\r'));
+    if (at < 0)
+        return {};
+    return QStringLiteral("memuat tanda ganti baris (CR) di posisi %1").arg(at + 1);
 }

@@ -5,7 +5,8 @@
 #include <functional>
 
 // The lines of a text file from another workstation, as the importing readers take them: Windows-1252
-// text, lines ended by CR LF or LF, numbered from 1, blank lines passed over. Progress counts bytes.
+// text, lines ended by LF with any CRs before it (CR LF, or CR CR LF from a copy that added one),
+// numbered from 1, blank lines passed over. Progress counts bytes.
 class FileLines
 {
 public:
@@ -15,6 +16,10 @@ public:
     // False when the file cannot be read (errorString()) or the handler or the progress stopped
     // it (stopped()).
     bool read(const QString& path, const LineHandler& onLine, const WorkProgress& progress = {});
+
+    // A CR left inside a line is no part of any value: the reason to refuse such a line, naming
+    // the position (from 1) of its first CR; empty for a line without one.
+    static QString strayCarriageReturn(const QString& line);
 
     bool stopped() const { return m_stopped; }
     QString errorString() const { return m_error; }

@@ -52,6 +52,8 @@ void Flat55Reader::take(int line, const QString& text)
     const FlatRecord r(text);
     const QString kind = r.kind();
     const QString q = r.qualifier();
+    if (const QString cr = FileLines::strayCarriageReturn(text); !cr.isEmpty())
+        return refuse(line, cr);
     if (kind == QLatin1String("CRE00101")) {
         const QString document = r.field(9, 26);
         if (document.size() > 6)

@@ -13,7 +13,8 @@
 // installation's settings, not from the file; the slip is new: TRA "EDIT", TAN_C and WAK_C now.
 //
 // The slip is read whole or not at all: an amount, a date or an identity kind that cannot be read,
-// or a file without the bank reference or receipt date, is reported with its line.
+// a CR inside a line, or a file without the bank reference or receipt date, is reported with its
+// line.
 class Flat55Reader
 {
 public:

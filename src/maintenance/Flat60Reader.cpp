@@ -3,6 +3,7 @@
 #include "core/DateHelpers.h"
 #include "maintenance/FileLines.h"
 #include "maintenance/FlatRecord.h"
+#include "slips/SlipColumns.h"
 
 namespace {
 QString iso(const QDate& d)
@@ -66,6 +67,14 @@ void Flat60Reader::refuse(int line, const QString& reason)
     m_problems.append({line, reason + QStringLiteral("; SSPCP ini tidak dibaca"), true});
 }
 
+void Flat60Reader::setField(int line, const QString& column, const QString& value)
+{
+    const int width = SlipColumns::width(column);
+    if (width > 0 && value.size() > width)
+        refuse(line, QStringLiteral("kolom %1 \"%2\" lebih dari %3 karakter").arg(column, value).arg(width));
+    m_slip.set(column, value);
+}
+
 void Flat60Reader::begin(int line)
 {
     m_open = true;
@@ -89,7 +98,7 @@ bool Flat60Reader::close(int line, const SlipHandler& onSlip)
     // A code-99 slip carries the month of its periodic non-tax payment in the document field.
     if (m_slip.text(QStringLiteral("KOD_P")) == QLatin1String("99") && !m_document.isEmpty() &&
         m_document != QLatin1String("-"))
-        m_slip.set(QStringLiteral("PNBP_Terutang"), m_document);
+        setField(m_documentLine, QStringLiteral("PNBP_Terutang"), m_document);
     if (m_slip.value(QStringLiteral("T_SPKBM")).isNull())
         m_slip.set(QStringLiteral("T_SPKBM"), m_slip.value(QStringLiteral("TAN_RB")));
     m_slip.setTotal(amountColumns());
@@ -111,8 +120,11 @@ void Flat60Reader::take(int line, const QString& text)
     const FlatRecord r(text);
     const QString kind = r.kind();
     const QString q = r.qualifier();
+    if (const QString cr = FileLines::strayCarriageReturn(text); !cr.isEmpty())
+        return refuse(line, cr);
     if (kind == QLatin1String("CRE00101")) {
         m_document = r.field(9, 26);
+        m_documentLine = line;
         FlatRecord::splitDocument(m_slip, m_document);
         const QString day = r.field(40, 8);
         const QString time = r.field(48, 4);
@@ -130,9 +142,9 @@ void Flat60Reader::take(int line, const QString& text)
             bool numeric = false;
             const int n = code.toInt(&numeric);
             m_slip.set(QStringLiteral("KOD_P"), code.isEmpty() ? QVariant() : numeric ? QVariant(n) : QVariant(code));
-            m_slip.set(QStringLiteral("JENPENNEG"), r.field(14, 5));
-            m_slip.set(QStringLiteral("NTB"), r.field(19, 16));
-            m_slip.set(QStringLiteral("NTPN"), r.field(35, 16));
+            setField(line, QStringLiteral("JENPENNEG"), r.field(14, 5));
+            setField(line, QStringLiteral("NTB"), r.field(19, 16));
+            setField(line, QStringLiteral("NTPN"), r.field(35, 16));
         } else if (q == QLatin1String("ACK")) {
             const QString reference = r.field(12, 30);
             if (reference.isEmpty() || reference == QLatin1String("-")) {
@@ -157,9 +169,9 @@ void Flat60Reader::take(int line, const QString& text)
             m_slip.set(QStringLiteral("TAN_RB"), iso(received));
         } else if (q == QLatin1String("CRE")) {
             const QString instalment = r.field(12, 3);
-            m_slip.set(QStringLiteral("UR_CICIL"), instalment.isEmpty() ? QStringLiteral("0") : instalment);
+            setField(line, QStringLiteral("UR_CICIL"), instalment.isEmpty() ? QStringLiteral("0") : instalment);
         } else if (q == QLatin1String("ACE")) {
-            m_slip.set(QStringLiteral("N_SPKBM"), r.field(12, 30));
+            setField(line, QStringLiteral("N_SPKBM"), r.field(12, 30));
             const QString day = r.field(54, 8);
             const QDate basis = FlatRecord::date(day);
             if (!day.isEmpty() && !basis.isValid())
@@ -179,19 +191,19 @@ void Flat60Reader::take(int line, const QString& text)
         m_slip.set(amountColumns().at(levy), amount);
         for (const Detail& d : kDetails)
             if (code == QLatin1String(d.code))
-                m_slip.set(QString::fromLatin1(d.column), r.field(27, d.width));
+                setField(line, QString::fromLatin1(d.column), r.field(27, d.width));
     } else if (kind == QLatin1String("CRE00401")) {
         if (q == QLatin1String("CM")) {
-            m_slip.set(QStringLiteral("KOD_KPBC"), r.field(12, 6));
+            setField(line, QStringLiteral("KOD_KPBC"), r.field(12, 6));
         } else if (q == QLatin1String("TC")) {
-            m_slip.set(QStringLiteral("KOD_KPPN"), r.field(12, 6));
-            m_slip.set(QStringLiteral("UNT_KPPN"), r.field(34, 30));
+            setField(line, QStringLiteral("KOD_KPPN"), r.field(12, 6));
+            setField(line, QStringLiteral("UNT_KPPN"), r.field(34, 30));
         } else if (q == QLatin1String("PR")) {
             QString why;
             if (!r.takePayer(m_slip, 50, 35, &why))
                 return refuse(line, why);
         } else if (q == QLatin1String("BK")) {
-            m_slip.set(QStringLiteral("CABANG_BANK"), r.field(84, 30));
+            setField(line, QStringLiteral("CABANG_BANK"), r.field(84, 30));
         }
     } else if (kind != QLatin1String("ENV00101")) {
         note(line, QStringLiteral("jenis rekaman \"%1\" tidak dikenal; dilewati").arg(kind.trimmed()));

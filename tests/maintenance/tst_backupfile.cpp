@@ -5,6 +5,8 @@
 #include "maintenance/BackupLayout.h"
 #include "support/TestSession.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Kind = BackupField::Kind;
@@ -98,6 +100,18 @@ private slots:
                                               << QStringLiteral("berisi \"12x\", bukan angka");
         QTest::newRow("no such day") << false << Kind::Date << QVariant(QStringLiteral("31/02/2026"))
                                      << QStringLiteral("berisi \"31/02/2026\", bukan tanggal dd/MM/yyyy");
+        QTest::newRow("two-digit year") << false << Kind::Date << QVariant(QStringLiteral("01/03/26"))
+                                        << QStringLiteral("berisi \"01/03/26\", bukan tanggal dd/MM/yyyy");
+        QTest::newRow("more digits than a double keeps")
+            << false << Kind::Double << QVariant(QStringLiteral("12345678901234567890"))
+            << QStringLiteral("berisi \"12345678901234567890\", angka yang tidak dapat disimpan tanpa diubah");
+        QTest::newRow("more decimals than a double keeps")
+            << false << Kind::Double << QVariant(QStringLiteral("0,12345678901234567891"))
+            << QStringLiteral("berisi \"0,12345678901234567891\", angka yang tidak dapat disimpan tanpa diubah");
+        const QString huge = QString(400, QLatin1Char('9'));
+        QTest::newRow("beyond a double's range")
+            << false << Kind::Number << QVariant(huge)
+            << QStringLiteral("berisi \"%1\", angka yang tidak dapat disimpan tanpa diubah").arg(huge);
     }
     void valuesThatCannotTravel()
     {
@@ -133,6 +147,50 @@ private slots:
         QCOMPARE(groups.at(1).line, 4);
         QCOMPARE(groups.at(1).slip.size(), BackupLayout::slips(t.db()).legacyCount);
         QVERIFY(groups.at(1).responses.isEmpty());
+    }
+
+    // The regional fixture with its first (slip) line changed: a CR inside a line costs the slip
+    // and its responses; CRs before the line end are part of the line end.
+    void carriageReturnsInLines_data()
+    {
+        QTest::addColumn<QByteArray>("from"); // empty: `to` is added at the line's end
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("inside a name")
+            << QByteArray("CV Kopi") << QByteArray("CV\rKopi")
+            << QStringList{QStringLiteral("Baris 1: memuat tanda ganti baris (CR) di posisi 210; SSPCP ini beserta "
+                                          "responnya tidak dibaca"),
+                           QStringLiteral("Baris 2: respon SSPCP baris 1 yang tidak dibaca"),
+                           QStringLiteral("Baris 3: respon SSPCP baris 1 yang tidak dibaca")};
+        QTest::newRow("line end written twice") << QByteArray() << QByteArray("\r") << QStringList();
+    }
+    void carriageReturnsInLines()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QStringList, problems);
+        TestSession t;
+        QVERIFY(t.ok());
+        QFile fixture(TestSession::fixture(QStringLiteral("maintenance/regional_indonesia.DAT")));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = fixture.readAll().split('\n');
+        QVERIFY(from.isEmpty() || lines[0].contains(from));
+        if (from.isEmpty())
+            lines[0].append(to);
+        else
+            lines[0].replace(from, to);
+        QTemporaryDir dir;
+        QFile changed(dir.filePath(QStringLiteral("changed.DAT")));
+        QVERIFY(changed.open(QIODevice::WriteOnly) && changed.write(lines.join('\n')) > 0);
+        changed.close();
+
+        BackupFileReader reader(BackupLayout::slips(t.db()), BackupLayout::responses(t.db()));
+        QVERIFY(reader.read(changed.fileName(), {}));
+        QStringList named;
+        for (const LineProblem& p : reader.problems())
+            named << p.text();
+        QCOMPARE(named, problems);
+        QCOMPARE(reader.groupsRead(), problems.isEmpty() ? 2 : 1);
     }
 
     void malformedLinesCostOnlyTheirSlip()

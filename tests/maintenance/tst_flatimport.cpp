@@ -8,17 +8,18 @@
 #include "maintenance/FlatImport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace MaintenanceFixture;
 
 namespace {
-QList<StagedSlip> read60(const QString& fixture, QList<LineProblem>* problems = nullptr)
+QList<StagedSlip> read60(const QString& path, QList<LineProblem>* problems = nullptr)
 {
     Flat60Reader reader;
     QList<StagedSlip> slips;
-    reader.read(TestSession::fixture(fixture), [&](const StagedSlip& s) {
+    reader.read(path, [&](const StagedSlip& s) {
         slips << s;
         return true;
     });
@@ -113,7 +114,8 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QVariant, value);
         QList<LineProblem> problems;
-        const QList<StagedSlip> slips = read60(QStringLiteral("maintenance/three_slips_60.FLT"), &problems);
+        const QList<StagedSlip> slips =
+            read60(TestSession::fixture(QStringLiteral("maintenance/three_slips_60.FLT")), &problems);
         QCOMPARE(slips.size(), 3);
         QCOMPARE(texts(problems),
                  QStringList{QStringLiteral("Baris 9: kode pungutan \"ZZZ\" tidak dikenal; dilewati")});
@@ -123,7 +125,8 @@ private slots:
     void brokenVersion60FilesCostOnlyTheirSlips()
     {
         QList<LineProblem> problems;
-        const QList<StagedSlip> slips = read60(QStringLiteral("maintenance/broken_60.FLT"), &problems);
+        const QList<StagedSlip> slips =
+            read60(TestSession::fixture(QStringLiteral("maintenance/broken_60.FLT")), &problems);
         QCOMPARE(slips.size(), 1);
         QCOMPARE(slips.first().text(QStringLiteral("REF_BANK")), QStringLiteral("000404"));
         QCOMPARE(texts(problems),
@@ -135,6 +138,67 @@ private slots:
                      QStringLiteral("Baris 52: SSPCP tidak diakhiri UNZ00101 (file terpotong?); SSPCP ini tidak "
                                     "dibaca"),
                      QStringLiteral("Baris 60: kode pungutan \"ZZZ\" tidak dikenal; dilewati")}));
+    }
+
+    // A fixture with one line changed: a CR inside a line or a value wider than its column costs
+    // the slip, named by its line; CRs before the line end are part of the line end.
+    void damagedLines_data()
+    {
+        QTest::addColumn<bool>("older");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("from"); // empty: `to` is added at the line's end
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("problem"); // empty: the slip is read
+        QTest::newRow("6.0 CR inside a name")
+            << false << 14 << QByteArray("PT MAJU") << QByteArray("PT\rMAJU")
+            << QStringLiteral("Baris 14: memuat tanda ganti baris (CR) di posisi 36; SSPCP ini tidak dibaca");
+        QTest::newRow("6.0 line end written twice") << false << 7 << QByteArray() << QByteArray("\r") << QString();
+        QTest::newRow("6.0 receipt kind wider than its column")
+            << false << 3 << QByteArray("01   NTB") << QByteArray("01234NTB")
+            << QStringLiteral("Baris 3: kolom JENPENNEG \"01234\" lebih dari 2 karakter; SSPCP ini tidak dibaca");
+        QTest::newRow("6.0 levy detail wider than its column")
+            << false << 9 << QByteArray("ZZZ000000000000999") << QByteArray("XCL000000000000999AB")
+            << QStringLiteral("Baris 9: kolom DET_P13 \"AB\" lebih dari 1 karakter; SSPCP ini tidak dibaca");
+        QTest::newRow("5.5 CR inside a name")
+            << true << 13 << QByteArray("PT LAMA") << QByteArray("PT\rLAMA")
+            << QStringLiteral("Baris 13: memuat tanda ganti baris (CR) di posisi 36; SSPCP ini tidak dibaca");
+        QTest::newRow("5.5 line end written twice") << true << 13 << QByteArray() << QByteArray("\r") << QString();
+    }
+    void damagedLines()
+    {
+        QFETCH(bool, older);
+        QFETCH(int, line);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, problem);
+        QFile fixture(TestSession::fixture(older ? QStringLiteral("maintenance/levies_55.FLT")
+                                                 : QStringLiteral("maintenance/three_slips_60.FLT")));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = fixture.readAll().split('\n');
+        QByteArray& changed = lines[line - 1];
+        QVERIFY(from.isEmpty() || changed.contains(from));
+        if (from.isEmpty())
+            changed.append(to);
+        else
+            changed.replace(from, to);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("changed.FLT")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lines.join('\n')) > 0);
+        file.close();
+
+        QList<LineProblem> problems;
+        bool read = false;
+        if (older) {
+            Flat55Reader reader({QStringLiteral("008"), QStringLiteral("0101"), QDateTime::currentDateTime()});
+            QVERIFY(reader.read(file.fileName()));
+            problems = reader.problems();
+            read = reader.hasSlip();
+        } else {
+            read = read60(file.fileName(), &problems).size() == 3;
+        }
+        QCOMPARE(read, problem.isEmpty());
+        QVERIFY2(problem.isEmpty() ? !LineProblem::anyRefused(problems) : texts(problems).contains(problem),
+                 qPrintable(texts(problems).join(QLatin1Char('\n'))));
     }
 
     void version55MapsItsLevyCodes()
