@@ -81,8 +81,6 @@ QChar toCodePage(char32_t c)
 
 QString FlatFields::singleByte(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
     bool plain = true;
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
@@ -91,8 +89,11 @@ QString FlatFields::singleByte(const QString& text)
             break;
         }
     }
+    // Most fields are plain ASCII: they are shared, not copied.
     if (plain)
         return text;
+    QString out;
+    out.reserve(text.size());
     // Whole code points, so a character outside the basic plane is one "?" and not two.
     const QList<uint> points = text.toUcs4();
     for (uint c : points)

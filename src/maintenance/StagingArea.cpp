@@ -33,6 +33,16 @@ QStringList quotedAll(const QStringList& columns)
     return names;
 }
 
+// "?,?,...,?" for `count` values.
+QString marks(qsizetype count)
+{
+    QString text;
+    text.reserve(2 * count);
+    for (qsizetype i = 0; i < count; ++i)
+        text += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+    return text;
+}
+
 // The engine's words for a slip the table's rules refuse, in the user's words.
 QString readableFailure(const QString& why)
 {
@@ -65,6 +75,26 @@ bool StagingArea::run(Statement& st, const QVariantList& params)
     return false;
 }
 
+QList<QVariantList> StagingArea::readAll(Statement& st, const QVariantList& params)
+{
+    QList<QVariantList> rows;
+    st.reset();
+    st.bindAll(params);
+    while (st.next()) {
+        QVariantList row;
+        row.reserve(st.columnCount());
+        for (int c = 0; c < st.columnCount(); ++c)
+            row << st.value(c);
+        rows << row;
+    }
+    if (!st.error().isEmpty()) {
+        m_error = st.error();
+        qCWarning(lcMaintenance).noquote() << "staging statement failed:" << m_error;
+    }
+    st.reset();
+    return rows;
+}
+
 bool StagingArea::prepare()
 {
     const bool ok = m_db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS tmpsspcp_car ON tmpSSPCP (CAR)")) &&
@@ -86,15 +116,13 @@ bool StagingArea::clearResponses()
 
 bool StagingArea::insert(const QString& table, const QStringList& columns, const QVariantList& values)
 {
-    QStringList names;
-    QStringList marks;
-    for (const QString& column : columns) {
-        names << quoted(column);
-        marks << QStringLiteral("?");
+    StagingInsert& last = m_inserts[table];
+    if (!last.statement || last.columns != columns) {
+        last.columns = columns;
+        last.statement = &statement(QStringLiteral("insert into %1 (%2) values (%3)")
+                                        .arg(table, quotedAll(columns).join(QLatin1Char(',')), marks(columns.size())));
     }
-    return run(statement(QStringLiteral("insert into %1 (%2) values (%3)")
-                             .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))),
-               values);
+    return run(*last.statement, values);
 }
 
 bool StagingArea::insertSlip(const QStringList& columns, const QVariantList& values)
@@ -155,23 +183,29 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     if (!prepare())
         return abandon(m_error);
 
+    // Every row is read out of the staging table and written with its values bound. A single-row
+    // insert needs no statement journal; an "insert ... select" does, and on the encrypted file
+    // that journal costs more than the insert itself (four times the time per slip).
     const QStringList slipColumns = sharedColumns(m_db, QStringLiteral("SSPCP"), QStringLiteral("tmpSSPCP"));
-    const QString slipList = quotedAll(slipColumns).join(QLatin1Char(','));
-    Statement& staged =
-        statement(QStringLiteral("select KOD_BANK, LOK_BANK, REF_BANK, "
-                                 "KOD_BANK||LOK_BANK||REF_BANK||strftime('%Y%m%d', TAN_RB) from tmpSSPCP where CAR=? "
-                                 "limit 1"));
-    Statement& stored = statement(QStringLiteral("select count(*) from SSPCP where CAR=?"));
-    Statement& removeStored = statement(QStringLiteral("delete from SSPCP where CAR=?"));
     // The key and the receipt date are written in the form the slip table checks, whatever form the
     // file had them in.
     QStringList keyed;
     for (const QString& column : slipColumns)
         keyed << SlipKey::keyedColumnSql(column, QString());
-    Statement& copySlip = statement(QStringLiteral("insert into SSPCP (%1) select %2 from tmpSSPCP where CAR=? limit 1")
-                                        .arg(slipList, keyed.join(QLatin1Char(','))));
+    constexpr int kFirstSlipValue = 4;
+    Statement& staged =
+        statement(QStringLiteral("select KOD_BANK, LOK_BANK, REF_BANK, "
+                                 "KOD_BANK||LOK_BANK||REF_BANK||strftime('%Y%m%d', TAN_RB), %1 from tmpSSPCP where "
+                                 "CAR=? limit 1")
+                      .arg(keyed.join(QLatin1Char(','))));
+    Statement& stored = statement(QStringLiteral("select count(*) from SSPCP where CAR=?"));
+    Statement& removeStored = statement(QStringLiteral("delete from SSPCP where CAR=?"));
+    Statement& insertSlip = statement(QStringLiteral("insert into SSPCP (%1) values (%2)")
+                                          .arg(quotedAll(slipColumns).join(QLatin1Char(',')), marks(slipColumns.size())));
 
-    QString copyResponsesSql;
+    // The staged responses of a slip that are not stored yet, column for column.
+    Statement* stagedResponses = nullptr;
+    Statement* insertResponse = nullptr;
     if (rules.withResponses) {
         const QStringList responseColumns =
             quotedAll(sharedColumns(m_db, QStringLiteral("RESPON"), QStringLiteral("tmpRESPON")));
@@ -181,16 +215,24 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             same << QStringLiteral("r.%1 IS t.%1").arg(column);
             picked << QStringLiteral("t.") + column;
         }
-        copyResponsesSql = QStringLiteral("insert into RESPON (%1) select %2 from tmpRESPON t where t.NOM_REF=? and "
-                                          "not exists (select 1 from RESPON r where r.NOM_REF=t.NOM_REF and %3)")
-                               .arg(responseColumns.join(QLatin1Char(',')), picked.join(QLatin1Char(',')),
-                                    same.join(QStringLiteral(" and ")));
+        stagedResponses = &statement(QStringLiteral("select %1 from tmpRESPON t where t.NOM_REF=? and not exists "
+                                                    "(select 1 from RESPON r where r.NOM_REF=t.NOM_REF and %2)")
+                                         .arg(picked.join(QLatin1Char(',')), same.join(QStringLiteral(" and "))));
+        insertResponse = &statement(QStringLiteral("insert into RESPON (%1) values (%2)")
+                                        .arg(responseColumns.join(QLatin1Char(',')), marks(responseColumns.size())));
     }
-    Statement* copyResponses = rules.withResponses ? &statement(copyResponsesSql) : nullptr;
-    // Each slip under a savepoint of its own inside the one transaction.
-    Statement& begin = statement(QStringLiteral("SAVEPOINT pabeka_slip"));
-    Statement& release = statement(QStringLiteral("RELEASE pabeka_slip"));
-    Statement& undo = statement(QStringLiteral("ROLLBACK TO pabeka_slip"));
+    // Slips go in by batches, each under a savepoint inside the one transaction. A savepoint copies
+    // every page it changes first into its journal, which the encrypted file pays for page by page;
+    // a batch of slips writes the same few pages over and over and pays once. When a slip of a
+    // batch fails, the batch is taken back and done again with a savepoint per slip, so only the
+    // failing slip is left out.
+    constexpr qint64 kBatch = 64;
+    Statement& beginBatch = statement(QStringLiteral("SAVEPOINT pabeka_batch"));
+    Statement& releaseBatch = statement(QStringLiteral("RELEASE pabeka_batch"));
+    Statement& undoBatch = statement(QStringLiteral("ROLLBACK TO pabeka_batch"));
+    Statement& beginSlip = statement(QStringLiteral("SAVEPOINT pabeka_slip"));
+    Statement& releaseSlip = statement(QStringLiteral("RELEASE pabeka_slip"));
+    Statement& undoSlip = statement(QStringLiteral("ROLLBACK TO pabeka_slip"));
 
     Transaction all(m_db);
     if (!all.ok())
@@ -200,75 +242,133 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     QStringList copiedCars;
     QStringList copiedReferences;
 
-    const qint64 total = cars.size();
-    for (qint64 i = 0; i < total; ++i) {
-        if (!Progress::carryOn(progress, i, total)) {
-            result.stopped = true;
-            break;
-        }
+    // What copying one slip gave, kept once its batch stands.
+    struct Copy
+    {
+        SlipOutcome outcome;
+        bool copied = false;
+        int replaced = 0;
+        QString nomRef;
+        QString kodBank;
+        QString lokBank;
+        QString refBank;
+    };
+    // Copies slip i; false when a statement failed (why: m_error or the engine's last error). With
+    // `ownSavepoint` the failure is already taken back; without, the batch's savepoint must be.
+    const auto copyOne = [&](qint64 i, bool ownSavepoint, Copy& c) {
         const QString& car = cars.at(i);
-        SlipOutcome outcome{car, Outcome::failure(QString())};
-
+        c = Copy();
+        c.outcome = SlipOutcome{car, Outcome::failure(QString())};
         staged.reset();
         staged.bind(1, car);
         if (!staged.next()) {
-            outcome.outcome.message =
+            c.outcome.outcome.message =
                 staged.error().isEmpty() ? QStringLiteral("tidak ada di data yang dibaca") : staged.error();
-            result.outcomes.append(outcome);
-            continue;
+            staged.reset();
+            return true;
         }
-        const QString kodBank = staged.text(0);
-        const QString lokBank = staged.text(1);
-        const QString refBank = staged.text(2);
-        const QString nomRef = staged.text(3);
+        c.kodBank = staged.text(0);
+        c.lokBank = staged.text(1);
+        c.refBank = staged.text(2);
+        c.nomRef = staged.text(3);
+        QVariantList slipValues;
+        slipValues.reserve(slipColumns.size());
+        for (qsizetype column = 0; column < slipColumns.size(); ++column)
+            slipValues << staged.value(int(kFirstSlipValue + column));
         staged.reset();
 
         if (!rules.replaceExisting) {
             stored.reset();
             stored.bind(1, car);
-            if (stored.next() && stored.value(0).toLongLong() > 0) {
-                outcome.outcome.message = QStringLiteral("sudah ada, tidak diimpor");
-                result.outcomes.append(outcome);
-                stored.reset();
-                continue;
-            }
+            const bool exists = stored.next() && stored.value(0).toLongLong() > 0;
             stored.reset();
+            if (exists) {
+                c.outcome.outcome.message = QStringLiteral("sudah ada, tidak diimpor");
+                return true;
+            }
         }
 
         int responses = 0;
-        int replaced = 0;
-        bool ok = run(begin, {}) && run(removeStored, {car});
+        bool ok = (!ownSavepoint || run(beginSlip, {})) && run(removeStored, {car});
         if (ok)
-            replaced = m_db.changes();
-        ok = ok && run(copySlip, {car});
-        if (ok && m_db.changes() != 1) {
-            ok = false;
-            m_error = QStringLiteral("tidak ada di data yang dibaca");
+            c.replaced = m_db.changes();
+        ok = ok && run(insertSlip, slipValues);
+        if (ok && stagedResponses) {
+            const QList<QVariantList> rows = readAll(*stagedResponses, {c.nomRef});
+            ok = m_error.isEmpty();
+            for (const QVariantList& row : rows) {
+                ok = ok && run(*insertResponse, row);
+                responses += ok ? 1 : 0;
+            }
         }
-        if (ok && copyResponses) {
-            ok = run(*copyResponses, {nomRef});
-            responses = m_db.changes();
-        }
-        ok = ok && run(release, {});
+        ok = ok && (!ownSavepoint || run(releaseSlip, {}));
         if (!ok) {
             const QString why = m_error.isEmpty() ? m_db.lastError() : m_error;
-            if (!m_db.inTransaction())
-                return abandon(why); // the engine gave up the whole transaction (disk full, I/O)
-            run(undo, {});
-            run(release, {});
-            outcome.outcome.message = QStringLiteral("gagal: ") + readableFailure(why);
-            result.outcomes.append(outcome);
-            m_error.clear();
+            if (ownSavepoint && m_db.inTransaction()) {
+                run(undoSlip, {});
+                run(releaseSlip, {});
+            }
+            m_error = why;
+            c.outcome.outcome.message = QStringLiteral("gagal: ") + readableFailure(why);
+            return false;
+        }
+        c.copied = true;
+        c.outcome.outcome = Outcome::success(
+            rules.withResponses ? QStringLiteral("%1 (%2 respon)").arg(rules.doneText).arg(responses) : rules.doneText);
+        return true;
+    };
+    const auto keep = [&](const Copy& c) {
+        result.outcomes.append(c.outcome);
+        if (!c.copied)
+            return;
+        slipsAdded += 1 - c.replaced;
+        copiedCars << c.outcome.car;
+        copiedReferences << c.nomRef;
+        counter.note(c.kodBank, c.lokBank, c.refBank);
+        ++result.copied;
+    };
+
+    const qint64 total = cars.size();
+    for (qint64 start = 0; start < total && !result.stopped; start += kBatch) {
+        if (!run(beginBatch, {}))
+            return abandon(m_error);
+        QList<Copy> batch;
+        bool failed = false;
+        for (qint64 i = start; i < qMin(total, start + kBatch) && !failed; ++i) {
+            if (!Progress::carryOn(progress, i, total)) {
+                result.stopped = true;
+                break;
+            }
+            batch.append(Copy{});
+            failed = !copyOne(i, false, batch.last());
+        }
+        if (!failed) {
+            if (!run(releaseBatch, {}))
+                return abandon(m_error);
+            for (const Copy& c : std::as_const(batch))
+                keep(c);
             continue;
         }
-        slipsAdded += 1 - replaced;
-        copiedCars << car;
-        copiedReferences << nomRef;
-        counter.note(kodBank, lokBank, refBank);
-        outcome.outcome = Outcome::success(
-            rules.withResponses ? QStringLiteral("%1 (%2 respon)").arg(rules.doneText).arg(responses) : rules.doneText);
-        result.outcomes.append(outcome);
-        ++result.copied;
+        if (!m_db.inTransaction())
+            return abandon(m_error); // the engine gave up the whole transaction (disk full, I/O)
+        run(undoBatch, {});
+        run(releaseBatch, {});
+        m_error.clear();
+        // Again from the batch's first slip to its last; those after the failing one are asked
+        // about for the first time.
+        for (qint64 i = start; i < qMin(total, start + kBatch); ++i) {
+            if (i >= start + batch.size() && !Progress::carryOn(progress, i, total)) {
+                result.stopped = true;
+                break;
+            }
+            Copy c;
+            if (!copyOne(i, true, c)) {
+                if (!m_db.inTransaction())
+                    return abandon(m_error);
+                m_error.clear();
+            }
+            keep(c);
+        }
     }
     // The copied slips leave the staging table in a few statements rather than one per slip.
     if (!removeStaged(QStringLiteral("tmpSSPCP"), QStringLiteral("CAR"), copiedCars) ||

@@ -62,10 +62,22 @@ public:
 private:
     Statement& statement(const QString& sql);
     bool run(Statement& st, const QVariantList& params);
+    // Every row of the statement, each column's value as stored; on failure the rows read so far
+    // and lastError() says why.
+    QList<QVariantList> readAll(Statement& st, const QVariantList& params);
     bool insert(const QString& table, const QStringList& columns, const QVariantList& values);
     bool removeStaged(const QString& table, const QString& column, const QStringList& keys);
 
+    // The last insert statement of a staging table and the columns it was written for: a file's
+    // rows all have the same columns, so its SQL is written once, not once per row.
+    struct StagingInsert
+    {
+        QStringList columns;
+        Statement* statement = nullptr;
+    };
+
     Database& m_db;
     std::map<QString, std::unique_ptr<Statement>> m_statements;
+    std::map<QString, StagingInsert> m_inserts;
     QString m_error;
 };

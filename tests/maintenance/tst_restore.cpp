@@ -3,6 +3,7 @@
 #include "core/SlipCount.h"
 #include "maintenance/SlipBackup.h"
 #include "maintenance/SlipRestore.h"
+#include "maintenance/StagingArea.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -208,6 +209,54 @@ private slots:
         SlipRestore(t.session()).readShown(path);
         QVERIFY2(t.prompter().last().text.startsWith(message), qPrintable(t.prompter().last().text));
         QCOMPARE(count(t, QStringLiteral("select count(*) from tmpSSPCP")), stagedAfter);
+    }
+
+    // Slips are copied in batches; one the slip table refuses is left out alone, wherever it stands
+    // in its batch, and the others of the batch go in with their responses.
+    void aRefusedSlipLeavesOnlyItselfOut_data()
+    {
+        QTest::addColumn<int>("slips");
+        QTest::addColumn<int>("refused");
+        QTest::newRow("first of a batch") << 3 << 0;
+        QTest::newRow("inside a batch") << 70 << 40;
+        QTest::newRow("last of the file") << 70 << 69;
+    }
+    void aRefusedSlipLeavesOnlyItselfOut()
+    {
+        QFETCH(int, slips);
+        QFETCH(int, refused);
+        TestSession t;
+        QVERIFY(t.ok());
+        StagingArea staging(t.db());
+        QVERIFY(staging.prepare());
+        const QStringList columns{"KOD_BANK", "LOK_BANK", "REF_BANK", "TAN_RB", "CAR", "NAM_IM"};
+        QStringList cars;
+        for (int i = 0; i < slips; ++i) {
+            const QString reference = QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+            // 30 February passes the date's pattern but not the table's rule for a real date.
+            const QString date = i == refused ? QStringLiteral("2026-02-30") : QStringLiteral("2026-02-03");
+            cars << QStringLiteral("0080101") + reference + QStringLiteral("03022026");
+            QVERIFY(staging.insertSlip(columns, {"008", "0101", reference, date, cars.last(), "PT " + reference}));
+            QVERIFY(staging.insertResponse({"NOM_REF", "JEN_RES"},
+                                           {QStringLiteral("0080101") + reference + QStringLiteral("20260203"), "100"}));
+        }
+        const StagingArea::CopyResult result = staging.copy(cars, {true, true, QStringLiteral("direstore")});
+        QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+        QCOMPARE(result.copied, slips - 1);
+        QCOMPARE(result.outcomes.size(), slips);
+        for (int i = 0; i < slips; ++i) {
+            QCOMPARE(result.outcomes.at(i).car, cars.at(i));
+            QCOMPARE(result.outcomes.at(i).outcome.ok, i != refused);
+        }
+        QCOMPARE(result.outcomes.at(refused).outcome.message,
+                 QStringLiteral("gagal: tanggal terima atau nomor dokumen (CAR) tidak sah"));
+        QCOMPARE(result.outcomes.at(refused == 0 ? 1 : 0).outcome.message, QStringLiteral("direstore (1 respon)"));
+        QCOMPARE(t.db().scalar("select count(*) from SSPCP").toInt(), slips - 1);
+        QCOMPARE(t.db().scalar("select count(*) from RESPON").toInt(), slips - 1);
+        QCOMPARE(t.db().scalar("select count(*) from SSPCP where CAR = ?", {cars.at(refused)}).toInt(), 0);
+        QCOMPARE(SlipCount::read(t.db()), qint64(slips - 1));
+        // The refused slip stays staged, the others have left.
+        QCOMPARE(staging.stagedCars(), QStringList{cars.at(refused)});
     }
 
     void nothingTickedIsRefused()
