@@ -8,7 +8,6 @@
 #include "app/AboutTextWindow.h"
 #include "app/AboutWindow.h"
 #include "app/AppLog.h"
-#include "widgets/ChildWindow.h"
 #include "app/KeyedToolBar.h"
 #include "app/LoginWindow.h"
 #include "app/MainMenus.h"
@@ -25,12 +24,14 @@
 #include "edifact/EdifactSingle.h"
 #include "edifact/TranslatorRunner.h"
 #include "edifact/ui/EdifactWindow.h"
+#include "login/RoleRules.h"
 #include "maintenance/ui/CompactCommand.h"
 #include "maintenance/ui/MaintenanceWindow.h"
-#include "login/RoleRules.h"
 #include "reports/ui/flistsspcp.h"
+#include "widgets/ChildWindow.h"
 #include "widgets/RecordBrowser.h"
 #include "widgets/WindowKeys.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -254,11 +255,9 @@ void MainWindow::CenterChild(QMdiSubWindow* child)
 
 void MainWindow::centre(QMdiSubWindow* child)
 {
-    const QSize area = m_mdi->viewport()->size();
-    const int left = qRound((area.width() - child->width()) / 2.0);
-    const int top = qRound((area.height() - child->height()) / 3.0);
-    // A child larger than the frame keeps its title bar reachable.
-    child->move(qMax(0, left), qMax(0, top));
+    // A child larger than the room keeps its title bar reachable.
+    const QRect room(QPoint(0, 0), m_mdi->viewport()->size());
+    child->move(WindowPlacement::within(child->size(), room, 1.0 / 3.0).topLeft());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -279,6 +278,9 @@ QMdiSubWindow* MainWindow::openCentred(QWidget* content, bool enableMenusOnClose
                                                             Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->adjustSize();
+    // The room between the main window's bars is all a child gets: what does not fit would lie
+    // under the bars or past the screen's edge, out of reach.
+    frame->resize(frame->size().boundedTo(m_mdi->viewport()->size()));
     CenterChild(frame);
     frame->show();
     m_mdi->setActiveSubWindow(frame);

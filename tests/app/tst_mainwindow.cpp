@@ -422,6 +422,53 @@ private slots:
         QTRY_VERIFY(f.menusUsable());
     }
 
+    // A child gets the room beside the main window's bars and no more, at the teller's screen size:
+    // nothing of it lies under a bar or past the edge.
+    void childWindowsFitBesideTheBars_data()
+    {
+        QTest::addColumn<QString>("keys"); // "" opens a window asking for more room than any screen
+        QTest::addColumn<QString>("window");
+        QTest::newRow("EDIFACT") << "Ctrl+E"
+                                 << "fedifactF";
+        QTest::newRow("communication") << "Ctrl+K"
+                                       << "Fconnection";
+        QTest::newRow("maintenance") << "Ctrl+B"
+                                     << "Fmaintenance";
+        QTest::newRow("about") << "Ctrl+H"
+                               << "fabout";
+        QTest::newRow("oversized") << ""
+                                   << "oversized";
+    }
+    void childWindowsFitBesideTheBars()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, window);
+        Fixture f;
+        f.w.resize(1366, 768);
+        QVERIFY(f.loginAs(QStringLiteral("Administrator")));
+        if (keys.isEmpty()) {
+            auto* big = new QWidget;
+            big->setObjectName(window);
+            big->setMinimumSize(400, 300);
+            big->resize(3000, 2000);
+            f.w.openCentred(big);
+        } else {
+            QTest::keySequence(&f.w, QKeySequence(keys));
+        }
+        auto* content = f.w.findChild<QWidget*>(window);
+        QVERIFY(content);
+        auto* frame = qobject_cast<QMdiSubWindow*>(content->parentWidget());
+        QVERIFY(frame && frame->isVisible() && !frame->isMaximized());
+        const QRect room(QPoint(0, 0), f.w.mdiArea()->viewport()->size());
+        QVERIFY2(room.contains(frame->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                                  .arg(frame->x())
+                                                                  .arg(frame->y())
+                                                                  .arg(frame->width())
+                                                                  .arg(frame->height())
+                                                                  .arg(room.width())
+                                                                  .arg(room.height())));
+    }
+
     // Leaving the entry form must not leave it maximised to spread to the next window.
     void leavingTheEntryFormLeavesOtherWindowsTheirSize()
     {
