@@ -7,8 +7,15 @@
 #include "reports/ui/ReportPreview.h"
 #include "reports/ui/ReportProgress.h"
 #include "widgets/KeyboardReturn.h"
+#include "widgets/WindowPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+namespace {
+constexpr int kTitleBarRoom = 32; // pixels a window manager's title bar may take above the window
+}
 
 ReportPreview* ReportPrinting::open(Session& session, const ReportCatalog::Request& request, QWidget* owner)
 {
@@ -36,6 +43,13 @@ ReportPreview* ReportPrinting::open(Session& session, const ReportCatalog::Reque
     auto* preview = new ReportPreview(session, request.kind, std::move(data), window);
     preview->setWindowFlag(Qt::Window);
     KeyboardReturn::whenGone(preview);
+    // Centred on the screen, a page wide, as tall as the screen leaves beside a window manager's
+    // title bar.
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen->availableGeometry().adjusted(0, 0, 0, -kTitleBarRoom);
+    const QRect place = WindowPlacement::within(preview->sizeHint(), room);
+    preview->resize(place.size());
+    preview->move(place.topLeft());
     preview->show();
     preview->raise();
     preview->activateWindow();
