@@ -14,6 +14,7 @@
 #include "app/MainToolbars.h"
 #include "app/SlipModeController.h"
 #include "app/StatusPanel.h"
+#include "app/WorkArea.h"
 #include "comm/SlipRoad.h"
 #include "core/DataFolder.h"
 #include "core/IniFile.h"
@@ -67,7 +68,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("PABEKA"));
-    m_mdi = new QMdiArea;
+    m_mdi = new WorkArea;
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QColor(128, 128, 128));
     // Only the entry form fills the frame. Without this the area would maximise whichever child

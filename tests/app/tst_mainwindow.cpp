@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -467,6 +468,43 @@ private slots:
                                                                   .arg(frame->height())
                                                                   .arg(room.width())
                                                                   .arg(room.height())));
+    }
+
+    // Ctrl+Tab turns the tabs of the window in front, in every tabbed window; it never brings the
+    // status panel (or any other child) up over it.
+    void ctrlTabTurnsTheTabsOfTheWindowInFront_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("EDIFACT") << "Ctrl+E"
+                                 << "fedifactF";
+        QTest::newRow("communication") << "Ctrl+K"
+                                       << "Fconnection";
+        QTest::newRow("maintenance") << "Ctrl+R"
+                                     << "Fmaintenance";
+    }
+    void ctrlTabTurnsTheTabsOfTheWindowInFront()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, window);
+        Fixture f;
+        QVERIFY(f.loginAs(QStringLiteral("Administrator")));
+        QTest::keySequence(&f.w, QKeySequence(keys));
+        auto* content = f.w.findChild<QWidget*>(window);
+        QVERIFY(content);
+        auto* tabs = content->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        QVERIFY(tabs);
+        QTRY_VERIFY(content->isAncestorOf(QApplication::focusWidget()));
+        const int first = tabs->currentIndex();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QTRY_COMPARE(tabs->currentIndex(), (first + 1) % tabs->count());
+        QCOMPARE(f.w.mdiArea()->activeSubWindow()->widget(), content);
+        QVERIFY(content->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(tabs->currentIndex(), first);
+        QCOMPARE(f.w.mdiArea()->activeSubWindow()->widget(), content);
+        const QList<QMdiSubWindow*> stacking = f.w.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stacking.last()->widget(), content);
     }
 
     // Leaving the entry form must not leave it maximised to spread to the next window.
