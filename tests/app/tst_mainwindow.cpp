@@ -429,16 +429,13 @@ private slots:
     {
         QTest::addColumn<QString>("keys"); // "" opens a window asking for more room than any screen
         QTest::addColumn<QString>("window");
-        QTest::newRow("EDIFACT") << "Ctrl+E"
-                                 << "fedifactF";
-        QTest::newRow("communication") << "Ctrl+K"
-                                       << "Fconnection";
-        QTest::newRow("maintenance") << "Ctrl+B"
-                                     << "Fmaintenance";
-        QTest::newRow("about") << "Ctrl+H"
-                               << "fabout";
-        QTest::newRow("oversized") << ""
-                                   << "oversized";
+        QTest::newRow("EDIFACT") << QStringLiteral("Ctrl+E") << QStringLiteral("fedifactF");
+        QTest::newRow("communication") << QStringLiteral("Ctrl+K") << QStringLiteral("Fconnection");
+        QTest::newRow("maintenance") << QStringLiteral("Ctrl+B") << QStringLiteral("Fmaintenance");
+        QTest::newRow("search list beside the record bar")
+            << QStringLiteral("Ctrl+N, F5") << QStringLiteral("flistsspcp");
+        QTest::newRow("about") << QStringLiteral("Ctrl+H") << QStringLiteral("fabout");
+        QTest::newRow("oversized") << QStringLiteral("") << QStringLiteral("oversized");
     }
     void childWindowsFitBesideTheBars()
     {
@@ -446,6 +443,7 @@ private slots:
         QFETCH(QString, window);
         Fixture f;
         f.w.resize(1366, 768);
+        f.t.addSlip();
         QVERIFY(f.loginAs(QStringLiteral("Administrator")));
         if (keys.isEmpty()) {
             auto* big = new QWidget;
@@ -476,12 +474,9 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("window");
-        QTest::newRow("EDIFACT") << "Ctrl+E"
-                                 << "fedifactF";
-        QTest::newRow("communication") << "Ctrl+K"
-                                       << "Fconnection";
-        QTest::newRow("maintenance") << "Ctrl+R"
-                                     << "Fmaintenance";
+        QTest::newRow("EDIFACT") << QStringLiteral("Ctrl+E") << QStringLiteral("fedifactF");
+        QTest::newRow("communication") << QStringLiteral("Ctrl+K") << QStringLiteral("Fconnection");
+        QTest::newRow("maintenance") << QStringLiteral("Ctrl+R") << QStringLiteral("Fmaintenance");
     }
     void ctrlTabTurnsTheTabsOfTheWindowInFront()
     {
