@@ -435,7 +435,7 @@ private slots:
         QTest::newRow("search list beside the record bar")
             << QStringLiteral("Ctrl+N, F5") << QStringLiteral("flistsspcp");
         QTest::newRow("about") << QStringLiteral("Ctrl+H") << QStringLiteral("fabout");
-        QTest::newRow("oversized") << QStringLiteral("") << QStringLiteral("oversized");
+        QTest::newRow("oversized") << QString() << QStringLiteral("oversized");
     }
     void childWindowsFitBesideTheBars()
     {
