@@ -68,11 +68,12 @@ private slots:
             QVERIFY(preview);
             QVERIFY(QTest::qWaitForWindowExposed(preview));
             const QRect at = preview->frameGeometry();
-            QVERIFY2(screen.contains(at), qPrintable(QStringLiteral("%1 on %2").arg(at.width()).arg(at.height())));
+            QVERIFY2(screen.contains(at), qPrintable(QStringLiteral("%1x%2").arg(at.width()).arg(at.height())));
             QVERIFY(qAbs((at.left() - screen.left()) - (screen.right() - at.right())) <= 1);
             const int pageWidth = qCeil(ReportCanvas::kPageWidth * preview->logicalDpiX() / 25.4);
             QVERIFY(preview->sizeHint().width() > pageWidth);
-            QCOMPARE(preview->width(), qMin(preview->sizeHint().width(), screen.width()));
+            // As wide as asked where the screen allows, else nearly the whole screen.
+            QVERIFY(preview->width() == preview->sizeHint().width() || preview->width() > screen.width() - 20);
             delete preview;
         }
     }

@@ -14,8 +14,10 @@
 #include <QWidget>
 
 namespace {
-constexpr int kTitleBarRoom = 32; // pixels a window manager's title bar may take above the window
-}
+// Pixels a window manager's frame may take around the window, and its title bar above it.
+constexpr int kFrameRoom = 8;
+constexpr int kTitleBarRoom = 32;
+} // namespace
 
 ReportPreview* ReportPrinting::open(Session& session, const ReportCatalog::Request& request, QWidget* owner)
 {
@@ -44,12 +46,10 @@ ReportPreview* ReportPrinting::open(Session& session, const ReportCatalog::Reque
     preview->setWindowFlag(Qt::Window);
     KeyboardReturn::whenGone(preview);
     // Centred on the screen, a page wide, as tall as the screen leaves beside a window manager's
-    // title bar.
+    // frame.
     const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen->availableGeometry().adjusted(0, 0, 0, -kTitleBarRoom);
-    const QRect place = WindowPlacement::within(preview->sizeHint(), room);
-    preview->resize(place.size());
-    preview->move(place.topLeft());
+    const QRect room = screen->availableGeometry().adjusted(kFrameRoom, kTitleBarRoom, -kFrameRoom, -kFrameRoom);
+    preview->setGeometry(WindowPlacement::within(preview->sizeHint(), room));
     preview->show();
     preview->raise();
     preview->activateWindow();
