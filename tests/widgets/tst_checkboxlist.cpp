@@ -132,11 +132,11 @@ private slots:
         QHeaderView* header = list.view()->header();
         const int number = list.view()->sizeHintForIndex(list.model()->index(0, 1)).width();
         const auto end = [header] { return header->sectionViewportPosition(2) + header->sectionSize(2); };
-        for (const int width : {700, 300}) {
+        for (const int width : {500, 300}) {
             list.resize(width, 200);
             list.fitColumns();
             QTRY_VERIFY2(end() <= list.view()->viewport()->width(), qPrintable(QString::number(width)));
-            if (width == 700)
+            if (width == 500)
                 QVERIFY2(header->sectionSize(1) >= number, qPrintable(QString::number(header->sectionSize(1))));
             else
                 QVERIFY(header->sectionSize(1) < number);
