@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -278,6 +279,11 @@ QMdiSubWindow* MainWindow::openCentred(QWidget* content, bool enableMenusOnClose
     QMdiSubWindow* frame = m_mdi->addSubWindow(content, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                             Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    // The bars a child hides give it their room: they go first, so the child is sized and
+    // centred in the room it will have.
+    disable_menu();
+    if (layout())
+        layout()->activate();
     frame->adjustSize();
     // The room between the main window's bars is all a child gets: what does not fit would lie
     // under the bars or past the screen's edge, out of reach.
