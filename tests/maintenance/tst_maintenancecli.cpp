@@ -173,12 +173,6 @@ private slots:
             for (int i = 1; i <= slips; ++i) {
                 cars << from.addSlip({{"REF_BANK", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))},
                                       {"NAM_IM", QStringLiteral("PT O'NEIL %1").arg(i)},
-                                      {"KOD_IM", "040300"},
-                                      {"REG_IM", "123456"},
-                                      {"TAN_AP", "20260215"},
-                                      {"NOM_AP", "000321"},
-                                      {"TAN_C", "2026-03-01"},
-                                      {"WAK_C", "09:15"},
                                       {"NTB", QStringLiteral("NTB%1").arg(i, 13, 10, QLatin1Char('0'))},
                                       {"JUM_P1", 1500000.0},
                                       {"TOT", 1500000.0}});
