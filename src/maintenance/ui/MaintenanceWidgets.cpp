@@ -42,6 +42,7 @@ CheckBoxList* slipList(const QStringList& columns, QWidget* parent)
     list->view()->header()->setStretchLastSection(true);
     // Every column stays in sight; names give way before numbers and dates.
     list->setColumnsGivingWay({SlipLists::Document, SlipLists::Payer, SlipLists::Response});
+    list->fitColumns(); // an empty list shows its headings whole
     return list;
 }
 
