@@ -8,13 +8,13 @@
 #include "app/AboutTextWindow.h"
 #include "app/AboutWindow.h"
 #include "app/AppLog.h"
-#include "widgets/ChildWindow.h"
 #include "app/KeyedToolBar.h"
 #include "app/LoginWindow.h"
 #include "app/MainMenus.h"
 #include "app/MainToolbars.h"
 #include "app/SlipModeController.h"
 #include "app/StatusPanel.h"
+#include "app/WorkArea.h"
 #include "comm/SlipRoad.h"
 #include "core/DataFolder.h"
 #include "core/IniFile.h"
@@ -25,16 +25,19 @@
 #include "edifact/EdifactSingle.h"
 #include "edifact/TranslatorRunner.h"
 #include "edifact/ui/EdifactWindow.h"
+#include "login/RoleRules.h"
 #include "maintenance/ui/CompactCommand.h"
 #include "maintenance/ui/MaintenanceWindow.h"
-#include "login/RoleRules.h"
 #include "reports/ui/flistsspcp.h"
+#include "widgets/ChildWindow.h"
 #include "widgets/RecordBrowser.h"
 #include "widgets/WindowKeys.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -66,7 +69,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("PABEKA"));
-    m_mdi = new QMdiArea;
+    m_mdi = new WorkArea;
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QColor(128, 128, 128));
     // Only the entry form fills the frame. Without this the area would maximise whichever child
@@ -254,11 +257,9 @@ void MainWindow::CenterChild(QMdiSubWindow* child)
 
 void MainWindow::centre(QMdiSubWindow* child)
 {
-    const QSize area = m_mdi->viewport()->size();
-    const int left = qRound((area.width() - child->width()) / 2.0);
-    const int top = qRound((area.height() - child->height()) / 3.0);
-    // A child larger than the frame keeps its title bar reachable.
-    child->move(qMax(0, left), qMax(0, top));
+    // A child larger than the room keeps its title bar reachable.
+    const QRect room(QPoint(0, 0), m_mdi->viewport()->size());
+    child->move(WindowPlacement::within(child->size(), room, 1.0 / 3.0).topLeft());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -278,7 +279,15 @@ QMdiSubWindow* MainWindow::openCentred(QWidget* content, bool enableMenusOnClose
     QMdiSubWindow* frame = m_mdi->addSubWindow(content, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                             Qt::WindowCloseButtonHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    // The bars a child hides give it their room: they go first, so the child is sized and
+    // centred in the room it will have.
+    disable_menu();
+    if (layout())
+        layout()->activate();
     frame->adjustSize();
+    // The room between the main window's bars is all a child gets: what does not fit would lie
+    // under the bars or past the screen's edge, out of reach.
+    frame->resize(frame->size().boundedTo(m_mdi->viewport()->size()));
     CenterChild(frame);
     frame->show();
     m_mdi->setActiveSubWindow(frame);

@@ -257,19 +257,18 @@ void SlipModeController::openLookup(const QString& control, const SlipFieldRules
     EntryForm* f = form();
     if (!f)
         return;
-    const QString filter = f->fieldText(control);
     LookupWindow* list = nullptr;
     switch (lookup.window) {
     case SlipFieldRules::LookupWindow::Offices:
-        list = new OfficeLookup(m_session, filter, &m_window);
+        list = new OfficeLookup(m_session, lookup.first, &m_window);
         break;
     case SlipFieldRules::LookupWindow::Importers:
-        list = new PayerLookup(m_session, filter, &m_window);
+        list = new PayerLookup(m_session, lookup.first, lookup.second, &m_window);
         break;
     case SlipFieldRules::LookupWindow::AccountDetails: {
         // The account's own levy line decides whether a detail is kept at all.
         const int line = control.mid(QStringLiteral("txtDET_P").size()).toInt();
-        list = new AccountDetailLookup(m_session, filter, lookup.account, f->fieldText(SlipControls::ReceiptKind),
+        list = new AccountDetailLookup(m_session, lookup.first, lookup.account, f->fieldText(SlipControls::ReceiptKind),
                                        f->fieldText(SlipControls::levy(line)), &m_window);
         break;
     }

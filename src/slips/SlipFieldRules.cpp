@@ -95,17 +95,19 @@ SlipFieldRules::Outcome SlipFieldRules::left(const QString& control, const QStri
     return o;
 }
 
-SlipFieldRules::Lookup SlipFieldRules::lookupOnF1(const QString& control)
+SlipFieldRules::Lookup SlipFieldRules::lookupOnF1(const QString& control, const QString& text)
 {
     if (is(control, "txtKOD_KPBC"))
-        return {LookupWindow::Offices, QString()};
+        return {LookupWindow::Offices, QString(), text.trimmed(), QString()};
+    // The typed taxpayer number, points or not, is looked up among the identities.
     if (is(control, "txtNPWP_IM"))
-        return {LookupWindow::Importers, QString()};
+        return {LookupWindow::Importers, QString(), QString(), CodeText::npwpDigits(text.trimmed())};
+    const QString code = text.trimmed();
     if (is(control, "txtDET_P5"))
-        return {LookupWindow::AccountDetails, QStringLiteral("412119")};
+        return {LookupWindow::AccountDetails, QStringLiteral("412119"), code, QString()};
     if (is(control, "txtDET_P13"))
-        return {LookupWindow::AccountDetails, QStringLiteral("411519")};
+        return {LookupWindow::AccountDetails, QStringLiteral("411519"), code, QString()};
     if (is(control, "txtDET_P15"))
-        return {LookupWindow::AccountDetails, QStringLiteral("423216")};
+        return {LookupWindow::AccountDetails, QStringLiteral("423216"), code, QString()};
     return {};
 }

@@ -24,12 +24,16 @@ struct SlipFieldRules
     {
         LookupWindow window = LookupWindow::None;
         QString account; // the account of an account-detail list
+        // What the lookup's two search boxes start with: the box's own text goes where it
+        // belongs (a code into the code box, a taxpayer number into the identity box).
+        QString first;
+        QString second;
     };
 
     // The box's text changed (typing); unknown boxes keep their text.
     static Outcome changed(const QString& control, const QString& text, int caret);
     static Outcome entered(const QString& control, const QString& text);
     static Outcome left(const QString& control, const QString& text);
-    // F1 on an unlocked box.
-    static Lookup lookupOnF1(const QString& control);
+    // F1 on an unlocked box holding `text`.
+    static Lookup lookupOnF1(const QString& control, const QString& text);
 };

@@ -129,13 +129,19 @@ void CheckBoxList::applyColumnWidths()
     QList<int> floors;
     for (int c = 0; c < header->count(); ++c)
         floors.append(qMin(header->sectionSizeHint(c), m_contentWidths.at(c)));
+    bool onlyGivingWay = false;
     const auto widthsUnder = [&](int cap) {
         QList<int> w;
-        for (int c = 0; c < m_contentWidths.size(); ++c)
-            w.append(qMax(qMin(m_contentWidths.at(c), cap), floors.at(c)));
+        for (int c = 0; c < m_contentWidths.size(); ++c) {
+            const bool narrowed = !onlyGivingWay || m_givingWay.contains(c);
+            w.append(narrowed ? qMax(qMin(m_contentWidths.at(c), cap), floors.at(c)) : m_contentWidths.at(c));
+        }
         return w;
     };
     const auto sum = [](const QList<int>& w) { return std::accumulate(w.cbegin(), w.cend(), 0); };
+    onlyGivingWay = !m_givingWay.isEmpty();
+    if (onlyGivingWay && sum(widthsUnder(0)) > available)
+        onlyGivingWay = false; // the free texts alone cannot make room: every column gives way
     // The widest cap on any one column that still lets all of them fit.
     int lo = 0;
     int hi = *std::max_element(m_contentWidths.cbegin(), m_contentWidths.cend());
@@ -149,6 +155,12 @@ void CheckBoxList::applyColumnWidths()
     const QList<int> widths = widthsUnder(lo);
     for (int c = 0; c < widths.size(); ++c)
         header->resizeSection(c, widths.at(c));
+}
+
+void CheckBoxList::setColumnsGivingWay(const QList<int>& columns)
+{
+    m_givingWay = columns;
+    applyColumnWidths();
 }
 
 void CheckBoxList::setCounterPrefix(const QString& prefix)

@@ -41,6 +41,10 @@ public:
     // narrows the widest ones (never below their heading), so that every column stays in sight.
     // The list keeps fitting them as it is resized, until the next call.
     void fitColumns();
+    // The columns that give way first when not all fit: free texts such as names, which are still
+    // read cut, where a number or a date cut is no use. The others are narrowed only when these
+    // alone cannot make room.
+    void setColumnsGivingWay(const QList<int>& columns);
 
     // The counter shows this text followed by the number of ticked rows.
     void setCounterPrefix(const QString& prefix);
@@ -98,4 +102,5 @@ private:
     QLabel* m_counter;
     QString m_counterPrefix;
     QList<int> m_contentWidths; // what fitColumns() measured, one per column
+    QList<int> m_givingWay;
 };

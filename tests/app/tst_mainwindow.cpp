@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -420,6 +421,85 @@ private slots:
         first->setFocus();
         QTest::keyClick(first, Qt::Key_Escape);
         QTRY_VERIFY(f.menusUsable());
+    }
+
+    // A child gets the room beside the main window's bars and no more, at the teller's screen size:
+    // nothing of it lies under a bar or past the edge.
+    void childWindowsFitBesideTheBars_data()
+    {
+        QTest::addColumn<QString>("keys"); // "" opens a window asking for more room than any screen
+        QTest::addColumn<QString>("window");
+        QTest::newRow("EDIFACT") << QStringLiteral("Ctrl+E") << QStringLiteral("fedifactF");
+        QTest::newRow("communication") << QStringLiteral("Ctrl+K") << QStringLiteral("Fconnection");
+        QTest::newRow("maintenance") << QStringLiteral("Ctrl+B") << QStringLiteral("Fmaintenance");
+        QTest::newRow("search list beside the record bar")
+            << QStringLiteral("Ctrl+N, F5") << QStringLiteral("flistsspcp");
+        QTest::newRow("about") << QStringLiteral("Ctrl+H") << QStringLiteral("fabout");
+        QTest::newRow("oversized") << QString() << QStringLiteral("oversized");
+    }
+    void childWindowsFitBesideTheBars()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, window);
+        Fixture f;
+        f.w.resize(1366, 768);
+        f.t.addSlip();
+        QVERIFY(f.loginAs(QStringLiteral("Administrator")));
+        if (keys.isEmpty()) {
+            auto* big = new QWidget;
+            big->setObjectName(window);
+            big->setMinimumSize(400, 300);
+            big->resize(3000, 2000);
+            f.w.openCentred(big);
+        } else {
+            QTest::keySequence(&f.w, QKeySequence(keys));
+        }
+        auto* content = f.w.findChild<QWidget*>(window);
+        QVERIFY(content);
+        auto* frame = qobject_cast<QMdiSubWindow*>(content->parentWidget());
+        QVERIFY(frame && frame->isVisible() && !frame->isMaximized());
+        const QRect room(QPoint(0, 0), f.w.mdiArea()->viewport()->size());
+        QVERIFY2(room.contains(frame->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                                  .arg(frame->x())
+                                                                  .arg(frame->y())
+                                                                  .arg(frame->width())
+                                                                  .arg(frame->height())
+                                                                  .arg(room.width())
+                                                                  .arg(room.height())));
+    }
+
+    // Ctrl+Tab turns the tabs of the window in front, in every tabbed window; it never brings the
+    // status panel (or any other child) up over it.
+    void ctrlTabTurnsTheTabsOfTheWindowInFront_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("EDIFACT") << QStringLiteral("Ctrl+E") << QStringLiteral("fedifactF");
+        QTest::newRow("communication") << QStringLiteral("Ctrl+K") << QStringLiteral("Fconnection");
+        QTest::newRow("maintenance") << QStringLiteral("Ctrl+R") << QStringLiteral("Fmaintenance");
+    }
+    void ctrlTabTurnsTheTabsOfTheWindowInFront()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, window);
+        Fixture f;
+        QVERIFY(f.loginAs(QStringLiteral("Administrator")));
+        QTest::keySequence(&f.w, QKeySequence(keys));
+        auto* content = f.w.findChild<QWidget*>(window);
+        QVERIFY(content);
+        auto* tabs = content->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        QVERIFY(tabs);
+        QTRY_VERIFY(content->isAncestorOf(QApplication::focusWidget()));
+        const int first = tabs->currentIndex();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QTRY_COMPARE(tabs->currentIndex(), (first + 1) % tabs->count());
+        QCOMPARE(f.w.mdiArea()->activeSubWindow()->widget(), content);
+        QVERIFY(content->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(tabs->currentIndex(), first);
+        QCOMPARE(f.w.mdiArea()->activeSubWindow()->widget(), content);
+        const QList<QMdiSubWindow*> stacking = f.w.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stacking.last()->widget(), content);
     }
 
     // Leaving the entry form must not leave it maximised to spread to the next window.

@@ -98,6 +98,25 @@ struct Day
         return true;
     }
 
+    // The main window at the teller's screen size, logged in by keyboard: user name, Tab,
+    // password, Enter.
+    bool start()
+    {
+        w = std::make_unique<MainWindow>(t.session());
+        w->resize(1366, 768);
+        w->load();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()) ||
+            !QTest::qWaitFor([this] { return focusName() == QLatin1String("txtUserName"); }, 2000))
+            return false;
+        type(QStringLiteral("kasir"));
+        press(Qt::Key_Tab);
+        type(QStringLiteral("Rahasia-1"));
+        press(Qt::Key_Return);
+        return !t.session().userId.isEmpty();
+    }
+
     // The result window after a save: read, then closed with Enter.
     bool closeInfo()
     {
@@ -137,20 +156,7 @@ private slots:
         QVERIFY(d.t.db().exec(QStringLiteral("INSERT INTO RESPON (created_date, NOM_REF, JEN_RES, UR_RES1) VALUES "
                                              "('2026-02-28 16:00:00', '008010100004020260228', '150', 'Info')")));
 
-        d.w = std::make_unique<MainWindow>(d.t.session());
-        d.w->resize(1366, 768);
-        d.w->load();
-        d.w->show();
-        d.w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(d.w.get()));
-
-        // Log in: user name, Tab, password, Enter.
-        QTRY_COMPARE(d.focusName(), QStringLiteral("txtUserName"));
-        d.type(QStringLiteral("kasir"));
-        d.press(Qt::Key_Tab);
-        d.type(QStringLiteral("Rahasia-1"));
-        d.press(Qt::Key_Return);
-        QVERIFY(!d.t.session().userId.isEmpty());
+        QVERIFY(d.start());
 
         // The entry form opens on the newest stored slip; its menu opens with Alt+D.
         d.keys("Ctrl+N");
@@ -261,6 +267,38 @@ private slots:
         QCOMPARE(d.t.prompter().texts(), QStringList{"Apakah anda yakin untuk keluar dari program"});
         QVERIFY(!d.w->isVisible());
         QCOMPARE(d.mouse.presses, 0);
+    }
+
+    // F1 in the taxpayer box looks up the number typed so far among the payers' identities and
+    // selects the match; Enter takes it into the slip.
+    void f1InTheTaxpayerBoxLooksUpTheTypedNumber()
+    {
+        Day d;
+        QVERIFY(d.t.ok());
+        QVERIFY(d.t.db().exec(QStringLiteral(
+            "insert into IDI (NAM_IM, KOD_IM, REG_IM, KOD_ID, NPWP_IM, ALA1_IM, ALA2_IM, KOD_POS) values "
+            "('PT ANUGERAH', '040300', '000124', 5, '019999999999000', 'JL. ASIA 2', 'BANDUNG', '40111'), "
+            "('PT SINAR JAYA', '040300', '000123', 5, '012345678901000', 'JL. MERDEKA 1', 'JAKARTA', "
+            "'10110')")));
+        d.t.addSlip();
+        QVERIFY(d.start());
+        d.keys("Ctrl+N");
+        d.keys("F2");
+        QVERIFY(d.w->isEditing());
+        d.form()->focusField(SlipControls::PayerNpwp);
+        QTRY_COMPARE(d.focusName(), SlipControls::PayerNpwp);
+        d.type(QStringLiteral("0123456789"));
+        d.press(Qt::Key_F1);
+        LookupWindow* payers = nullptr;
+        QTRY_VERIFY((payers = shownTopLevel<LookupWindow>(QStringLiteral("fdaftar_im"))));
+        QCOMPARE(payers->secondBox()->text(), QStringLiteral("0123456789"));
+        QCOMPARE(payers->rowCount(), 1);
+        QCOMPARE(payers->selectedRow(), 0);
+        QTRY_COMPARE(QApplication::activeWindow(), payers);
+        d.press(Qt::Key_Return);
+        QTRY_COMPARE(QApplication::activeWindow(), d.w.get());
+        QCOMPARE(d.shown(QStringLiteral("txtNAM_IM")), QStringLiteral("PT SINAR JAYA"));
+        QCOMPARE(d.shown(QStringLiteral("txtALA1_IM")), QStringLiteral("JL. MERDEKA 1"));
     }
 };
 

@@ -1,8 +1,11 @@
-// The maintenance commands of pabeka-cli on real data folders, and a restore killed part way.
+// The maintenance commands of pabeka-cli on real data folders, and a restore or import killed
+// part way.
+#include "../edifact/EdifactFixture.h"
 #include "../tools/ToolRunner.h"
 #include "MaintenanceFixture.h"
 #include "core/DataFolder.h"
 #include "db/Transaction.h"
+#include "maintenance/FlatExport.h"
 #include "maintenance/SlipBackup.h"
 
 #include <QDir>
@@ -138,24 +141,41 @@ private slots:
         QVERIFY(outLines(compact).at(2).startsWith(QStringLiteral("Ukuran sebelum: ")));
     }
 
-    void aRestoreKilledPartWayLeavesWholeSlipsOnly_data()
+    // A restore or a flat import killed part way (SIGKILL: no chance to roll back or close
+    // anything) leaves the database as it was or with every slip whole, the reference counter
+    // untouched or past every number taken; nothing half done stands in the way of doing it again.
+    void aRestoreOrImportKilledPartWayLeavesWholeSlipsOnly_data()
     {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("when"); // the progress line after which the process is killed
-        QTest::newRow("while reading the file") << QStringLiteral("baca: ");
-        QTest::newRow("while copying slips") << QStringLiteral("restore: 1000 dari 3000");
+        QTest::newRow("restore, while reading the file") << "restore"
+                                                         << "baca: ";
+        QTest::newRow("restore, while copying slips") << "restore"
+                                                      << "restore: 1000 dari 3000";
+        QTest::newRow("flat import, while reading the file") << "import-flat"
+                                                             << "baca: ";
+        QTest::newRow("flat import, while copying slips") << "import-flat"
+                                                          << "impor: 1000 dari 3000";
     }
-    void aRestoreKilledPartWayLeavesWholeSlipsOnly()
+    void aRestoreOrImportKilledPartWayLeavesWholeSlipsOnly()
     {
+        QFETCH(QString, command);
         QFETCH(QString, when);
         constexpr int slips = 3000;
+        const bool restore = command == QLatin1String("restore");
+        const int responsesPerSlip = restore ? 2 : 0; // a flat file carries no responses
         TestSession from;
-        QVERIFY(from.ok());
+        EdifactFixture translator(from);
+        QVERIFY(from.ok() && translator.ok());
         QStringList cars;
         {
             Transaction all(from.db());
             for (int i = 1; i <= slips; ++i) {
                 cars << from.addSlip({{"REF_BANK", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))},
-                                      {"NAM_IM", QStringLiteral("PT O'NEIL %1").arg(i)}});
+                                      {"NAM_IM", QStringLiteral("PT O'NEIL %1").arg(i)},
+                                      {"NTB", QStringLiteral("NTB%1").arg(i, 13, 10, QLatin1Char('0'))},
+                                      {"JUM_P1", 1500000.0},
+                                      {"TOT", 1500000.0}});
                 for (const char* at : {"2026-03-02 10:00:00", "2026-03-03 11:00:00"})
                     addResponse(from,
                                 {{"created_date", at}, {"NOM_REF", nomRef(from, cars.last())}, {"JEN_RES", "000"}});
@@ -163,36 +183,49 @@ private slots:
             QVERIFY(all.commit());
         }
         QTemporaryDir out;
-        const QString file = SlipBackup(from.session()).write(cars, out.path()).file;
+        QString file;
+        if (restore) {
+            file = SlipBackup(from.session()).write(cars, out.path()).file;
+        } else {
+            from.prompter().answer(Prompter::Answer::Yes);
+            QVERIFY(FlatExport(from.session()).createChecked(cars, out.path(), &file));
+        }
         QVERIFY(!file.isEmpty());
 
         TestSession to;
         QVERIFY(to.ok());
+        to.setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
+        to.setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
+        to.setSetting(QStringLiteral("No_sspcp"), QStringLiteral("5"));
+        const auto counter = [&to] {
+            return to.db().lookup(QStringLiteral("select setting_value from SETTING where setting_id='No_sspcp'"));
+        };
         QProcess p;
         p.setProcessChannelMode(QProcess::SeparateChannels);
         p.setReadChannel(QProcess::StandardError);
         p.start(QStringLiteral(PABEKA_BIN_DIR "/pabeka-cli"),
-                {QStringLiteral("restore"), file, QStringLiteral("--all"), QStringLiteral("--data-dir"), to.dataDir()});
+                {command, file, QStringLiteral("--all"), QStringLiteral("--data-dir"), to.dataDir()});
         QVERIFY(p.waitForStarted());
         QString seen;
         while (!seen.contains(when) && p.state() == QProcess::Running) {
             p.waitForReadyRead(10000);
             seen += QString::fromUtf8(p.readAllStandardError());
         }
-        p.kill(); // SIGKILL: no chance to roll back or close anything
+        p.kill(); // SIGKILL
         p.waitForFinished(10000);
         QCOMPARE(p.exitStatus(), QProcess::CrashExit);
 
         QCOMPARE(to.db().lookup(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-        const int restored = count(to, QStringLiteral("select count(*) from SSPCP"));
-        QVERIFY2(restored == 0 || restored == slips, qPrintable(QString::number(restored)));
-        QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON")), restored * 2);
+        const int taken = count(to, QStringLiteral("select count(*) from SSPCP"));
+        QVERIFY2(taken == 0 || taken == slips, qPrintable(QString::number(taken)));
+        QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON")), taken * responsesPerSlip);
+        QCOMPARE(counter(), taken == 0 ? QStringLiteral("5") : QString::number(slips + 1));
 
-        // Nothing half done stands in the way of doing it again.
-        const ToolRun again = cli(to, {QStringLiteral("restore"), file, QStringLiteral("--all")});
+        const ToolRun again = cli(to, {command, file, QStringLiteral("--all")});
         QCOMPARE(again.exitCode, 0);
         QCOMPARE(count(to, QStringLiteral("select count(*) from SSPCP")), slips);
-        QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON")), slips * 2);
+        QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON")), slips * responsesPerSlip);
+        QCOMPARE(counter(), QString::number(slips + 1));
     }
 };
 

@@ -73,6 +73,24 @@ private slots:
                               QStringLiteral("Co&mpact && Repair DB"), QStringLiteral("Import FLAT 6.0")}));
     }
 
+    // Every list shows its headings whole and inside the list, before anything is read into it too.
+    void everyListShowsItsHeadingsWhole()
+    {
+        Fixture f;
+        for (int tab : {0, 1, 2, 3, 4, 6}) {
+            f.w.tabs()->setCurrentIndex(tab);
+            QTreeView* view = f.list(tab)->view();
+            QHeaderView* h = view->header();
+            QTRY_VERIFY(view->viewport()->width() > 0);
+            const int last = h->count() - 1;
+            QVERIFY2(h->sectionViewportPosition(last) + h->sectionSize(last) <= view->viewport()->width(),
+                     qPrintable(QString::number(tab)));
+            for (int c = 0; c < last; ++c)
+                QVERIFY2(h->sectionSize(c) >= h->sectionSizeHint(c) - 1,
+                         qPrintable(QStringLiteral("tab %1 column %2").arg(tab).arg(c)));
+        }
+    }
+
     void backupTabOpensOnTodayAndBacksUpTheTickedSlips()
     {
         Fixture f;

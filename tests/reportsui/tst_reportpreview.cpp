@@ -1,6 +1,7 @@
 // The print preview: pages drawn one at a time, navigation, zoom, saving as PDF, and the
 // pre-printed form's offset.
 #include "core/IniFile.h"
+#include "reports/ReportCanvas.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportLayout.h"
 #include "reports/ui/ReportPreview.h"
@@ -9,8 +10,10 @@
 
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,6 +55,27 @@ private slots:
         QVERIFY(!preview->findChild<QLabel*>(QStringLiteral("page"))->pixmap().isNull());
         QTest::keyClick(preview, Qt::Key_Escape);
         QTRY_VERIFY(!preview);
+    }
+
+    // Each report opens centred on the screen, inside it, and a page wide where the screen allows.
+    void opensCentredAndAPageWide()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const ReportCatalog::Kind kind :
+             {ReportCatalog::Kind::Sspcp, ReportCatalog::Kind::Preprinted, ReportCatalog::Kind::Recap}) {
+            TestSession t;
+            QPointer<ReportPreview> preview = open(t, kind, 1);
+            QVERIFY(preview);
+            QVERIFY(QTest::qWaitForWindowExposed(preview));
+            const QRect at = preview->frameGeometry();
+            QVERIFY2(screen.contains(at), qPrintable(QStringLiteral("%1x%2").arg(at.width()).arg(at.height())));
+            QVERIFY(qAbs((at.left() - screen.left()) - (screen.right() - at.right())) <= 1);
+            const int pageWidth = qCeil(ReportCanvas::kPageWidth * preview->logicalDpiX() / 25.4);
+            QVERIFY(preview->sizeHint().width() > pageWidth);
+            // As wide as asked where the screen allows, else nearly the whole screen.
+            QVERIFY(preview->width() == preview->sizeHint().width() || preview->width() > screen.width() - 20);
+            delete preview;
+        }
     }
 
     void zoom()

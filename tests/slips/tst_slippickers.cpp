@@ -320,10 +320,58 @@ private slots:
         QCOMPARE(SlipFieldRules::changed(QStringLiteral("txtJUM_P1"), QStringLiteral("1.500"), 5).maxLength, -1);
         QCOMPARE(SlipFieldRules::left(QStringLiteral("txtJUM_P1"), QStringLiteral("1500")).maxLength, 19);
         QCOMPARE(SlipFieldRules::left(QStringLiteral("txtNTB"), QStringLiteral("X")).focus, SlipControls::Office);
-        QCOMPARE(SlipFieldRules::lookupOnF1(QStringLiteral("txtDET_P13")).account, QStringLiteral("411519"));
-        QVERIFY(SlipFieldRules::lookupOnF1(QStringLiteral("txtNPWP_IM")).window ==
-                SlipFieldRules::LookupWindow::Importers);
-        QVERIFY(SlipFieldRules::lookupOnF1(QStringLiteral("txtNAM_IM")).window == SlipFieldRules::LookupWindow::None);
+    }
+
+    // F1 opens the box's lookup with the box's text in the search box it belongs to.
+    void lookupWindowsOnF1_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const int offices = int(SlipFieldRules::LookupWindow::Offices);
+        const int importers = int(SlipFieldRules::LookupWindow::Importers);
+        const int details = int(SlipFieldRules::LookupWindow::AccountDetails);
+        QTest::newRow("office code") << "txtKOD_KPBC"
+                                     << "0403" << offices << ""
+                                     << "0403"
+                                     << "";
+        QTest::newRow("taxpayer number as typed") << "txtNPWP_IM"
+                                                  << "0123456789" << importers << ""
+                                                  << ""
+                                                  << "0123456789";
+        QTest::newRow("taxpayer number with points") << "txtNPWP_IM"
+                                                     << " 01.234.567.8-901.000" << importers << ""
+                                                     << ""
+                                                     << "012345678901000";
+        QTest::newRow("empty taxpayer box lists everyone") << "txtNPWP_IM"
+                                                           << "" << importers << ""
+                                                           << ""
+                                                           << "";
+        QTest::newRow("detail of line 13") << "txtDET_P13"
+                                           << "B" << details << "411519"
+                                           << "B"
+                                           << "";
+        QTest::newRow("box without a lookup") << "txtNAM_IM"
+                                              << "PT X" << 0 << ""
+                                              << ""
+                                              << "";
+    }
+    void lookupWindowsOnF1()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(int, window);
+        QFETCH(QString, account);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const SlipFieldRules::Lookup lookup = SlipFieldRules::lookupOnF1(control, text);
+        QCOMPARE(int(lookup.window), window);
+        QCOMPARE(lookup.account, account);
+        QCOMPARE(lookup.first, first);
+        QCOMPARE(lookup.second, second);
     }
 
     void leavingBoxesRunsTheirLookups()

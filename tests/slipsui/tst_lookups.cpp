@@ -169,7 +169,7 @@ private slots:
         addPayer(t, "PT SINAR JAYA", 5, "012345678901000");
         addPayer(t, "CV MAJU", 3, "3171000000000001");
         addPayer(t, "PT SINAR TERANG", 5, "019999999999000");
-        PayerLookup w(t.session(), QStringLiteral("SINAR"), nullptr);
+        PayerLookup w(t.session(), QStringLiteral("SINAR"), QString(), nullptr);
         QCOMPARE(column(w, 0), (QStringList{"PT SINAR JAYA", "PT SINAR TERANG"}));
         QCOMPARE(w.model()->row(0).value(1), QStringLiteral("NPWP"));
         QCOMPARE(w.model()->row(0).value(2), QStringLiteral("01.234.567.8-901.000"));

@@ -118,6 +118,31 @@ private slots:
         QVERIFY(end() <= list.view()->viewport()->width());
     }
 
+    // A long number stays whole while the names can make room for it; when they cannot, every
+    // column gives way and all stay in sight.
+    void namesGiveWayBeforeNumbers()
+    {
+        CheckBoxList list;
+        list.setColumns({QStringLiteral("Nama"), QStringLiteral("Nomor"), QStringLiteral("Keterangan")});
+        list.addRow(QStringLiteral("A"),
+                    {QString(60, QLatin1Char('W')), QString(26, QLatin1Char('9')), QString(40, QLatin1Char('M'))});
+        list.setColumnsGivingWay({0, 2});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QHeaderView* header = list.view()->header();
+        const int number = list.view()->sizeHintForIndex(list.model()->index(0, 1)).width();
+        const auto end = [header] { return header->sectionViewportPosition(2) + header->sectionSize(2); };
+        for (const int width : {500, 300}) {
+            list.resize(width, 200);
+            list.fitColumns();
+            QTRY_VERIFY2(end() <= list.view()->viewport()->width(), qPrintable(QString::number(width)));
+            if (width == 500)
+                QVERIFY2(header->sectionSize(1) >= number, qPrintable(QString::number(header->sectionSize(1))));
+            else
+                QVERIFY(header->sectionSize(1) < number);
+        }
+    }
+
     void headingClicks_data()
     {
         QTest::addColumn<QList<int>>("clicks");

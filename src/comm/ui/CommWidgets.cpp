@@ -22,6 +22,11 @@ CheckBoxList* slipList(const QString& name, const QStringList& extraColumns, QWi
     list->setColumnKind(SlipListing::ApplicationDate, CheckBoxListModel::ColumnKind::Date);
     list->setColumnKind(SlipListing::SlipDate, CheckBoxListModel::ColumnKind::Date);
     list->setColumnKind(SlipListing::Total, CheckBoxListModel::ColumnKind::Number);
+    // Names and answers give way before numbers and dates when not every column fits.
+    QList<int> givingWay{SlipListing::Document, SlipListing::Payer, SlipListing::Response};
+    for (int extra = 0; extra < extraColumns.size(); ++extra)
+        givingWay << int(SlipListing::Total) + 1 + extra;
+    list->setColumnsGivingWay(givingWay);
     list->selectAllButton()->setAutoDefault(false);
     list->unselectAllButton()->setAutoDefault(false);
     return list;

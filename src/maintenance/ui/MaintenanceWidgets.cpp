@@ -3,7 +3,6 @@
 #include "widgets/CheckBoxList.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,67 +10,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include <algorithm>
-#include <limits>
-
 namespace {
 const QString kFound = QStringLiteral("SSPCP yang ditemukan : ");
-
-// Keeps every column of a list in sight: each as wide as its contents, and when they do not all
-// fit, the widest ones narrowed to a common width until they do (a long name is elided rather
-// than pushing "Status" or "Total" out of the window).
-class ColumnFitter : public QObject
-{
-public:
-    explicit ColumnFitter(QTreeView* view) : QObject(view), m_view(view)
-    {
-        setObjectName(QStringLiteral("columnFitter"));
-        view->viewport()->installEventFilter(this);
-    }
-
-    void fit()
-    {
-        QHeaderView* header = m_view->header();
-        const int count = header->count();
-        QList<int> widths;
-        int sum = 0;
-        for (int c = 0; c < count; ++c) {
-            // QTreeView keeps this protected; the view as an item view offers it.
-            const int w =
-                qMax(static_cast<QAbstractItemView*>(m_view)->sizeHintForColumn(c), header->sectionSizeHint(c));
-            widths << w;
-            sum += w;
-        }
-        const int available = m_view->viewport()->width();
-        int cap = std::numeric_limits<int>::max();
-        if (sum > available && available > 0) {
-            // The common width the widest columns are cut to: lowered until the row fits.
-            cap = *std::max_element(widths.begin(), widths.end());
-            const int floor = 60;
-            while (cap > floor) {
-                int total = 0;
-                for (int w : widths)
-                    total += qMin(w, cap);
-                if (total <= available)
-                    break;
-                cap -= 4;
-            }
-        }
-        for (int c = 0; c < count; ++c)
-            header->resizeSection(c, qMin(widths.at(c), cap));
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            fit();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QTreeView* m_view;
-};
 } // namespace
 
 namespace MaintenanceWidgets {
@@ -100,7 +40,9 @@ CheckBoxList* slipList(const QStringList& columns, QWidget* parent)
     list->unselectAllButton()->setAutoDefault(false);
     list->counterLabel()->hide();
     list->view()->header()->setStretchLastSection(true);
-    new ColumnFitter(list->view());
+    // Every column stays in sight; names give way before numbers and dates.
+    list->setColumnsGivingWay({SlipLists::Document, SlipLists::Payer, SlipLists::Response});
+    list->fitColumns(); // an empty list shows its headings whole
     return list;
 }
 
@@ -147,8 +89,7 @@ void fill(CheckBoxList* list, QLabel* count, const QList<SlipLists::Row>& rows)
         items.append({row.car, row.cells, false});
     list->setRows(std::move(items));
     count->setText(kFound + QString::number(rows.size()));
-    if (QObject* fitter = list->view()->findChild<QObject*>(QStringLiteral("columnFitter")))
-        static_cast<ColumnFitter*>(fitter)->fit();
+    list->fitColumns();
 }
 
 } // namespace MaintenanceWidgets

@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 constexpr double kMmPerInch = 25.4;
@@ -67,7 +68,7 @@ ReportPreview::ReportPreview(Session& session, ReportCatalog::Kind kind, std::un
     layout->addWidget(m_toolBar);
     layout->addWidget(m_scroll, 1);
     layout->addWidget(m_status);
-    resize(980, 700);
+    resize(sizeHint());
     // The paper's own size first: the size the forms are designed to be read at.
     m_zoomBox->setCurrentIndex(int(kPercents.indexOf(100)) + 2);
     showPage(0);
@@ -165,6 +166,17 @@ double ReportPreview::fittedZoom() const
         return std::max(0.2, byWidth);
     const double byHeight = room.height() / (ReportCanvas::kPageHeight * pxPerMm);
     return std::max(0.2, std::min(byWidth, byHeight));
+}
+
+QSize ReportPreview::sizeHint() const
+{
+    const double pxPerMm = logicalDpiX() / kMmPerInch;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int frame = 2 * m_scroll->frameWidth();
+    const int page = qCeil(ReportCanvas::kPageWidth * pxPerMm) + 2 * kPageMargin + bar + frame;
+    const int chrome = m_toolBar->sizeHint().height() + m_status->sizeHint().height() + 4;
+    return {std::max(page, m_toolBar->sizeHint().width()),
+            qCeil(ReportCanvas::kPageHeight * pxPerMm) + 2 * kPageMargin + chrome + frame};
 }
 
 void ReportPreview::render()

@@ -34,6 +34,9 @@ public:
     int currentPage() const { return m_page; }
     // Zoom of the page shown, 1.0 = the paper's own size on the screen.
     double zoom() const { return m_zoom; }
+    // Room for a whole page width at the paper's own size beside the scroll bar, and for the whole
+    // tool bar; as tall as a page.
+    QSize sizeHint() const override;
 
 public slots:
     void showPage(int page);

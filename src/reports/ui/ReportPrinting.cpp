@@ -7,8 +7,17 @@
 #include "reports/ui/ReportPreview.h"
 #include "reports/ui/ReportProgress.h"
 #include "widgets/KeyboardReturn.h"
+#include "widgets/WindowPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+namespace {
+// Pixels a window manager's frame may take around the window, and its title bar above it.
+constexpr int kFrameRoom = 8;
+constexpr int kTitleBarRoom = 32;
+} // namespace
 
 ReportPreview* ReportPrinting::open(Session& session, const ReportCatalog::Request& request, QWidget* owner)
 {
@@ -36,6 +45,11 @@ ReportPreview* ReportPrinting::open(Session& session, const ReportCatalog::Reque
     auto* preview = new ReportPreview(session, request.kind, std::move(data), window);
     preview->setWindowFlag(Qt::Window);
     KeyboardReturn::whenGone(preview);
+    // Centred on the screen, a page wide, as tall as the screen leaves beside a window manager's
+    // frame.
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen->availableGeometry().adjusted(kFrameRoom, kTitleBarRoom, -kFrameRoom, -kFrameRoom);
+    preview->setGeometry(WindowPlacement::within(preview->sizeHint(), room));
     preview->show();
     preview->raise();
     preview->activateWindow();

@@ -9,7 +9,8 @@ AccountDetailLookup::AccountDetailLookup(Session& session, const QString& filter
     : LookupWindow(session, QStringLiteral("fdaftar_detakun"), QStringLiteral("Detil Akun"),
                    QStringLiteral("Masukkan kode atau Uraian untuk melakukan pencarian. Klik 2 kali atau tekan "
                                   "tombol ENTER untuk memilih data tersebut."),
-                   QStringLiteral("Kode"), QStringLiteral("Uraian"), ReferenceSearch::detailColumns(), filter, parent),
+                   QStringLiteral("Kode"), QStringLiteral("Uraian"), ReferenceSearch::detailColumns(), filter,
+                   QString(), parent),
       m_account(account.trimmed()), m_receiptKind(receiptKind), m_lineAmount(lineAmount)
 {
     setFocusListOnActivate(true);

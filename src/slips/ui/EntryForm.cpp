@@ -280,7 +280,8 @@ bool EntryForm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            const SlipFieldRules::Lookup lookup = SlipFieldRules::lookupOnF1(w->objectName());
+            const SlipFieldRules::Lookup lookup =
+                SlipFieldRules::lookupOnF1(w->objectName(), fieldText(w->objectName()));
             if (lookup.window != SlipFieldRules::LookupWindow::None && box && !box->isReadOnly())
                 emit lookupRequested(w->objectName(), lookup);
             return true;

@@ -19,9 +19,10 @@
 
 LookupWindow::LookupWindow(Session& session, const QString& objectName, const QString& heading, const QString& hint,
                            const QString& firstCaption, const QString& secondCaption, const QStringList& columns,
-                           const QString& filter, QWidget* parent)
-    : QDialog(parent), m_session(session), m_first(new QLineEdit(filter, this)), m_second(new QLineEdit(this)),
-      m_view(new QTreeView(this)), m_model(new LookupTableModel(columns, this)), m_found(new QLabel(this))
+                           const QString& firstFilter, const QString& secondFilter, QWidget* parent)
+    : QDialog(parent), m_session(session), m_first(new QLineEdit(firstFilter, this)),
+      m_second(new QLineEdit(secondFilter, this)), m_view(new QTreeView(this)),
+      m_model(new LookupTableModel(columns, this)), m_found(new QLabel(this))
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Hasil Pencarian"));

@@ -42,7 +42,7 @@ signals:
 protected:
     LookupWindow(Session& session, const QString& objectName, const QString& heading, const QString& hint,
                  const QString& firstCaption, const QString& secondCaption, const QStringList& columns,
-                 const QString& filter, QWidget* parent);
+                 const QString& firstFilter, const QString& secondFilter, QWidget* parent);
 
     // Rows for the boxes' texts.
     virtual QList<QStringList> rowsFor(const QString& first, const QString& second) = 0;

@@ -8,7 +8,7 @@ OfficeLookup::OfficeLookup(Session& session, const QString& filter, QWidget* par
                    QStringLiteral("Masukkan kode atau Nama dari KPBC untuk melakukan pencarian. Klik 2 kali atau "
                                   "tekan tombol ENTER untuk memilih data tersebut."),
                    QStringLiteral("Kode KPBC"), QStringLiteral("Nama KPBC"), ReferenceSearch::officeColumns(), filter,
-                   parent)
+                   QString(), parent)
 {
     setFixedSize(640, 440);
     searchNow();

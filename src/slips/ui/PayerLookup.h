@@ -10,8 +10,8 @@ class PayerLookup : public LookupWindow
     Q_OBJECT
 
 public:
-    // `filter` is the starting text of the name box.
-    PayerLookup(Session& session, const QString& filter, QWidget* parent = nullptr);
+    // `name` and `identity` are the starting texts of the two search boxes.
+    PayerLookup(Session& session, const QString& name, const QString& identity, QWidget* parent = nullptr);
 
 protected:
     QList<QStringList> rowsFor(const QString& first, const QString& second) override;
