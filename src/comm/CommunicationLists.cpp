@@ -10,14 +10,14 @@ SlipListing::Filter sentFilter(const QString& car = {})
 
 namespace CommunicationLists {
 
-QList<SlipListing::Row> queue(Database& db)
+SlipListing::Filter queue()
 {
-    return SlipListing::rows(db, {{SlipStatus::Queued}, false, {}});
+    return {{SlipStatus::Queued}, false, {}};
 }
 
-QList<SlipListing::Row> sent(Database& db)
+SlipListing::Filter sent()
 {
-    return SlipListing::rows(db, sentFilter());
+    return sentFilter();
 }
 
 std::optional<SlipListing::Row> sentSlip(Database& db, const QString& car)

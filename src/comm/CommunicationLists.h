@@ -10,8 +10,8 @@ class Database;
 // next run sends) and the sent slips (every slip past the queue: DELIVERED, COMPLETED, ERRORS,
 // REJECT), the only slips that may be resent.
 namespace CommunicationLists {
-QList<SlipListing::Row> queue(Database& db);
-QList<SlipListing::Row> sent(Database& db);
+SlipListing::Filter queue();
+SlipListing::Filter sent();
 // The sent list's row of `car`; nullopt when the list does not hold it.
 std::optional<SlipListing::Row> sentSlip(Database& db, const QString& car);
 } // namespace CommunicationLists

@@ -13,7 +13,7 @@ struct Session;
 class EdifactRoad;
 
 // The EDIFACT window's work without the window: building or cancelling the ticked slips with one
-// result per slip (the lists themselves are EdifactSlipList).
+// result per slip (the lists themselves are PagedSlipList).
 //
 // Messages and the one question go through the session's prompter. The road is the caller's
 // (see SlipRoad), with the reader of the status log a successful build leaves.

@@ -82,23 +82,51 @@ SlipListing::Row SlipListing::readRow(const Statement& st, int first)
              text(15), total.isNull() ? QString() : AmountText::formatAmount(total.toDouble())}};
 }
 
-QList<SlipListing::Row> SlipListing::rows(Database& db, const Filter& filter)
+QString SlipListing::condition(const Filter& filter, QVariantList* params)
 {
     QString where;
-    QVariantList params;
     if (!filter.statuses.isEmpty()) {
         where = QStringLiteral("a.TRA ") + (filter.allBut ? QStringLiteral("not in (") : QStringLiteral("in (")) +
                 placeholders(filter.statuses.size()) + QLatin1Char(')');
         for (SlipStatus s : filter.statuses)
-            params << SlipStatuses::text(s);
+            *params << SlipStatuses::text(s);
     } else {
         where = QStringLiteral("a.TRA is not null");
     }
     if (!filter.car.isEmpty()) {
         where += QStringLiteral(" and a.CAR = ?");
-        params << filter.car;
+        *params << filter.car;
     }
+    return where;
+}
 
+QList<CellOrder::Kind> SlipListing::columnKinds()
+{
+    QList<CellOrder::Kind> kinds(Total + 1, CellOrder::Kind::Text);
+    kinds[ApplicationDate] = CellOrder::Kind::Date;
+    kinds[SlipDate] = CellOrder::Kind::Date;
+    kinds[Total] = CellOrder::Kind::Number;
+    return kinds;
+}
+
+QStringList SlipListing::widestCells()
+{
+    return {QStringLiteral("PIBT (Pemberitahuan Impor Barang Tertentu)"),
+            QStringLiteral("00/00/0000"),
+            QStringLiteral("00000000000000000000000000"),
+            QStringLiteral("00/00/0000"),
+            QStringLiteral("0000000000000"),
+            QString(),
+            QStringLiteral("PT PERUSAHAAN DAGANG INTERNASIONAL SEJAHTERA"),
+            QStringLiteral("COMPLETED"),
+            QStringLiteral("Belum Ada Respon"),
+            QStringLiteral("999.999.999.999")};
+}
+
+QList<SlipListing::Row> SlipListing::rows(Database& db, const Filter& filter)
+{
+    QVariantList params;
+    const QString where = condition(filter, &params);
     QList<Row> rows;
     Statement st(db, QStringLiteral("select ") + selectedColumns() + QStringLiteral(" where ") + where +
                          QStringLiteral(" order by a.TAN_RB desc, a.REF_BANK desc"));

@@ -1,9 +1,11 @@
 #pragma once
+#include "core/CellOrder.h"
 #include "core/SlipStatus.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 class Database;
 class Statement;
@@ -50,7 +52,15 @@ public:
     // "Dokumen" ... "Total"; a list with a result column adds it itself.
     static QStringList columns();
 
+    // How each of columns() sorts, and its widest usual cell (empty where the heading is wider; a
+    // long name for the free texts): a long list sizes its columns from these instead of reading
+    // every row.
+    static QList<CellOrder::Kind> columnKinds();
+    static QStringList widestCells();
+
     static QList<Row> rows(Database& db, const Filter& filter);
+    // The "where" condition of the filter over SSPCP a, its values appended to `params`.
+    static QString condition(const Filter& filter, QVariantList* params);
 
     // What a row is read from: the columns of a slip (SSPCP a) and its document (kode_pembayaran b),
     // ending in their "from" clause, for "select <selectedColumns()> where ...".

@@ -98,6 +98,18 @@ void CheckBoxList::fitColumns()
     applyColumnWidths();
 }
 
+void CheckBoxList::fitColumnsTo(const QStringList& widest)
+{
+    QHeaderView* header = m_view->header();
+    const QFontMetrics metrics(m_view->font());
+    m_contentWidths.clear();
+    for (int c = 0; c < header->count(); ++c) {
+        const int cell = metrics.horizontalAdvance(widest.value(c)) + 2 * metrics.averageCharWidth() + (c == 0 ? 24 : 0);
+        m_contentWidths.append(qMax(cell, header->sectionSizeHint(c)));
+    }
+    applyColumnWidths();
+}
+
 int CheckBoxList::widestCell(int column) const
 {
     // Measuring every cell of a long list costs more than opening it: the longest texts are the

@@ -41,6 +41,9 @@ public:
     // narrows the widest ones (never below their heading), so that every column stays in sight.
     // The list keeps fitting them as it is resized, until the next call.
     void fitColumns();
+    // The same from the widest usual text of each column instead of its cells, for a list whose
+    // rows are read a page at a time (reading every cell would read the whole list).
+    void fitColumnsTo(const QStringList& widest);
     // The columns that give way first when not all fit: free texts such as names, which are still
     // read cut, where a number or a date cut is no use. The others are narrowed only when these
     // alone cannot make room.

@@ -1,5 +1,5 @@
 #pragma once
-#include "widgets/CellOrder.h"
+#include "core/CellOrder.h"
 #include "core/TickedTableModel.h"
 
 #include <QHash>

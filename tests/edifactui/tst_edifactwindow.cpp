@@ -9,7 +9,7 @@
 #include "db/Transaction.h"
 #include "edifact/EdifactBatch.h"
 #include "edifact/EdifactSingle.h"
-#include "edifact/EdifactSlipList.h"
+#include "edifact/PagedSlipList.h"
 #include "edifact/ui/EdifactWindow.h"
 #include "login/PasswordHash.h"
 #include "widgets/CheckBoxList.h"
@@ -140,10 +140,10 @@ private slots:
                      {QStringLiteral("JEN_RES"), QStringLiteral("100")},
                      {QStringLiteral("TOT"), 1500000}});
         QVERIFY(!t.addSlip(slip).isEmpty());
-        EdifactSlipList list(t.db(), SlipStatus::Queued);
+        PagedSlipList list(t.db(), {{SlipStatus::Queued}, false, {}});
         QVERIFY(list.load());
         QCOMPARE(list.count(), 1);
-        const QList<EdifactBatch::Row> rows = list.rows(0, 1);
+        const QList<PagedSlipList::Row> rows = list.fetch(0, 1);
         const QStringList& c = rows.first().cells;
         QCOMPARE(c.value(EdifactBatch::ApplicationDate), applicationDate);
         QCOMPARE(c.value(EdifactBatch::ApplicationNumber), applicationNumber);

@@ -1,6 +1,8 @@
 #include "comm/ui/CommWidgets.h"
 
+#include "edifact/PagedSlipList.h"
 #include "widgets/CheckBoxList.h"
+#include "widgets/PagedLists.h"
 
 #include <QPushButton>
 
@@ -16,33 +18,21 @@ QPushButton* commandButton(const QString& name, const QString& text, QWidget* pa
 
 CheckBoxList* slipList(const QString& name, const QStringList& extraColumns, QWidget* parent)
 {
-    auto* list = new CheckBoxList(parent);
-    list->setObjectName(name);
-    list->setColumns(SlipListing::columns() + extraColumns);
-    list->setColumnKind(SlipListing::ApplicationDate, CheckBoxListModel::ColumnKind::Date);
-    list->setColumnKind(SlipListing::SlipDate, CheckBoxListModel::ColumnKind::Date);
-    list->setColumnKind(SlipListing::Total, CheckBoxListModel::ColumnKind::Number);
     // Names and answers give way before numbers and dates when not every column fits.
     QList<int> givingWay{SlipListing::Document, SlipListing::Payer, SlipListing::Response};
     for (int extra = 0; extra < extraColumns.size(); ++extra)
         givingWay << int(SlipListing::Total) + 1 + extra;
-    list->setColumnsGivingWay(givingWay);
-    list->selectAllButton()->setAutoDefault(false);
-    list->unselectAllButton()->setAutoDefault(false);
-    return list;
+    return PagedLists::make(
+        name, {SlipListing::columns() + extraColumns, SlipListing::columnKinds(), SlipListing::widestCells(), givingWay},
+        parent);
 }
 
-QList<CheckBoxListModel::Row> listRows(const QList<SlipListing::Row>& slips, int extraCells)
+int reload(CheckBoxList* list, Database& db, const SlipListing::Filter& filter)
 {
-    QList<CheckBoxListModel::Row> rows;
-    rows.reserve(slips.size());
-    for (const SlipListing::Row& slip : slips) {
-        QStringList cells = slip.cells;
-        for (int i = 0; i < extraCells; ++i)
-            cells.append(QString());
-        rows.append({slip.car, std::move(cells), false});
-    }
-    return rows;
+    auto slips = std::make_unique<PagedSlipList>(db, filter);
+    slips->load();
+    PagedLists::reload(list, std::move(slips), false);
+    return list->rowCount();
 }
 
 QString documentCount(int count)

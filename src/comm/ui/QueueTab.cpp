@@ -78,10 +78,7 @@ QStringList QueueTab::statusLines() const
 
 void QueueTab::refresh()
 {
-    const QList<SlipListing::Row> slips = CommunicationLists::queue(m_session.db);
-    m_list->setRows(CommWidgets::listRows(slips));
-    m_count->setText(CommWidgets::documentCount(int(slips.size())));
-    m_list->fitColumns();
+    m_count->setText(CommWidgets::documentCount(CommWidgets::reload(m_list, m_session.db, CommunicationLists::queue())));
 }
 
 void QueueTab::startCommunication()

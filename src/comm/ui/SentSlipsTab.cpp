@@ -37,9 +37,7 @@ SentSlipsTab::SentSlipsTab(Session& session, QWidget* parent)
       m_count(new QLabel(CommWidgets::documentCount(0), this)), m_progress(new QLabel(this))
 {
     m_list->selectAllButton()->setObjectName(QStringLiteral("Command3"));
-    m_list->selectAllButton()->setText(QStringLiteral("Select &All"));
     m_list->unselectAllButton()->setObjectName(QStringLiteral("Command1"));
-    m_list->unselectAllButton()->setText(QStringLiteral("&Unselect All"));
     m_list->setCounterPrefix(QStringLiteral("Dipilih : "));
     m_count->setObjectName(QStringLiteral("Label2"));
     m_progress->setObjectName(QStringLiteral("lblResend"));
@@ -65,10 +63,7 @@ SentSlipsTab::SentSlipsTab(Session& session, QWidget* parent)
 
 void SentSlipsTab::refresh()
 {
-    const QList<SlipListing::Row> slips = CommunicationLists::sent(m_session.db);
-    m_list->setRows(CommWidgets::listRows(slips, 1));
-    m_count->setText(CommWidgets::documentCount(int(slips.size())));
-    m_list->fitColumns();
+    m_count->setText(CommWidgets::documentCount(CommWidgets::reload(m_list, m_session.db, CommunicationLists::sent())));
 }
 
 void SentSlipsTab::resendChecked()

@@ -4,21 +4,19 @@
 #include "core/Session.h"
 #include "core/SlipStatus.h"
 #include "edifact/EdifactBatch.h"
-#include "edifact/EdifactSlipList.h"
+#include "edifact/PagedSlipList.h"
 #include "widgets/CheckBoxList.h"
 #include "widgets/KeyboardReturn.h"
-#include "widgets/PagedCheckListModel.h"
+#include "widgets/PagedLists.h"
 #include "widgets/WindowFrame.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -36,89 +34,24 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent)
     return b;
 }
 
-// The window's lists read their rows a page at a time from the database.
-class SlipListSource : public PagedCheckListModel::Source
+// The window's lists read their rows a page at a time from the database. Every column fits the
+// list's width at the screen size a branch uses (1366x768): the document name, the payer's name,
+// the response and the result give way first.
+CheckBoxList* slipList(const QString& name, const QStringList& extraColumns, QWidget* parent)
 {
-public:
-    SlipListSource(Session& session, SlipStatus status) : m_list(session.db, status) { m_list.load(); }
-
-    int count() const override { return m_list.count(); }
-    qint64 id(int row) const override { return m_list.id(row); }
-    QList<Row> fetch(int first, int rows) override
-    {
-        QList<Row> result;
-        for (const EdifactBatch::Row& slip : m_list.rows(first, rows))
-            result.append({slip.car, slip.cells});
-        return result;
-    }
-    QStringList column(int column) override { return m_list.column(column); }
-    void reorder(const QList<int>& newOrder) override { m_list.reorder(newOrder); }
-
-private:
-    EdifactSlipList m_list;
-};
-
-CheckBoxList* slipList(const QString& name, const QStringList& columns, QWidget* parent)
-{
-    auto* list = new CheckBoxList(parent);
-    list->setObjectName(name);
-    auto* model = new PagedCheckListModel(list);
-    model->setColumns(columns);
-    model->setColumnKind(EdifactBatch::ApplicationDate, CellOrder::Kind::Date);
-    model->setColumnKind(EdifactBatch::SlipDate, CellOrder::Kind::Date);
-    model->setColumnKind(EdifactBatch::Total, CellOrder::Kind::Number);
-    list->setModel(model);
-    list->selectAllButton()->setText(QStringLiteral("Select &All"));
-    list->unselectAllButton()->setText(QStringLiteral("&Unselect All"));
-    list->selectAllButton()->setAutoDefault(false);
-    list->unselectAllButton()->setAutoDefault(false);
-
-    // Every column fits the list's width at the screen size a branch uses (1366x768): the short
-    // ones are as wide as their heading or their widest usual value, and the document name, the
-    // payer's name and the result share what is left; a cut text shows whole on hovering.
-    QHeaderView* header = list->view()->header();
-    header->setStretchLastSection(false);
-    header->setMinimumSectionSize(24);
-    const QFontMetrics metrics(list->view()->font());
-    const QStringList widest{QString(),
-                             QStringLiteral("00/00/0000"),
-                             QStringLiteral("00000000000000000000000000"),
-                             QStringLiteral("00/00/0000"),
-                             QStringLiteral("0000000000000"),
-                             QString(),
-                             QString(),
-                             QStringLiteral("COMPLETED"),
-                             QStringLiteral("Belum Ada Respon"),
-                             QStringLiteral("999.999.999.999")};
-    for (int c = 0; c < columns.size(); ++c) {
-        const int text = qMax(metrics.horizontalAdvance(columns.at(c)), metrics.horizontalAdvance(widest.value(c)));
-        header->resizeSection(c, text + 2 * metrics.averageCharWidth() + (c == 0 ? 24 : 0));
-    }
-    for (int c : {int(EdifactBatch::Document), int(EdifactBatch::Payer), int(columns.size()) - 1})
-        header->setSectionResizeMode(c, QHeaderView::Stretch);
-    return list;
+    const QStringList captions = EdifactBatch::columns() + extraColumns;
+    QList<int> givingWay{EdifactBatch::Document, EdifactBatch::Payer, EdifactBatch::Response};
+    if (!extraColumns.isEmpty())
+        givingWay << int(captions.size()) - 1;
+    return PagedLists::make(name, {captions, SlipListing::columnKinds(), SlipListing::widestCells(), givingWay},
+                            parent);
 }
 
-PagedCheckListModel* pagedModel(CheckBoxList* list)
-{
-    return static_cast<PagedCheckListModel*>(list->model());
-}
-
-// Reloads a list and keeps the reader's place: the same top of the view and the same current
-// slip when it is still listed.
 void reload(CheckBoxList* list, Session& session, SlipStatus status)
 {
-    QTreeView* view = list->view();
-    PagedCheckListModel* model = pagedModel(list);
-    const int scroll = view->verticalScrollBar()->value();
-    const int currentRow = list->currentRow();
-    const qint64 current = model->id(currentRow);
-    model->setSource(std::make_unique<SlipListSource>(session, status), true);
-    const int kept = current != 0 ? model->rowOfId(current) : -1;
-    const int row = kept >= 0 ? kept : qMin(currentRow, model->rowCount() - 1);
-    if (row >= 0)
-        view->setCurrentIndex(model->index(row, 0));
-    view->verticalScrollBar()->setValue(scroll);
+    auto slips = std::make_unique<PagedSlipList>(session.db, SlipListing::Filter{{status}, false, {}});
+    slips->load();
+    PagedLists::reload(list, std::move(slips), true);
 }
 
 // The long runs show how far they are, keep the window painted and stop between two slips.
@@ -173,7 +106,7 @@ EdifactWindow::EdifactWindow(Session& session, QWidget* parent)
 
     // Tab 0: build.
     auto* buildTab = new QWidget(m_tabs);
-    m_buildList = slipList(QStringLiteral("ListView1"), EdifactBatch::columns() << QStringLiteral("Hasil"), buildTab);
+    m_buildList = slipList(QStringLiteral("ListView1"), {QStringLiteral("Hasil")}, buildTab);
     m_buildList->selectAllButton()->setObjectName(QStringLiteral("Command1"));
     m_buildList->unselectAllButton()->setObjectName(QStringLiteral("Command2"));
     m_buildList->counterLabel()->setObjectName(QStringLiteral("Label5"));
@@ -198,7 +131,7 @@ EdifactWindow::EdifactWindow(Session& session, QWidget* parent)
     // Tab 1: cancel. Its label counts the queued slips, not the ticks, so the list's own counter
     // stays hidden.
     auto* cancelTab = new QWidget(m_tabs);
-    m_cancelList = slipList(QStringLiteral("ListView2"), EdifactBatch::columns(), cancelTab);
+    m_cancelList = slipList(QStringLiteral("ListView2"), {}, cancelTab);
     m_cancelList->selectAllButton()->setObjectName(QStringLiteral("Command9"));
     m_cancelList->unselectAllButton()->setObjectName(QStringLiteral("Command8"));
     m_cancelList->counterLabel()->hide();
@@ -218,7 +151,8 @@ EdifactWindow::EdifactWindow(Session& session, QWidget* parent)
 
     QPushButton* close = WindowFrame::layOut(this, QStringLiteral("Edifact"), m_tabs, QStringLiteral("Command5"));
     close->setDefault(true);
-    setMinimumSize(1120, 560);
+    // Wide enough for every heading of the build list in full.
+    setMinimumSize(1136, 560);
 
     for (QWidget* w : {static_cast<QWidget*>(m_buildList->selectAllButton()),
                        static_cast<QWidget*>(m_buildList->unselectAllButton()), static_cast<QWidget*>(m_build),

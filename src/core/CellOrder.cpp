@@ -1,4 +1,4 @@
-#include "widgets/CellOrder.h"
+#include "core/CellOrder.h"
 
 #include "core/AmountText.h"
 #include "core/DateHelpers.h"

@@ -1,4 +1,4 @@
-#include "widgets/PagedCheckListModel.h"
+#include "core/PagedCheckListModel.h"
 
 namespace {
 // Pages kept at once: a few screens of a long list, whatever its length.
@@ -30,7 +30,7 @@ void PagedCheckListModel::setSource(std::unique_ptr<Source> source, bool checked
     beginResetModel();
     m_source = std::move(source);
     m_count = m_source ? m_source->count() : 0;
-    m_allChecked = checked;
+    m_allChecked = checked && isCheckable();
     m_exceptions.clear();
     m_sortColumn = -1;
     m_sortOrder = Qt::AscendingOrder;
@@ -125,7 +125,7 @@ bool PagedCheckListModel::isChecked(int row) const
 
 void PagedCheckListModel::setChecked(int row, bool checked)
 {
-    if (row < 0 || row >= m_count || isChecked(row) == checked)
+    if (row < 0 || row >= m_count || isChecked(row) == checked || (checked && !isCheckable()))
         return;
     const qint64 id = m_source->id(row);
     if (checked == m_allChecked)
@@ -149,7 +149,9 @@ void PagedCheckListModel::uncheckAll()
 
 void PagedCheckListModel::setAllChecked(bool checked)
 {
-    m_allChecked = checked;
+    if (checked && !isCheckable())
+        return;
+    m_allChecked = checked && isCheckable();
     m_exceptions.clear();
     if (m_count > 0)
         emit dataChanged(index(0, 0), index(m_count - 1, 0), {Qt::CheckStateRole});
@@ -206,7 +208,7 @@ QVariant PagedCheckListModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole: // a cell narrowed to fit the screen shows its whole text on hovering
         return cellText(index.row(), index.column());
     case Qt::CheckStateRole:
-        if (index.column() == 0)
+        if (isCheckable() && index.column() == 0)
             return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case Qt::TextAlignmentRole:
