@@ -9,7 +9,7 @@
 #include <functional>
 
 namespace {
-struct ColumnSpec
+struct ExpectedColumn
 {
     QString column;
     QStringList names; // besides the column's own name
@@ -46,7 +46,7 @@ struct Sheet
     }
 };
 
-bool readSheet(const QByteArray& csv, const QList<ColumnSpec>& specs, Sheet& sheet, QString& error)
+bool readSheet(const QByteArray& csv, const QList<ExpectedColumn>& expectedColumns, Sheet& sheet, QString& error)
 {
     CsvReader::Table table = CsvReader::read(csv);
     if (!table.error.isEmpty()) {
@@ -54,17 +54,17 @@ bool readSheet(const QByteArray& csv, const QList<ColumnSpec>& specs, Sheet& she
         return false;
     }
     QHash<QString, QString> columnOfName;
-    for (const ColumnSpec& spec : specs) {
-        columnOfName.insert(normalized(spec.column), spec.column);
-        for (const QString& name : spec.names)
-            columnOfName.insert(normalized(name), spec.column);
+    for (const ExpectedColumn& expected : expectedColumns) {
+        columnOfName.insert(normalized(expected.column), expected.column);
+        for (const QString& name : expected.names)
+            columnOfName.insert(normalized(name), expected.column);
     }
     for (int i = 0; i < table.header.size(); ++i) {
         const QString column = columnOfName.value(normalized(table.header[i]));
         if (column.isEmpty()) {
             QStringList known;
-            for (const ColumnSpec& spec : specs)
-                known << spec.column;
+            for (const ExpectedColumn& expected : expectedColumns)
+                known << expected.column;
             error = QStringLiteral("Kolom \"%1\" di baris judul tidak dikenal. Kolom yang dikenal: %2")
                         .arg(table.header[i], known.join(QStringLiteral(", ")));
             return false;
@@ -75,9 +75,9 @@ bool readSheet(const QByteArray& csv, const QList<ColumnSpec>& specs, Sheet& she
         }
         sheet.index.insert(column, i);
     }
-    for (const ColumnSpec& spec : specs) {
-        if (spec.required && !sheet.index.contains(spec.column)) {
-            error = QStringLiteral("Kolom %1 tidak ada di baris judul").arg(spec.column);
+    for (const ExpectedColumn& expected : expectedColumns) {
+        if (expected.required && !sheet.index.contains(expected.column)) {
+            error = QStringLiteral("Kolom %1 tidak ada di baris judul").arg(expected.column);
             return false;
         }
     }
@@ -95,14 +95,14 @@ QString refusal(int line, const QString& message)
 // does, refuses a second row of one identity, and stores what passed in one transaction. `Table`
 // is CustomsOffices or Importers.
 template <typename Row, typename Table>
-ReferenceImport::Report load(const QByteArray& csv, const QList<ColumnSpec>& specs, Table& table,
+ReferenceImport::Report load(const QByteArray& csv, const QList<ExpectedColumn>& expectedColumns, Table& table,
                              const std::function<QString(const Sheet&, const CsvReader::Record&, Row&)>& read,
                              QString Row::*identity, const QString& identityCaption, const QString& what,
                              const QString& userId, const QDateTime& when)
 {
     ReferenceImport::Report report;
     Sheet sheet;
-    if (!readSheet(csv, specs, sheet, report.error))
+    if (!readSheet(csv, expectedColumns, sheet, report.error))
         return report;
     QList<Row> accepted;
     QHash<QString, int> lineOfIdentity;
@@ -143,7 +143,7 @@ ReferenceImport::ReferenceImport(Database& db, const QString& userId, const QDat
 
 ReferenceImport::Report ReferenceImport::offices(const QByteArray& csv)
 {
-    const QList<ColumnSpec> specs{
+    const QList<ExpectedColumn> expectedColumns{
         {QStringLiteral("KOD_KPBC"), {QStringLiteral("Kode Kantor")}, true},
         {QStringLiteral("NAM_KPBC"), {QStringLiteral("Nama Lokal")}, true},
         {QStringLiteral("NOM_KPBC"), {QStringLiteral("EDI Number"), QStringLiteral("Nomor EDI")}, true},
@@ -156,13 +156,13 @@ ReferenceImport::Report ReferenceImport::offices(const QByteArray& csv)
         office.name = sheet.value(record, QStringLiteral("KET_KPBC"));
         return QString();
     };
-    return load<CustomsOffice>(csv, specs, table, read, &CustomsOffice::localName, QStringLiteral("Nama Lokal"),
-                               QStringLiteral("KPBC"), m_userId, m_when);
+    return load<CustomsOffice>(csv, expectedColumns, table, read, &CustomsOffice::localName,
+                               QStringLiteral("Nama Lokal"), QStringLiteral("KPBC"), m_userId, m_when);
 }
 
 ReferenceImport::Report ReferenceImport::importers(const QByteArray& csv)
 {
-    const QList<ColumnSpec> specs{
+    const QList<ExpectedColumn> expectedColumns{
         {QStringLiteral("NAM_IM"), {QStringLiteral("Nama"), QStringLiteral("Nama Importir")}, true},
         {QStringLiteral("KOD_IM"), {QStringLiteral("Kode Kantor")}, false},
         {QStringLiteral("REG_IM"), {QStringLiteral("Nomor Register")}, false},
@@ -203,6 +203,6 @@ ReferenceImport::Report ReferenceImport::importers(const QByteArray& csv)
             return QStringLiteral("Kode ID \"%1\" tidak dikenal").arg(kind);
         return QString();
     };
-    return load<Importer>(csv, specs, table, read, &Importer::name, QStringLiteral("Nama Importir"),
+    return load<Importer>(csv, expectedColumns, table, read, &Importer::name, QStringLiteral("Nama Importir"),
                           QStringLiteral("Importir"), m_userId, m_when);
 }
