@@ -69,10 +69,7 @@ void Flat55Reader::take(int line, const QString& text)
         m_slip.set(QStringLiteral("WAK_RB"), FlatRecord::time(time));
     } else if (kind == QLatin1String("CRE00201")) {
         if (q == QLatin1String("PQ")) {
-            const QString code = r.field(12, 2);
-            bool numeric = false;
-            const int n = code.toInt(&numeric);
-            m_slip.set(QStringLiteral("KOD_P"), code.isEmpty() ? QVariant() : numeric ? QVariant(n) : QVariant(code));
+            m_slip.set(QStringLiteral("KOD_P"), FlatRecord::paymentCode(r.field(12, 2)));
         } else if (q == QLatin1String("ACK")) {
             m_slip.set(QStringLiteral("REF_BANK"), r.field(12, 13).mid(7, 6).trimmed());
         } else if (q == QLatin1String("DM")) {

@@ -138,10 +138,7 @@ void Flat60Reader::take(int line, const QString& text)
         m_slip.set(QStringLiteral("WAK_RB"), FlatRecord::time(time));
     } else if (kind == QLatin1String("CRE00201")) {
         if (q == QLatin1String("PQ")) {
-            const QString code = r.field(12, 2);
-            bool numeric = false;
-            const int n = code.toInt(&numeric);
-            m_slip.set(QStringLiteral("KOD_P"), code.isEmpty() ? QVariant() : numeric ? QVariant(n) : QVariant(code));
+            m_slip.set(QStringLiteral("KOD_P"), FlatRecord::paymentCode(r.field(12, 2)));
             setField(line, QStringLiteral("JENPENNEG"), r.field(14, 5));
             setField(line, QStringLiteral("NTB"), r.field(19, 16));
             setField(line, QStringLiteral("NTPN"), r.field(35, 16));

@@ -42,6 +42,15 @@ bool FlatRecord::amount(const QString& text, double* value)
     return true;
 }
 
+QVariant FlatRecord::paymentCode(const QString& code)
+{
+    if (code.isEmpty())
+        return {};
+    bool numeric = false;
+    const int n = code.toInt(&numeric);
+    return numeric ? QVariant(n) : QVariant(code);
+}
+
 QString FlatRecord::time(const QString& digits)
 {
     const QTime t = QTime::fromString(digits, QStringLiteral("HHmm"));

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 struct StagedSlip;
 
@@ -26,6 +27,9 @@ public:
     static bool amount(const QString& text, double* value);
     // "hh:mm" of a time written "hhmm"; empty when it is not one.
     static QString time(const QString& digits);
+    // KOD_P of the payment code of CRE00201 PQ: a number as a number, any other text as it is (so
+    // the staging list can name it as unknown), null when blank.
+    static QVariant paymentCode(const QString& code);
 
     // The importer's document field of CRE00101, trimmed: KOD_IM, REG_IM and TAN_AP are its
     // characters 1-6, 7-12 and 13-20, NOM_AP its last six (each trimmed).
