@@ -8,6 +8,8 @@
 #include "maintenance/MaintenanceLog.h"
 #include "maintenance/ReferenceCounter.h"
 
+#include <QRegularExpression>
+
 namespace {
 QString quoted(const QString& column)
 {
@@ -97,8 +99,34 @@ QList<QVariantList> StagingArea::readAll(Statement& st, const QVariantList& para
 
 bool StagingArea::prepare()
 {
-    const bool ok = m_db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS tmpsspcp_car ON tmpSSPCP (CAR)")) &&
-                    m_db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS tmprespon_nom_ref ON tmpRESPON (NOM_REF)"));
+    // The staging tables live in this connection's temporary schema, made from the stored
+    // tables' own definitions (columns, order, defaults) and found first by name: what a file
+    // holds is kept in memory, never written to the encrypted file, never seen by another
+    // workstation's connection, and gone with the connection.
+    for (const QString& table : {QStringLiteral("tmpSSPCP"), QStringLiteral("tmpRESPON")}) {
+        if (m_db.scalar(QStringLiteral("select 1 from sqlite_temp_master where type='table' and name=? collate nocase"),
+                        {table})
+                .isValid())
+            continue;
+        QString definition = m_db.lookup(
+            QStringLiteral("select sql from sqlite_master where type='table' and name=? collate nocase"), {table});
+        static const QRegularExpression create(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        if (!definition.contains(create)) {
+            m_error = QStringLiteral("tabel %1 tidak ada di database").arg(table);
+            return false;
+        }
+        definition.replace(create, QStringLiteral("CREATE TEMP TABLE "));
+        if (!m_db.exec(definition)) {
+            m_error = m_db.lastError();
+            return false;
+        }
+    }
+    const bool ok =
+        m_db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.tmpsspcp_car ON tmpSSPCP (CAR)")) &&
+        m_db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.tmprespon_nom_ref ON tmpRESPON (NOM_REF)")) &&
+        m_db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS pabeka_pick "
+                                 "(pos INTEGER PRIMARY KEY, car TEXT, src INTEGER)"));
     if (!ok)
         m_error = m_db.lastError();
     return ok;
@@ -183,50 +211,78 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     if (!prepare())
         return abandon(m_error);
 
-    // Every row is read out of the staging table and written with its values bound. A single-row
-    // insert needs no statement journal; an "insert ... select" does, and on the encrypted file
-    // that journal costs more than the insert itself (four times the time per slip).
     const QStringList slipColumns = sharedColumns(m_db, QStringLiteral("SSPCP"), QStringLiteral("tmpSSPCP"));
+    const QStringList responseColumns =
+        quotedAll(sharedColumns(m_db, QStringLiteral("RESPON"), QStringLiteral("tmpRESPON")));
     // The key and the receipt date are written in the form the slip table checks, whatever form the
     // file had them in.
     QStringList keyed;
     for (const QString& column : slipColumns)
-        keyed << SlipKey::keyedColumnSql(column, QString());
-    constexpr int kFirstSlipValue = 4;
-    Statement& staged =
-        statement(QStringLiteral("select KOD_BANK, LOK_BANK, REF_BANK, "
-                                 "KOD_BANK||LOK_BANK||REF_BANK||strftime('%Y%m%d', TAN_RB), %1 from tmpSSPCP where "
-                                 "CAR=? limit 1")
-                      .arg(keyed.join(QLatin1Char(','))));
-    Statement& stored = statement(QStringLiteral("select count(*) from SSPCP where CAR=?"));
-    Statement& removeStored = statement(QStringLiteral("delete from SSPCP where CAR=?"));
-    Statement& insertSlip = statement(QStringLiteral("insert into SSPCP (%1) values (%2)")
-                                          .arg(quotedAll(slipColumns).join(QLatin1Char(',')), marks(slipColumns.size())));
+        keyed << SlipKey::keyedColumnSql(column, QStringLiteral("a."));
+    const QString nomRef = QStringLiteral("a.KOD_BANK||a.LOK_BANK||a.REF_BANK||strftime('%Y%m%d', a.TAN_RB)");
+    // A staged response that RESPON holds already, equal in every column, is not added twice.
+    QStringList same;
+    QStringList picked;
+    for (const QString& column : responseColumns) {
+        same << QStringLiteral("r.%1 IS t.%1").arg(column);
+        picked << QStringLiteral("t.") + column;
+    }
+    const QString newResponses =
+        QStringLiteral("not exists (select 1 from main.RESPON r where r.NOM_REF=t.NOM_REF and %1)")
+            .arg(same.join(QStringLiteral(" and ")));
 
-    // The staged responses of a slip that are not stored yet, column for column.
+    // Slips go in by batches, each under a savepoint inside the one transaction, and each batch in a
+    // few statements that copy its rows inside the engine: the slips of the batch are named in the
+    // temporary table pabeka_pick (position, CAR, staged row), then stored slips of the same CAR are
+    // deleted, the staged rows inserted and their new responses added, each by one statement. A
+    // savepoint copies every page it changes first into its journal, which the encrypted file pays
+    // for page by page; a large batch writes the same pages over and over and pays once. When a
+    // statement of a batch fails, the batch is taken back and done again slip by slip, each under
+    // a savepoint of its own, so only the failing slip is left out.
+    constexpr qint64 kBatch = 512;
+    Statement& clearPick = statement(QStringLiteral("delete from temp.pabeka_pick"));
+    Statement& addPick = statement(QStringLiteral("insert into temp.pabeka_pick (pos, car) values (?, ?)"));
+    Statement& findPicked = statement(QStringLiteral(
+        "update temp.pabeka_pick set src=(select min(rowid) from tmpSSPCP s where s.CAR=pabeka_pick.car)"));
+    Statement& pickedRows = statement(
+        QStringLiteral("select p.pos, a.KOD_BANK, a.LOK_BANK, a.REF_BANK, %1, p.src is not null, "
+                       "exists (select 1 from main.SSPCP s where s.CAR=p.car), %2 "
+                       "from temp.pabeka_pick p left join tmpSSPCP a on a.rowid=p.src order by p.pos")
+            .arg(nomRef,
+                 rules.withResponses
+                     ? QStringLiteral("(select count(*) from tmpRESPON t where t.NOM_REF=%1 and %2)").arg(nomRef, newResponses)
+                     : QStringLiteral("0")));
+    Statement& unpick = statement(QStringLiteral("delete from temp.pabeka_pick where pos=?"));
+    Statement& removeStoredPicked =
+        statement(QStringLiteral("delete from main.SSPCP where CAR in (select car from temp.pabeka_pick)"));
+    Statement& insertPicked =
+        statement(QStringLiteral("insert into main.SSPCP (%1) select %2 from temp.pabeka_pick p "
+                                 "join tmpSSPCP a on a.rowid=p.src order by p.pos")
+                      .arg(quotedAll(slipColumns).join(QLatin1Char(',')), keyed.join(QLatin1Char(','))));
+    Statement* insertPickedResponses = nullptr;
+    if (rules.withResponses)
+        insertPickedResponses = &statement(
+            QStringLiteral("insert into main.RESPON (%1) select %2 from temp.pabeka_pick p "
+                           "join tmpSSPCP a on a.rowid=p.src join tmpRESPON t on t.NOM_REF=%3 where %4 "
+                           "order by p.pos, t.rowid")
+                .arg(responseColumns.join(QLatin1Char(',')), picked.join(QLatin1Char(',')), nomRef, newResponses));
+
+    // One slip at a time, for a batch that failed as a whole.
+    Statement& staged = statement(
+        QStringLiteral("select a.KOD_BANK, a.LOK_BANK, a.REF_BANK, %1, %2 from tmpSSPCP a where a.CAR=? "
+                       "order by a.rowid limit 1").arg(nomRef, keyed.join(QLatin1Char(','))));
+    Statement& stored = statement(QStringLiteral("select count(*) from main.SSPCP where CAR=?"));
+    Statement& removeStored = statement(QStringLiteral("delete from main.SSPCP where CAR=?"));
+    Statement& insertSlip = statement(QStringLiteral("insert into main.SSPCP (%1) values (%2)")
+                                          .arg(quotedAll(slipColumns).join(QLatin1Char(',')), marks(slipColumns.size())));
     Statement* stagedResponses = nullptr;
     Statement* insertResponse = nullptr;
     if (rules.withResponses) {
-        const QStringList responseColumns =
-            quotedAll(sharedColumns(m_db, QStringLiteral("RESPON"), QStringLiteral("tmpRESPON")));
-        QStringList same;
-        QStringList picked;
-        for (const QString& column : responseColumns) {
-            same << QStringLiteral("r.%1 IS t.%1").arg(column);
-            picked << QStringLiteral("t.") + column;
-        }
-        stagedResponses = &statement(QStringLiteral("select %1 from tmpRESPON t where t.NOM_REF=? and not exists "
-                                                    "(select 1 from RESPON r where r.NOM_REF=t.NOM_REF and %2)")
-                                         .arg(picked.join(QLatin1Char(',')), same.join(QStringLiteral(" and "))));
-        insertResponse = &statement(QStringLiteral("insert into RESPON (%1) values (%2)")
+        stagedResponses = &statement(QStringLiteral("select %1 from tmpRESPON t where t.NOM_REF=? and %2 order by t.rowid")
+                                         .arg(picked.join(QLatin1Char(',')), newResponses));
+        insertResponse = &statement(QStringLiteral("insert into main.RESPON (%1) values (%2)")
                                         .arg(responseColumns.join(QLatin1Char(',')), marks(responseColumns.size())));
     }
-    // Slips go in by batches, each under a savepoint inside the one transaction. A savepoint copies
-    // every page it changes first into its journal, which the encrypted file pays for page by page;
-    // a batch of slips writes the same few pages over and over and pays once. When a slip of a
-    // batch fails, the batch is taken back and done again with a savepoint per slip, so only the
-    // failing slip is left out.
-    constexpr qint64 kBatch = 64;
     Statement& beginBatch = statement(QStringLiteral("SAVEPOINT pabeka_batch"));
     Statement& releaseBatch = statement(QStringLiteral("RELEASE pabeka_batch"));
     Statement& undoBatch = statement(QStringLiteral("ROLLBACK TO pabeka_batch"));
@@ -247,30 +303,92 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     {
         SlipOutcome outcome;
         bool copied = false;
-        int replaced = 0;
         QString nomRef;
         QString kodBank;
         QString lokBank;
         QString refBank;
+        int responses = 0;
     };
-    // Copies slip i; false when a statement failed (why: m_error or the engine's last error). With
-    // `ownSavepoint` the failure is already taken back; without, the batch's savepoint must be.
-    const auto copyOne = [&](qint64 i, bool ownSavepoint, Copy& c) {
+    const auto failed = [&](const QString& car, const QString& why) {
+        Copy c;
+        c.outcome = SlipOutcome{car, Outcome::failure(why)};
+        return c;
+    };
+    const auto done = [&](Copy& c) {
+        c.copied = true;
+        c.outcome.outcome = Outcome::success(rules.withResponses
+                                                 ? QStringLiteral("%1 (%2 respon)").arg(rules.doneText).arg(c.responses)
+                                                 : rules.doneText);
+    };
+    const QString notStaged = QStringLiteral("tidak ada di data yang dibaca");
+    const QString storedAlready = QStringLiteral("sudah ada, tidak diimpor");
+
+    // Copies the slips [first, first + count) as a whole, under the batch's savepoint; false when a
+    // statement failed (the caller takes the savepoint back). `replaced` counts stored slips deleted.
+    const auto copyBatch = [&](qint64 first, qint64 count, QList<Copy>& batch, qint64& replaced) {
+        if (!run(clearPick, {}))
+            return false;
+        for (qint64 i = first; i < first + count; ++i)
+            if (!run(addPick, {i, cars.at(i)}))
+                return false;
+        if (!run(findPicked, {}))
+            return false;
+        QList<qint64> skipped;
+        pickedRows.reset();
+        while (pickedRows.next()) {
+            const qint64 i = pickedRows.value(0).toLongLong();
+            const QString& car = cars.at(i);
+            if (!pickedRows.value(5).toBool()) {
+                batch.append(failed(car, notStaged));
+                skipped << i;
+                continue;
+            }
+            if (!rules.replaceExisting && pickedRows.value(6).toBool()) {
+                batch.append(failed(car, storedAlready));
+                skipped << i;
+                continue;
+            }
+            Copy c{SlipOutcome{car, Outcome::failure(QString())}, false, pickedRows.text(4), pickedRows.text(1),
+                   pickedRows.text(2),    pickedRows.text(3), pickedRows.value(7).toInt()};
+            done(c);
+            batch.append(c);
+        }
+        if (!pickedRows.error().isEmpty()) {
+            m_error = pickedRows.error();
+            return false;
+        }
+        pickedRows.reset();
+        for (const qint64 i : std::as_const(skipped))
+            if (!run(unpick, {i}))
+                return false;
+        const qint64 toCopy = count - skipped.size();
+        if (rules.replaceExisting) {
+            if (!run(removeStoredPicked, {}))
+                return false;
+            replaced = m_db.changes();
+        }
+        if (!run(insertPicked, {}))
+            return false;
+        if (m_db.changes() != toCopy) {
+            m_error = QStringLiteral("jumlah SSPCP yang disalin tidak sesuai");
+            return false;
+        }
+        return !insertPickedResponses || run(*insertPickedResponses, {});
+    };
+
+    // Copies slip i alone under its own savepoint; a failure is taken back and named in the outcome.
+    const auto copyOne = [&](qint64 i) {
         const QString& car = cars.at(i);
-        c = Copy();
-        c.outcome = SlipOutcome{car, Outcome::failure(QString())};
         staged.reset();
         staged.bind(1, car);
         if (!staged.next()) {
-            c.outcome.outcome.message =
-                staged.error().isEmpty() ? QStringLiteral("tidak ada di data yang dibaca") : staged.error();
+            const QString why = staged.error().isEmpty() ? notStaged : staged.error();
             staged.reset();
-            return true;
+            return failed(car, why);
         }
-        c.kodBank = staged.text(0);
-        c.lokBank = staged.text(1);
-        c.refBank = staged.text(2);
-        c.nomRef = staged.text(3);
+        Copy c{SlipOutcome{car, Outcome::failure(QString())}, false, staged.text(3), staged.text(0), staged.text(1),
+               staged.text(2), 0};
+        constexpr int kFirstSlipValue = 4;
         QVariantList slipValues;
         slipValues.reserve(slipColumns.size());
         for (qsizetype column = 0; column < slipColumns.size(); ++column)
@@ -282,46 +400,39 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             stored.bind(1, car);
             const bool exists = stored.next() && stored.value(0).toLongLong() > 0;
             stored.reset();
-            if (exists) {
-                c.outcome.outcome.message = QStringLiteral("sudah ada, tidak diimpor");
-                return true;
-            }
+            if (exists)
+                return failed(car, storedAlready);
         }
-
-        int responses = 0;
-        bool ok = (!ownSavepoint || run(beginSlip, {})) && run(removeStored, {car});
-        if (ok)
-            c.replaced = m_db.changes();
+        bool ok = run(beginSlip, {}) && run(removeStored, {car});
+        const int replacedHere = ok ? m_db.changes() : 0;
         ok = ok && run(insertSlip, slipValues);
         if (ok && stagedResponses) {
             const QList<QVariantList> rows = readAll(*stagedResponses, {c.nomRef});
             ok = m_error.isEmpty();
             for (const QVariantList& row : rows) {
                 ok = ok && run(*insertResponse, row);
-                responses += ok ? 1 : 0;
+                c.responses += ok ? 1 : 0;
             }
         }
-        ok = ok && (!ownSavepoint || run(releaseSlip, {}));
+        ok = ok && run(releaseSlip, {});
         if (!ok) {
             const QString why = m_error.isEmpty() ? m_db.lastError() : m_error;
-            if (ownSavepoint && m_db.inTransaction()) {
+            if (m_db.inTransaction()) {
                 run(undoSlip, {});
                 run(releaseSlip, {});
             }
             m_error = why;
-            c.outcome.outcome.message = QStringLiteral("gagal: ") + readableFailure(why);
-            return false;
+            return failed(car, QStringLiteral("gagal: ") + readableFailure(why));
         }
-        c.copied = true;
-        c.outcome.outcome = Outcome::success(
-            rules.withResponses ? QStringLiteral("%1 (%2 respon)").arg(rules.doneText).arg(responses) : rules.doneText);
-        return true;
+        slipsAdded -= replacedHere;
+        done(c);
+        return c;
     };
     const auto keep = [&](const Copy& c) {
         result.outcomes.append(c.outcome);
         if (!c.copied)
             return;
-        slipsAdded += 1 - c.replaced;
+        slipsAdded += 1;
         copiedCars << c.outcome.car;
         copiedReferences << c.nomRef;
         counter.note(c.kodBank, c.lokBank, c.refBank);
@@ -330,21 +441,24 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
 
     const qint64 total = cars.size();
     for (qint64 start = 0; start < total && !result.stopped; start += kBatch) {
+        // A stop asked for between two slips of the batch leaves the batch at the slips before it.
+        qint64 count = 0;
+        while (count < qMin(kBatch, total - start) && !result.stopped) {
+            if (Progress::carryOn(progress, start + count, total))
+                ++count;
+            else
+                result.stopped = true;
+        }
+        if (count == 0)
+            break;
         if (!run(beginBatch, {}))
             return abandon(m_error);
         QList<Copy> batch;
-        bool failed = false;
-        for (qint64 i = start; i < qMin(total, start + kBatch) && !failed; ++i) {
-            if (!Progress::carryOn(progress, i, total)) {
-                result.stopped = true;
-                break;
-            }
-            batch.append(Copy{});
-            failed = !copyOne(i, false, batch.last());
-        }
-        if (!failed) {
+        qint64 replaced = 0;
+        if (copyBatch(start, count, batch, replaced)) {
             if (!run(releaseBatch, {}))
                 return abandon(m_error);
+            slipsAdded -= replaced;
             for (const Copy& c : std::as_const(batch))
                 keep(c);
             continue;
@@ -353,22 +467,14 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             return abandon(m_error); // the engine gave up the whole transaction (disk full, I/O)
         run(undoBatch, {});
         run(releaseBatch, {});
-        m_error.clear();
-        // Again from the batch's first slip to its last; those after the failing one are asked
-        // about for the first time.
-        for (qint64 i = start; i < qMin(total, start + kBatch); ++i) {
-            if (i >= start + batch.size() && !Progress::carryOn(progress, i, total)) {
-                result.stopped = true;
-                break;
-            }
-            Copy c;
-            if (!copyOne(i, true, c)) {
-                if (!m_db.inTransaction())
-                    return abandon(m_error);
-                m_error.clear();
-            }
+        for (qint64 i = start; i < start + count; ++i) {
+            m_error.clear();
+            const Copy c = copyOne(i);
+            if (!c.copied && !m_db.inTransaction())
+                return abandon(m_error);
             keep(c);
         }
+        m_error.clear();
     }
     // The copied slips leave the staging table in a few statements rather than one per slip.
     if (!removeStaged(QStringLiteral("tmpSSPCP"), QStringLiteral("CAR"), copiedCars) ||

@@ -13,7 +13,8 @@ class Statement;
 
 // The staging tables tmpSSPCP and tmpRESPON, where a restore or a flat import puts what a file
 // holds until the user has ticked what to take over, and the copy of the ticked slips into SSPCP
-// and RESPON.
+// and RESPON. They are temporary tables of the connection, named as the stored ones and found
+// before them: reading a file writes nothing to the database file.
 //
 // The copy runs in one transaction and takes each slip whole or not at all (the slip, and with a
 // restore its responses, under a savepoint of their own): a process that is killed part way leaves
@@ -27,8 +28,9 @@ public:
     StagingArea(const StagingArea&) = delete;
     StagingArea& operator=(const StagingArea&) = delete;
 
-    // The indexes the copy looks staged rows up by. Made on first use, so databases made before
-    // them have them too; false when they cannot be made.
+    // Makes the staging tables of this connection (temporary, in memory, with the stored tables'
+    // columns) and the indexes the copy looks staged rows up by, once per connection; false when
+    // they cannot be made.
     bool prepare();
 
     bool clearSlips();
