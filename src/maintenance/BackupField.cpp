@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTime>
 #include <cmath>
+#include <limits>
 
 namespace {
 // A date, optionally with a time, as one of the two forms a backup field may hold.
@@ -143,12 +144,30 @@ QString shortestForm(QString t)
 // a double keeps, or lies beyond its range).
 bool holdsExactly(double d, const QByteArray& ascii)
 {
-    return std::isfinite(d) && shortestForm(QString::number(d, 'f', QLocale::FloatingPointShortest)) ==
+    if (!std::isfinite(d))
+        return false;
+    // A decimal of at most 15 significant digits always reads back from the nearest double as
+    // written (unless it is too small for a double's full precision); only the others need the
+    // comparison.
+    int significant = 0;
+    for (const char c : ascii) {
+        if (c >= '1' && c <= '9')
+            ++significant;
+        else if (c == '0' && significant > 0)
+            ++significant;
+    }
+    if (significant <= 15 && (significant == 0 || std::fabs(d) >= std::numeric_limits<double>::min()))
+        return true;
+    return shortestForm(QString::number(d, 'f', QLocale::FloatingPointShortest)) ==
                                    shortestForm(QString::fromLatin1(ascii));
 }
 
 QString twoDigits(int n)
 {
+    if (n >= 0 && n < 100) {
+        const QChar digits[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+        return QString(digits, 2);
+    }
     return QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 

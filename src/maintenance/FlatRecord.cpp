@@ -2,8 +2,27 @@
 
 #include "maintenance/StagedSlip.h"
 
-#include <QRegularExpression>
-#include <QTime>
+namespace {
+// Not empty, and ASCII digits only.
+bool allDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The number the ASCII digits text[from, from + length) write.
+int number(QStringView text, qsizetype from, qsizetype length)
+{
+    int n = 0;
+    for (const QChar c : text.mid(from, length))
+        n = n * 10 + (c.unicode() - u'0');
+    return n;
+}
+} // namespace
 
 QString FlatRecord::field(int start, int length) const
 {
@@ -19,24 +38,28 @@ QString FlatRecord::field(int start, int length) const
 
 QDate FlatRecord::date(const QString& digits)
 {
-    static const QRegularExpression allDigits(QStringLiteral("^\\d+$"));
-    if (!allDigits.match(digits).hasMatch())
+    if (!allDigits(digits))
         return {};
     if (digits.size() == 8)
-        return QDate(digits.left(4).toInt(), digits.mid(4, 2).toInt(), digits.mid(6, 2).toInt());
+        return QDate(number(digits, 0, 4), number(digits, 4, 2), number(digits, 6, 2));
     if (digits.size() == 6)
-        return QDate(digits.left(4).toInt(), digits.mid(4, 2).toInt(), 1);
+        return QDate(number(digits, 0, 4), number(digits, 4, 2), 1);
     return {};
 }
 
 bool FlatRecord::amount(const QString& text, double* value)
 {
-    static const QRegularExpression number(QStringLiteral("^[-+]?\\d+(?:\\.\\d+)?$"));
     if (text.isEmpty()) {
         *value = 0;
         return true;
     }
-    if (!number.match(text).hasMatch())
+    // [-+]digits[.digits]
+    const QStringView view(text);
+    const qsizetype sign = view.front() == u'-' || view.front() == u'+' ? 1 : 0;
+    const qsizetype point = view.indexOf(u'.');
+    const QStringView whole = point < 0 ? view.mid(sign) : view.mid(sign, point - sign);
+    const QStringView fraction = point < 0 ? QStringView() : view.mid(point + 1);
+    if (!allDigits(whole) || (point >= 0 && !allDigits(fraction)))
         return false;
     *value = text.toDouble();
     return true;
@@ -53,8 +76,9 @@ QVariant FlatRecord::paymentCode(const QString& code)
 
 QString FlatRecord::time(const QString& digits)
 {
-    const QTime t = QTime::fromString(digits, QStringLiteral("HHmm"));
-    return t.isValid() && digits.size() == 4 ? t.toString(QStringLiteral("HH:mm")) : QString();
+    if (digits.size() != 4 || !allDigits(digits) || number(digits, 0, 2) > 23 || number(digits, 2, 2) > 59)
+        return {};
+    return digits.left(2) + QLatin1Char(':') + digits.mid(2);
 }
 
 bool FlatRecord::takePayer(StagedSlip& slip, int nameWidth, int addressWidth, QString* why) const

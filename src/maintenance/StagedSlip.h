@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -10,24 +11,26 @@ struct StagedSlip
 {
     int firstLine = 0;
     int lastLine = 0;
+    // Written by set() only.
     QStringList columns;
     QVariantList values;
 
     // Sets a column, replacing an earlier value of the same column.
     void set(const QString& column, const QVariant& value)
     {
-        const qsizetype at = columns.indexOf(column);
-        if (at >= 0) {
-            values[at] = value;
+        const auto at = m_positions.constFind(column);
+        if (at != m_positions.constEnd()) {
+            values[*at] = value;
             return;
         }
+        m_positions.insert(column, columns.size());
         columns << column;
         values << value;
     }
     QVariant value(const QString& column) const
     {
-        const qsizetype at = columns.indexOf(column);
-        return at >= 0 ? values.at(at) : QVariant();
+        const auto at = m_positions.constFind(column);
+        return at != m_positions.constEnd() ? values.at(*at) : QVariant();
     }
     QString text(const QString& column) const { return value(column).toString(); }
 
@@ -37,4 +40,7 @@ struct StagedSlip
     // CAR from KOD_BANK, LOK_BANK, REF_BANK and TAN_RB (ISO date), as the database derives it;
     // empty (and not set) when REF_BANK or TAN_RB is missing.
     QString setKey();
+
+private:
+    QHash<QString, qsizetype> m_positions; // column -> its place in columns and values
 };

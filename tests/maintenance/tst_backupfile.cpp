@@ -108,6 +108,10 @@ private slots:
         QTest::newRow("more decimals than a double keeps")
             << false << Kind::Double << QVariant(QStringLiteral("0,12345678901234567891"))
             << QStringLiteral("berisi \"0,12345678901234567891\", angka yang tidak dapat disimpan tanpa diubah");
+        const QString tiny = QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QLatin1Char('1');
+        QTest::newRow("below a double's range")
+            << false << Kind::Double << QVariant(tiny)
+            << QStringLiteral("berisi \"%1\", angka yang tidak dapat disimpan tanpa diubah").arg(tiny);
         const QString huge = QString(400, QLatin1Char('9'));
         QTest::newRow("beyond a double's range")
             << false << Kind::Number << QVariant(huge)
