@@ -228,7 +228,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         picked << QStringLiteral("t.") + column;
     }
     const QString newResponses =
-        QStringLiteral("not exists (select 1 from main.RESPON r where r.NOM_REF=t.NOM_REF and %1)")
+        QStringLiteral("not exists (select 1 from RESPON r where r.NOM_REF=t.NOM_REF and %1)")
             .arg(same.join(QStringLiteral(" and ")));
 
     // Slips go in by batches, each under a savepoint inside the one transaction, and each batch in a
@@ -240,29 +240,29 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     // statement of a batch fails, the batch is taken back and done again slip by slip, each under
     // a savepoint of its own, so only the failing slip is left out.
     constexpr qint64 kBatch = 512;
-    Statement& clearPick = statement(QStringLiteral("delete from temp.pabeka_pick"));
-    Statement& addPick = statement(QStringLiteral("insert into temp.pabeka_pick (pos, car) values (?, ?)"));
+    Statement& clearPick = statement(QStringLiteral("delete from pabeka_pick"));
+    Statement& addPick = statement(QStringLiteral("insert into pabeka_pick (pos, car) values (?, ?)"));
     Statement& findPicked = statement(QStringLiteral(
-        "update temp.pabeka_pick set src=(select min(rowid) from tmpSSPCP s where s.CAR=pabeka_pick.car)"));
+        "update pabeka_pick set src=(select min(rowid) from tmpSSPCP s where s.CAR=pabeka_pick.car)"));
     Statement& pickedRows = statement(
         QStringLiteral("select p.pos, a.KOD_BANK, a.LOK_BANK, a.REF_BANK, %1, p.src is not null, "
-                       "exists (select 1 from main.SSPCP s where s.CAR=p.car), %2 "
-                       "from temp.pabeka_pick p left join tmpSSPCP a on a.rowid=p.src order by p.pos")
+                       "exists (select 1 from SSPCP s where s.CAR=p.car), %2 "
+                       "from pabeka_pick p left join tmpSSPCP a on a.rowid=p.src order by p.pos")
             .arg(nomRef,
                  rules.withResponses
                      ? QStringLiteral("(select count(*) from tmpRESPON t where t.NOM_REF=%1 and %2)").arg(nomRef, newResponses)
                      : QStringLiteral("0")));
-    Statement& unpick = statement(QStringLiteral("delete from temp.pabeka_pick where pos=?"));
+    Statement& unpick = statement(QStringLiteral("delete from pabeka_pick where pos=?"));
     Statement& removeStoredPicked =
-        statement(QStringLiteral("delete from main.SSPCP where CAR in (select car from temp.pabeka_pick)"));
+        statement(QStringLiteral("delete from SSPCP where CAR in (select car from pabeka_pick)"));
     Statement& insertPicked =
-        statement(QStringLiteral("insert into main.SSPCP (%1) select %2 from temp.pabeka_pick p "
+        statement(QStringLiteral("insert into SSPCP (%1) select %2 from pabeka_pick p "
                                  "join tmpSSPCP a on a.rowid=p.src order by p.pos")
                       .arg(quotedAll(slipColumns).join(QLatin1Char(',')), keyed.join(QLatin1Char(','))));
     Statement* insertPickedResponses = nullptr;
     if (rules.withResponses)
         insertPickedResponses = &statement(
-            QStringLiteral("insert into main.RESPON (%1) select %2 from temp.pabeka_pick p "
+            QStringLiteral("insert into RESPON (%1) select %2 from pabeka_pick p "
                            "join tmpSSPCP a on a.rowid=p.src join tmpRESPON t on t.NOM_REF=%3 where %4 "
                            "order by p.pos, t.rowid")
                 .arg(responseColumns.join(QLatin1Char(',')), picked.join(QLatin1Char(',')), nomRef, newResponses));
@@ -271,16 +271,16 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     Statement& staged = statement(
         QStringLiteral("select a.KOD_BANK, a.LOK_BANK, a.REF_BANK, %1, %2 from tmpSSPCP a where a.CAR=? "
                        "order by a.rowid limit 1").arg(nomRef, keyed.join(QLatin1Char(','))));
-    Statement& stored = statement(QStringLiteral("select count(*) from main.SSPCP where CAR=?"));
-    Statement& removeStored = statement(QStringLiteral("delete from main.SSPCP where CAR=?"));
-    Statement& insertSlip = statement(QStringLiteral("insert into main.SSPCP (%1) values (%2)")
+    Statement& stored = statement(QStringLiteral("select count(*) from SSPCP where CAR=?"));
+    Statement& removeStored = statement(QStringLiteral("delete from SSPCP where CAR=?"));
+    Statement& insertSlip = statement(QStringLiteral("insert into SSPCP (%1) values (%2)")
                                           .arg(quotedAll(slipColumns).join(QLatin1Char(',')), marks(slipColumns.size())));
     Statement* stagedResponses = nullptr;
     Statement* insertResponse = nullptr;
     if (rules.withResponses) {
         stagedResponses = &statement(QStringLiteral("select %1 from tmpRESPON t where t.NOM_REF=? and %2 order by t.rowid")
                                          .arg(picked.join(QLatin1Char(',')), newResponses));
-        insertResponse = &statement(QStringLiteral("insert into main.RESPON (%1) values (%2)")
+        insertResponse = &statement(QStringLiteral("insert into RESPON (%1) values (%2)")
                                         .arg(responseColumns.join(QLatin1Char(',')), marks(responseColumns.size())));
     }
     Statement& beginBatch = statement(QStringLiteral("SAVEPOINT pabeka_batch"));
