@@ -12,10 +12,14 @@
 #include "slips/DemoData.h"
 #include "support/TestSession.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTextStream>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <sys/resource.h>
@@ -92,6 +96,38 @@ inline void addSlips(TestSession& t, int count, const QString& tra, const std::f
     }
     SlipCount::adjust(t.db(), count);
     tx.commit();
+}
+
+// Runs bench_anchor (beside this program) with `args` and returns its milliseconds; stops the bench
+// when it fails.
+inline double anchor(const QStringList& args)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_anchor"), args);
+    p.waitForFinished(-1);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    if (p.exitCode() != 0 || !out.startsWith(QLatin1String("ANCHOR "))) {
+        std::fprintf(stderr, "anchor %s failed: %s\n", qPrintable(args.value(0)),
+                     qPrintable(QString::fromUtf8(p.readAllStandardError())));
+        std::exit(1);
+    }
+    return out.mid(7).toDouble();
+}
+
+// The line scripts/bench reads: RESULT <work> <size> <program ms, comma-separated> <anchor ms, ...> <note>
+inline int report(const QString& work, const QString& size, const QList<double>& program, const QList<double>& anchors,
+                  const QString& note = QString())
+{
+    const auto list = [](const QList<double>& values) {
+        QStringList parts;
+        for (double v : values)
+            parts << QString::number(v, 'f', 3);
+        return parts.join(u',');
+    };
+    std::printf("RESULT\t%s\t%s\t%s\t%s\t%s\n", qPrintable(work), qPrintable(size), qPrintable(list(program)),
+                qPrintable(list(anchors)), qPrintable(note));
+    std::fflush(stdout);
+    return 0;
 }
 
 } // namespace BenchSupport

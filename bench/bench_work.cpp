@@ -70,37 +70,6 @@ QString dbPath()
     return DataFolder::databasePath(g_dir);
 }
 
-// Runs the anchor and returns its milliseconds; stops the bench when it fails.
-double anchor(const QStringList& args)
-{
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_anchor"), args);
-    p.waitForFinished(-1);
-    const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    if (p.exitCode() != 0 || !out.startsWith(QLatin1String("ANCHOR "))) {
-        std::fprintf(stderr, "anchor %s failed: %s\n", qPrintable(args.value(0)),
-                     qPrintable(QString::fromUtf8(p.readAllStandardError())));
-        std::exit(1);
-    }
-    return out.mid(7).toDouble();
-}
-
-QString list(const QList<double>& values)
-{
-    QStringList parts;
-    for (double v : values)
-        parts << QString::number(v, 'f', 3);
-    return parts.join(u',');
-}
-
-int report(const QString& work, const QString& size, const QList<double>& program, const QList<double>& anchors,
-           const QString& note = QString())
-{
-    std::printf("RESULT\t%s\t%s\t%s\t%s\t%s\n", qPrintable(work), qPrintable(size), qPrintable(list(program)),
-                qPrintable(list(anchors)), qPrintable(note));
-    return 0;
-}
-
 qint64 slipCount()
 {
     Database db;
@@ -127,7 +96,7 @@ int demo(int slips, int runs)
     if (runs > 1 && !QFile::exists(anchorDb)) {
         // A folder made elsewhere: the anchor first gets the slips the program's database holds.
         std::fprintf(stderr, "anchor copy of %s: %.0f ms\n", qPrintable(size),
-                     anchor({QStringLiteral("insert"), dbPath(), anchorDb, key()}));
+                     BenchSupport::anchor({QStringLiteral("insert"), dbPath(), anchorDb, key()}));
     }
     for (int run = 0; run < runs; ++run) {
         qint64 firstSlip = 0;
@@ -147,10 +116,10 @@ int demo(int slips, int runs)
             }
         }
         // The anchor's database follows the program's: all of it the first time, then the new rows.
-        anchors << anchor({QStringLiteral("insert"), dbPath(), anchorDb, key(), QString::number(firstSlip),
+        anchors << BenchSupport::anchor({QStringLiteral("insert"), dbPath(), anchorDb, key(), QString::number(firstSlip),
                            QString::number(firstResponse)});
     }
-    return report(runs == 1 ? QStringLiteral("demo-data") : QStringLiteral("demo-data +%1").arg(slips),
+    return BenchSupport::report(runs == 1 ? QStringLiteral("demo-data") : QStringLiteral("demo-data +%1").arg(slips),
                   runs == 1 ? QStringLiteral("%1 slips").arg(slips) : size, program, anchors,
                   QStringLiteral("anchor: insert of the same rows"));
 }
@@ -191,9 +160,9 @@ int startup(int runs)
             }
         });
         db.close();
-        anchors << anchor({QStringLiteral("open"), dbPath(), key()});
+        anchors << BenchSupport::anchor({QStringLiteral("open"), dbPath(), key()});
     }
-    return report(QStringLiteral("start-up"), sizeText(), program, anchors, QStringLiteral("anchor: open and key"));
+    return BenchSupport::report(QStringLiteral("start-up"), sizeText(), program, anchors, QStringLiteral("anchor: open and key"));
 }
 
 int form(int runs)
@@ -204,9 +173,9 @@ int form(int runs)
         SlipEntry entry(s.session);
         program << millis([&] { entry.FromList(QString()); });
         s.db.close();
-        anchors << anchor({QStringLiteral("form"), dbPath(), key()});
+        anchors << BenchSupport::anchor({QStringLiteral("form"), dbPath(), key()});
     }
-    return report(QStringLiteral("entry form open"), sizeText(), program, anchors,
+    return BenchSupport::report(QStringLiteral("entry form open"), sizeText(), program, anchors,
                   QStringLiteral("anchor: count row and newest slip"));
 }
 
@@ -228,9 +197,9 @@ int save(int runs)
                 return 1;
             }
         }
-        anchors << anchor({QStringLiteral("save"), dbPath(), key()});
+        anchors << BenchSupport::anchor({QStringLiteral("save"), dbPath(), key()});
     }
-    return report(QStringLiteral("save of a new slip"), sizeText(), program, anchors,
+    return BenchSupport::report(QStringLiteral("save of a new slip"), sizeText(), program, anchors,
                   QStringLiteral("anchor: row, log and setting in one commit"));
 }
 
@@ -265,9 +234,9 @@ int edifact(int runs)
         listed = window->buildList()->rowCount();
         window.reset();
         s.db.close();
-        anchors << anchor({QStringLiteral("edifact"), dbPath(), key()});
+        anchors << BenchSupport::anchor({QStringLiteral("edifact"), dbPath(), key()});
     }
-    return report(QStringLiteral("EDIFACT window open"), sizeText(), program, anchors,
+    return BenchSupport::report(QStringLiteral("EDIFACT window open"), sizeText(), program, anchors,
                   QStringLiteral("%1 READY listed, +%2 MB; anchor: READY rowids and first 100 rows")
                       .arg(listed)
                       .arg(double(grewKb) / 1024.0, 0, 'f', 1));
@@ -326,10 +295,10 @@ int responses(int runs)
             return 1;
         }
         t.db().close();
-        anchors << anchor({QStringLiteral("responses"), DataFolder::databasePath(t.dataDir()),
+        anchors << BenchSupport::anchor({QStringLiteral("responses"), DataFolder::databasePath(t.dataDir()),
                            DataFolder::defaultDatabasePassword(), QString::number(first)});
     }
-    return report(QStringLiteral("10,000 responses"), QStringLiteral("10,000 slips"), program, anchors,
+    return BenchSupport::report(QStringLiteral("10,000 responses"), QStringLiteral("10,000 slips"), program, anchors,
                   QStringLiteral("anchor: the same rows and updates"));
 }
 
@@ -373,9 +342,9 @@ int flat(int runs)
             return 1;
         }
         bytes = QFileInfo(file).size();
-        anchors << anchor({QStringLiteral("write"), file});
+        anchors << BenchSupport::anchor({QStringLiteral("write"), file});
     }
-    return report(QStringLiteral("batch flat file"), QStringLiteral("10,000 slips"), program, anchors,
+    return BenchSupport::report(QStringLiteral("batch flat file"), QStringLiteral("10,000 slips"), program, anchors,
                   QStringLiteral("%1 bytes; anchor: writing the same bytes").arg(bytes));
 }
 
