@@ -20,12 +20,23 @@ bool FileLines::read(const QString& path, const LineHandler& onLine, const WorkP
     }
     const qint64 size = file.size();
     int number = 0;
+    QByteArray bytes;
     while (!file.atEnd()) {
-        QByteArray bytes = file.readLine();
-        if (bytes.isEmpty() && file.error() != QFileDevice::NoError) {
-            m_error = file.errorString();
-            return false;
-        }
+        // One line into the same buffer, however long it is.
+        bytes.resize(0);
+        do {
+            constexpr qsizetype kChunk = 4096;
+            const qsizetype at = bytes.size();
+            bytes.resize(at + kChunk);
+            const qint64 got = file.readLine(bytes.data() + at, kChunk);
+            if (got < 0) {
+                m_error = file.errorString();
+                return false;
+            }
+            bytes.resize(at + got);
+            if (got == 0)
+                break;
+        } while (!bytes.endsWith('\n') && !file.atEnd());
         ++number;
         if (bytes.endsWith('\n'))
             bytes.chop(1);

@@ -8,7 +8,15 @@
 namespace {
 QString iso(const QDate& d)
 {
-    return d.toString(QStringLiteral("yyyy-MM-dd"));
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    if (!d.isValid() || year < 1000 || year > 9999)
+        return d.toString(QStringLiteral("yyyy-MM-dd"));
+    const QChar text[10] = {QChar(u'0' + year / 1000),     QChar(u'0' + year / 100 % 10), QChar(u'0' + year / 10 % 10),
+                            QChar(u'0' + year % 10),       QChar(u'-'),                   QChar(u'0' + month / 10),
+                            QChar(u'0' + month % 10),      QChar(u'-'),                   QChar(u'0' + day / 10),
+                            QChar(u'0' + day % 10)};
+    return QString(text, 10);
 }
 
 // Text columns every staged slip carries, empty when the file has no value for them.

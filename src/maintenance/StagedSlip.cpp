@@ -19,11 +19,13 @@ void StagedSlip::setTotal(const QStringList& amountColumns)
 QString StagedSlip::setKey()
 {
     const QString reference = text(QStringLiteral("REF_BANK"));
-    const QDate received = QDate::fromString(text(QStringLiteral("TAN_RB")), Qt::ISODate);
-    if (reference.isEmpty() || !received.isValid())
+    const QString received = text(QStringLiteral("TAN_RB"));
+    if (reference.isEmpty() || received.size() != 10 || !QDate::fromString(received, Qt::ISODate).isValid())
         return {};
-    const QString car = text(QStringLiteral("KOD_BANK")) + text(QStringLiteral("LOK_BANK")) + reference +
-                        received.toString(QStringLiteral("ddMMyyyy"));
+    QString car = text(QStringLiteral("KOD_BANK")) + text(QStringLiteral("LOK_BANK")) + reference;
+    car += QStringView(received).mid(8, 2);
+    car += QStringView(received).mid(5, 2);
+    car += QStringView(received).left(4);
     set(QStringLiteral("CAR"), car);
     return car;
 }

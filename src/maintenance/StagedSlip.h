@@ -23,6 +23,8 @@ struct StagedSlip
             values[*at] = value;
             return;
         }
+        if (m_positions.isEmpty())
+            m_positions.reserve(128);
         m_positions.insert(column, columns.size());
         columns << column;
         values << value;

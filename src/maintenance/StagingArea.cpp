@@ -9,6 +9,7 @@
 #include "maintenance/ReferenceCounter.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 QString quoted(const QString& column)
@@ -144,13 +145,18 @@ bool StagingArea::clearResponses()
 
 bool StagingArea::insert(const QString& table, const QStringList& columns, const QVariantList& values)
 {
-    StagingInsert& last = m_inserts[table];
-    if (!last.statement || last.columns != columns) {
-        last.columns = columns;
-        last.statement = &statement(QStringLiteral("insert into %1 (%2) values (%3)")
-                                        .arg(table, quotedAll(columns).join(QLatin1Char(',')), marks(columns.size())));
+    // A file's slips come in a few shapes (the columns their lines set); each shape's statement is
+    // written once and found again by its columns.
+    QList<StagingInsert>& shapes = m_inserts[table];
+    auto shape = std::find_if(shapes.begin(), shapes.end(),
+                              [&](const StagingInsert& known) { return known.columns == columns; });
+    if (shape == shapes.end()) {
+        shapes.append({columns, &statement(QStringLiteral("insert into %1 (%2) values (%3)")
+                                               .arg(table, quotedAll(columns).join(QLatin1Char(',')),
+                                                    marks(columns.size())))});
+        shape = shapes.end() - 1;
     }
-    return run(*last.statement, values);
+    return run(*shape->statement, values);
 }
 
 bool StagingArea::insertSlip(const QStringList& columns, const QVariantList& values)

@@ -70,8 +70,7 @@ private:
     bool insert(const QString& table, const QStringList& columns, const QVariantList& values);
     bool removeStaged(const QString& table, const QString& column, const QStringList& keys);
 
-    // The last insert statement of a staging table and the columns it was written for: a file's
-    // rows all have the same columns, so its SQL is written once, not once per row.
+    // An insert statement of a staging table and the columns it was written for.
     struct StagingInsert
     {
         QStringList columns;
@@ -80,6 +79,6 @@ private:
 
     Database& m_db;
     std::map<QString, std::unique_ptr<Statement>> m_statements;
-    std::map<QString, StagingInsert> m_inserts;
+    std::map<QString, QList<StagingInsert>> m_inserts;
     QString m_error;
 };
