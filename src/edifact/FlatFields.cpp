@@ -20,14 +20,30 @@ QString FlatFields::Z(const QString& x, int w)
     return FixedWidth::zeroFill(x, w);
 }
 
+namespace {
+// "yyyyMM" or "yyyyMMdd" by hand: a format string costs more than the rest of a slip's record.
+QString digitsOf(const QDate& d, bool withDay)
+{
+    const int year = d.year();
+    if (year < 0 || year > 9999)
+        return d.toString(withDay ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyyyMM"));
+    const int values[] = {year / 1000,    year / 100 % 10, year / 10 % 10, year % 10,
+                          d.month() / 10, d.month() % 10,  d.day() / 10,   d.day() % 10};
+    QString out(withDay ? 8 : 6, Qt::Uninitialized);
+    for (qsizetype i = 0; i < out.size(); ++i)
+        out[i] = QLatin1Char(char('0' + values[i]));
+    return out;
+}
+} // namespace
+
 QString FlatFields::D8(const QDate& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : B(8);
+    return d.isValid() ? digitsOf(d, true) : B(8);
 }
 
 QString FlatFields::D6(const QDate& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMM")) : B(6);
+    return d.isValid() ? digitsOf(d, false) : B(6);
 }
 
 QDate FlatFields::storedDate(const QVariant& value)
