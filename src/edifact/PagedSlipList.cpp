@@ -13,8 +13,7 @@ const QString kKnownCode = QStringLiteral(" AND a.KOD_P IN (SELECT KDDOK FROM ko
 
 // Reads the rows of `ids` (nonzero) with "<select> where a.rowid in (...)", the rowid first,
 // handing each statement row to `read`.
-template <typename Read>
-void readByRowid(Database& db, const QString& select, const QList<qint64>& ids, Read read)
+template <typename Read> void readByRowid(Database& db, const QString& select, const QList<qint64>& ids, Read read)
 {
     for (qsizetype from = 0; from < ids.size(); from += kChunk) {
         const QList<qint64> chunk = ids.mid(from, kChunk);

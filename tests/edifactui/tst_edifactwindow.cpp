@@ -185,7 +185,8 @@ private slots:
             Transaction tx(t.db());
             for (int i = 0; i < 1600; ++i) {
                 const QString tra = QString::fromLatin1(status[i % 5]);
-                const QString day = i % 251 == 10 ? QString() : QDate(2026, 1, 1).addDays(i * 7 % 40).toString(Qt::ISODate);
+                const QString day =
+                    i % 251 == 10 ? QString() : QDate(2026, 1, 1).addDays(i * 7 % 40).toString(Qt::ISODate);
                 const bool known = i % 97 != 5;
                 const QString car = t.addSlip({{QStringLiteral("TRA"), tra},
                                                {QStringLiteral("TAN_RB"), day.isEmpty() ? QVariant() : QVariant(day)},
