@@ -49,16 +49,6 @@ std::optional<QString> levyDetail(const FlatSlip& s, int n)
     }
 }
 
-bool levyUsed(const QVariant& amount)
-{
-    if (amount.isNull())
-        return false;
-    bool ok = false;
-    const double d = amount.toDouble(&ok);
-    // A text that is not a number is still "not 0" (and refused before anything is written).
-    return !ok || d != 0.0;
-}
-
 // "" when the amount can stand in its field as the number it is; otherwise why not.
 QString amountProblem(const QVariant& amount, const QString& text)
 {
@@ -112,7 +102,7 @@ QString FlatGroupWriter::refusal(const FlatSlip& s)
     const auto slip = [&s] { return QStringLiteral("SSPCP %1").arg(s.car); };
     for (int n = 1; n <= FlatSlip::kLevies; ++n) {
         const QVariant& amount = s.jum[n - 1];
-        if (!levyUsed(amount))
+        if (!FlatSlip::levyUsed(amount))
             continue;
         const QString problem = amountProblem(amount, F::amountText(amount));
         if (!problem.isEmpty())
@@ -176,7 +166,7 @@ QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, 
 
     for (int n = 1; n <= FlatSlip::kLevies; ++n) {
         const QVariant& amount = s.jum[n - 1];
-        if (!levyUsed(amount))
+        if (!FlatSlip::levyUsed(amount))
             continue;
         QString line =
             QStringLiteral("CRE00301") + F::L(s.kodJp[n - 1], 3) + F::Z(F::singleByte(F::amountText(amount)), 15);
