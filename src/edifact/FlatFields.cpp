@@ -1,23 +1,28 @@
 #include "edifact/FlatFields.h"
 
 #include "core/Windows1252.h"
-#include "edifact/FixedWidth.h"
 
+#include <algorithm>
 #include <cmath>
 
-QString FlatFields::L(const QString& x, int w)
+FlatFields::Field::operator QString() const
 {
-    return FixedWidth::leftJustify(x, w);
+    QString out(qMax(0, width), Qt::Uninitialized);
+    QChar* at = out.data();
+    appendTo(at);
+    return out;
 }
 
-QString FlatFields::R(const QString& x, int w)
+void FlatFields::Field::appendTo(QChar*& out) const
 {
-    return FixedWidth::rightJustify(x, w);
-}
-
-QString FlatFields::Z(const QString& x, int w)
-{
-    return FixedWidth::zeroFill(x, w);
+    const qsizetype w = qMax(0, width);
+    const qsizetype n = qMin(text.size(), w);
+    const QChar* from = text.constData() + (alignRight ? text.size() - n : 0);
+    if (alignRight)
+        out = std::fill_n(out, w - n, fill);
+    out = std::copy_n(from, n, out);
+    if (!alignRight)
+        out = std::fill_n(out, w - n, fill);
 }
 
 namespace {

@@ -124,7 +124,7 @@ QString FlatGroupWriter::paymentCode(const QString& kodP)
 
 QString FlatGroupWriter::messageReference(const QString& car, const QString& writeTime)
 {
-    return F::R(car, 10) + writeTime;
+    return F::R(car, 10) % writeTime;
 }
 
 QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, const QString& ediNumber,
@@ -142,11 +142,11 @@ QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, 
 
     QString document;
     if (!documentNumber)
-        document = F::L(s.kodIm + s.regIm + s.tanAp + s.nomAp, 26);
+        document = F::L(s.kodIm % s.regIm % s.tanAp % s.nomAp, 26);
     else if (code == QLatin1String("99") && !s.pnbpTerutang.isEmpty())
-        document = F::L(s.pnbpTerutang, 6) + F::B(20);
+        document = F::L(s.pnbpTerutang, 6) % F::B(20);
     else
-        document = QStringLiteral("-") + F::B(25);
+        document = QStringLiteral("-") % F::B(25);
     record(out, QStringLiteral("CRE00101") % document % QStringLiteral("9 137") %
                     F::L(F::D8(s.tanC) % s.wakC.mid(0, 2) % s.wakC.mid(3, 2), 12) % QStringLiteral("203"));
 
@@ -169,7 +169,7 @@ QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, 
         if (!FlatSlip::levyUsed(amount))
             continue;
         QString line =
-            QStringLiteral("CRE00301") + F::L(s.kodJp[n - 1], 3) + F::Z(F::singleByte(F::amountText(amount)), 15);
+            QStringLiteral("CRE00301") % F::L(s.kodJp[n - 1], 3) % F::Z(F::singleByte(F::amountText(amount)), 15);
         if (const auto detail = levyDetail(s, n))
             line += *detail;
         record(out, line);
@@ -184,7 +184,7 @@ QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, 
     record(out, QStringLiteral("CRE00401TC ") % F::L(kppnCode, 6) % F::B(16) % F::L(kppnName, 30));
     // The kind has one position of its own in both files; refusal() keeps longer kinds out.
     Q_UNUSED(layout);
-    const QString identity = F::L(s.kodId.trimmed(), 1) + F::L(s.npwpIm, 15);
+    const QString identity = F::L(s.kodId.trimmed(), 1) % F::L(s.npwpIm, 15);
     record(out, QStringLiteral("CRE00401PR ") % settings.bankKindFlag() % F::B(5) % identity % F::L(s.namIm, 50) %
                     F::L(s.ala1Im, 35) % F::L(s.ala2Im, 35));
     record(out,
