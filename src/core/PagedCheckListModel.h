@@ -8,9 +8,9 @@
 #include <memory>
 
 // A check-box list over rows that stay in the database: the model knows how many rows there are
-// and asks its source for ids, keys and cells a page at a time as the view shows them. Ticks live in a set of ids (with
-// a flag for "all but these"), so ticking every row of a long list costs nothing; cells written by the window (a run's
-// result) live beside them by id.
+// and asks its source for ids, keys and cells a page at a time as the view shows them. Ticks live
+// in a set of ids (with a flag for "all but these"), so ticking every row of a long list costs
+// nothing; cells written by the window (a run's result) live beside them by id.
 //
 // Memory and time therefore follow what is on screen, not the length of the list. Sorting by a
 // heading reads the one column for every row once; the keys of the ticked rows are read without
