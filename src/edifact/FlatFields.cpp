@@ -29,11 +29,14 @@ namespace {
 // "yyyyMM" or "yyyyMMdd" by hand: a format string costs more than the rest of a slip's record.
 QString digitsOf(const QDate& d, bool withDay)
 {
-    const int year = d.year();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    d.getDate(&year, &month, &day);
     if (year < 0 || year > 9999)
         return d.toString(withDay ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyyyMM"));
-    const int values[] = {year / 1000,    year / 100 % 10, year / 10 % 10, year % 10,
-                          d.month() / 10, d.month() % 10,  d.day() / 10,   d.day() % 10};
+    const int values[] = {year / 1000, year / 100 % 10, year / 10 % 10, year % 10,
+                          month / 10,  month % 10,      day / 10,       day % 10};
     QString out(withDay ? 8 : 6, Qt::Uninitialized);
     for (qsizetype i = 0; i < out.size(); ++i)
         out[i] = QLatin1Char(char('0' + values[i]));
