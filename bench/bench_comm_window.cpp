@@ -3,16 +3,27 @@
 // each under 500 ms of this process's CPU time (the wall time is printed beside it; on a shared
 // machine it mostly measures the other processes). Also shown, without a target: ticking every
 // row, sorting by a heading, and the sent tab once 100,000 slips have been sent.
+//
+//   bench_comm_window DIR [RUNS]   the same window on a data folder made before (e.g. 1,000,000
+//                                  demo slips): open and sent tab, wall min/median/max of RUNS
+//                                  (default 5), each run on a new connection
 #include "BenchSupport.h"
 #include "comm/ui/CommunicationWindow.h"
+#include "comm/ui/QueueTab.h"
 #include "comm/ui/SentSlipsTab.h"
+#include "core/Clock.h"
+#include "core/DataFolder.h"
+#include "core/Session.h"
+#include "db/Database.h"
 #include "db/Transaction.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TestSession.h"
 #include "widgets/CheckBoxList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -70,11 +81,53 @@ bool report(const char* what, qint64 ms, qint64 target = 0)
     std::printf("\n");
     return target == 0 || ms < target;
 }
+void spread(const char* what, QList<qint64> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-46s wall ms min/median/max %5lld %5lld %5lld\n", what, static_cast<long long>(ms.first()),
+                static_cast<long long>(ms.at((ms.size() - 1) / 2)), static_cast<long long>(ms.last()));
+}
+
+int onFolder(const QString& dir, int runs)
+{
+    QList<qint64> open, sentTab;
+    int queued = 0;
+    int sent = 0;
+    for (int run = 0; run < runs; ++run) {
+        Database db;
+        if (!db.open(DataFolder::databasePath(dir), DataFolder::databasePassword(dir))) {
+            std::fprintf(stderr, "database of %s cannot be opened\n", qPrintable(dir));
+            return 1;
+        }
+        ScriptedPrompter prompter;
+        SystemClock clock;
+        Session session(db, prompter, clock);
+        session.dataDir = dir;
+        session.userId = QStringLiteral("1");
+        std::unique_ptr<CommunicationWindow> w;
+        timed([&] {
+            w = std::make_unique<CommunicationWindow>(session);
+            w->resize(1300, 560);
+            w->show();
+        });
+        open << g_wall;
+        timed([&] { w->tabs()->setCurrentIndex(2); });
+        sentTab << g_wall;
+        sent = w->sentTab()->list()->rowCount();
+        queued = w->queueTab()->list()->rowCount();
+    }
+    std::printf("%s: %d queued and %d sent slips listed\n", qPrintable(dir), queued, sent);
+    spread("open (queue tab)", open);
+    spread("sent-slips tab", sentTab);
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(BenchSupport::offscreenUnlessSet(argc), argv);
+    if (const QStringList a = app.arguments().mid(1); !a.isEmpty())
+        return onFolder(a.at(0), a.size() > 1 ? a.at(1).toInt() : 5);
     TestSession t;
     if (!t.ok() || !addSlips(t, 1, kEach, true) || !addSlips(t, kEach + 1, kEach, false)) {
         std::fprintf(stderr, "database not filled\n");

@@ -1,8 +1,12 @@
 #include "core/PagedCheckListModel.h"
 
+#include <algorithm>
+
 namespace {
 // Pages kept at once: a few screens of a long list, whatever its length.
 constexpr int kKeptPages = 40;
+// Keys read by one request when every key is wanted.
+constexpr int kKeyRows = 500;
 } // namespace
 
 PagedCheckListModel::PagedCheckListModel(QObject* parent) : CheckListModel(parent) {}
@@ -43,7 +47,6 @@ void PagedCheckListModel::forgetPages()
 {
     m_pages.clear();
     m_idOfKey.clear();
-    m_rowOfId.clear();
 }
 
 qint64 PagedCheckListModel::id(int row) const
@@ -53,12 +56,16 @@ qint64 PagedCheckListModel::id(int row) const
 
 int PagedCheckListModel::rowOfId(qint64 id) const
 {
-    if (m_rowOfId.isEmpty() && m_count > 0) {
-        m_rowOfId.reserve(m_count);
-        for (int r = 0; r < m_count; ++r)
-            m_rowOfId.insert(m_source->id(r), r);
-    }
-    return m_rowOfId.value(id, -1);
+    return m_count > 0 && id != 0 ? m_source->rowOf(id) : -1;
+}
+
+QStringList PagedCheckListModel::keys(int first, int rows) const
+{
+    const QStringList keys = m_source->keys(first, rows);
+    for (int i = 0; i < keys.size(); ++i)
+        if (!keys.at(i).isEmpty())
+            m_idOfKey.insert(keys.at(i), m_source->id(first + i));
+    return keys;
 }
 
 const PagedCheckListModel::Source::Row& PagedCheckListModel::row(int row) const
@@ -90,11 +97,11 @@ int PagedCheckListModel::rowOfKey(const QString& key) const
 {
     if (const auto it = m_idOfKey.constFind(key); it != m_idOfKey.cend())
         return rowOfId(*it);
-    // A key not seen yet is looked for page by page (the rows of a run were read as it started).
-    for (int r = 0; r < m_count; r += kPageRows) {
-        row(r);
-        if (const auto it = m_idOfKey.constFind(key); it != m_idOfKey.cend())
-            return rowOfId(*it);
+    // A key not seen yet is looked for among the keys alone (a run's keys were read as it started).
+    for (int r = 0; r < m_count; r += kKeyRows) {
+        const QStringList read = keys(r, qMin(kKeyRows, m_count - r));
+        if (const qsizetype at = read.indexOf(key); at >= 0)
+            return r + int(at);
     }
     return -1;
 }
@@ -165,12 +172,26 @@ int PagedCheckListModel::checkedCount() const
 
 QStringList PagedCheckListModel::checkedKeys() const
 {
-    QStringList keys;
-    keys.reserve(checkedCount());
-    for (int r = 0; r < m_count && keys.size() < checkedCount(); ++r)
-        if (isChecked(r))
-            keys.append(key(r));
-    return keys;
+    QStringList result;
+    if (m_allChecked) {
+        result.reserve(checkedCount());
+        for (int r = 0; r < m_count; r += kKeyRows) {
+            const QStringList read = keys(r, qMin(kKeyRows, m_count - r));
+            for (int i = 0; i < read.size(); ++i)
+                if (!m_exceptions.contains(m_source->id(r + i)))
+                    result.append(read.at(i));
+        }
+        return result;
+    }
+    // Rows ticked one by one have been on screen: their ids are at hand.
+    QList<int> rows;
+    for (const qint64 id : m_exceptions)
+        if (const int r = rowOfId(id); r >= 0)
+            rows.append(r);
+    std::sort(rows.begin(), rows.end());
+    for (const int r : std::as_const(rows))
+        result.append(keys(r, 1).value(0));
+    return result;
 }
 
 void PagedCheckListModel::sortByColumn(int column)

@@ -8,19 +8,20 @@
 #include <memory>
 
 // A check-box list over rows that stay in the database: the model knows how many rows there are
-// and their ids in list order, and fetches keys and cells a page at a time as the view shows
-// them. Ticks live in a set of ids (with a flag for "all but these"), so ticking every row of a
-// long list costs nothing; cells written by the window (a run's result) live beside them by id.
+// and asks its source for ids, keys and cells a page at a time as the view shows them. Ticks live
+// in a set of ids (with a flag for "all but these"), so ticking every row of a long list costs
+// nothing; cells written by the window (a run's result) live beside them by id.
 //
 // Memory and time therefore follow what is on screen, not the length of the list. Sorting by a
-// heading reads the one column for every row once.
+// heading reads the one column for every row once; the keys of the ticked rows are read without
+// their cells.
 class PagedCheckListModel : public CheckListModel
 {
     Q_OBJECT
 
 public:
-    // The rows, loaded by the caller: count and ids in list order are at hand; keys and cells are
-    // fetched on request.
+    // The rows, loaded by the caller: the count is at hand; ids, keys and cells are read on
+    // request, so a source may read its ids in list order only as far as they are asked for.
     class Source
     {
     public:
@@ -31,9 +32,14 @@ public:
         };
         virtual ~Source() = default;
         virtual int count() const = 0;
-        virtual qint64 id(int row) const = 0;
+        // The id at `row`; 0 for a row the source no longer holds (changed since it was counted).
+        virtual qint64 id(int row) = 0;
+        // The row of an id, -1 when the list does not hold it.
+        virtual int rowOf(qint64 id) = 0;
         // `rows` rows from `first` on, in list order.
         virtual QList<Row> fetch(int first, int rows) = 0;
+        // The keys alone of the same rows.
+        virtual QStringList keys(int first, int rows) = 0;
         // One column's cells for every row, in list order.
         virtual QStringList column(int column) = 0;
         // New list order: place i takes the row that stood at newOrder[i].
@@ -74,6 +80,8 @@ public:
 
 private:
     const Source::Row& row(int row) const;
+    // Keys of rows from `first` on, remembered for rowOfKey().
+    QStringList keys(int first, int rows) const;
     void setAllChecked(bool checked);
     void forgetPages();
 
@@ -87,5 +95,4 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     mutable QHash<int, QList<Source::Row>> m_pages;
     mutable QHash<QString, qint64> m_idOfKey;
-    mutable QHash<qint64, int> m_rowOfId;
 };

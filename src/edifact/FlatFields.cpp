@@ -1,33 +1,57 @@
 #include "edifact/FlatFields.h"
 
 #include "core/Windows1252.h"
-#include "edifact/FixedWidth.h"
 
+#include <algorithm>
 #include <cmath>
 
-QString FlatFields::L(const QString& x, int w)
+FlatFields::Field::operator QString() const
 {
-    return FixedWidth::leftJustify(x, w);
+    QString out(qMax(0, width), Qt::Uninitialized);
+    QChar* at = out.data();
+    appendTo(at);
+    return out;
 }
 
-QString FlatFields::R(const QString& x, int w)
+void FlatFields::Field::appendTo(QChar*& out) const
 {
-    return FixedWidth::rightJustify(x, w);
+    const qsizetype w = qMax(0, width);
+    const qsizetype n = qMin(text.size(), w);
+    const QChar* from = text.constData() + (alignRight ? text.size() - n : 0);
+    if (alignRight)
+        out = std::fill_n(out, w - n, fill);
+    out = std::copy_n(from, n, out);
+    if (!alignRight)
+        out = std::fill_n(out, w - n, fill);
 }
 
-QString FlatFields::Z(const QString& x, int w)
+namespace {
+// "yyyyMM" or "yyyyMMdd" by hand: a format string costs more than the rest of a slip's record.
+QString digitsOf(const QDate& d, bool withDay)
 {
-    return FixedWidth::zeroFill(x, w);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    d.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999)
+        return d.toString(withDay ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyyyMM"));
+    const int values[] = {year / 1000, year / 100 % 10, year / 10 % 10, year % 10,
+                          month / 10,  month % 10,      day / 10,       day % 10};
+    QString out(withDay ? 8 : 6, Qt::Uninitialized);
+    for (qsizetype i = 0; i < out.size(); ++i)
+        out[i] = QLatin1Char(char('0' + values[i]));
+    return out;
 }
+} // namespace
 
 QString FlatFields::D8(const QDate& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : B(8);
+    return d.isValid() ? digitsOf(d, true) : B(8);
 }
 
 QString FlatFields::D6(const QDate& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMM")) : B(6);
+    return d.isValid() ? digitsOf(d, false) : B(6);
 }
 
 QDate FlatFields::storedDate(const QVariant& value)

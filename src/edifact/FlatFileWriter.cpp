@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
+#include <memory>
 
 namespace {
 const QString kTitle = QStringLiteral("Pabeka");
@@ -38,9 +39,15 @@ QString ediNumberOf(Database& db, const QString& kodKpbc)
                      {kodKpbc});
 }
 
+// "HHmm", by hand: a batch takes it once per slip.
 QString writeTime(const Clock& clock)
 {
-    return clock.now().time().toString(QStringLiteral("HHmm"));
+    const QTime t = clock.now().time();
+    const int digits[] = {t.hour() / 10, t.hour() % 10, t.minute() / 10, t.minute() % 10};
+    QString out(4, Qt::Uninitialized);
+    for (int i = 0; i < 4; ++i)
+        out[i] = QLatin1Char(char('0' + digits[i]));
+    return out;
 }
 
 const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -307,18 +314,26 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
         return false;
     };
 
+    // One statement for every full chunk, another for the last one.
+    std::unique_ptr<Statement> rows;
+    qsizetype rowsFor = 0;
     for (qsizetype start = 0; start < keys.size(); start += kChunk) {
         const QStringList chunk = keys.mid(start, kChunk);
-        QString marks = QStringLiteral("?");
-        for (qsizetype i = 1; i < chunk.size(); ++i)
-            marks += QStringLiteral(",?");
-        Statement rows(db, QStringLiteral("select ") + FlatSlip::selectColumns() +
-                               QStringLiteral(" from SSPCP where CAR in (") + marks +
-                               QStringLiteral(") order by rowid"));
+        if (!rows || rowsFor != chunk.size()) {
+            QString marks = QStringLiteral("?");
+            for (qsizetype i = 1; i < chunk.size(); ++i)
+                marks += QStringLiteral(",?");
+            rows = std::make_unique<Statement>(db, QStringLiteral("select ") + FlatSlip::selectColumns() +
+                                                       QStringLiteral(" from SSPCP where CAR in (") + marks +
+                                                       QStringLiteral(") order by rowid"));
+            rowsFor = chunk.size();
+        } else {
+            rows->reset();
+        }
         for (qsizetype i = 0; i < chunk.size(); ++i)
-            rows.bind(static_cast<int>(i + 1), chunk.at(i));
-        while (rows.next()) {
-            const FlatSlip slip = FlatSlip::read(rows);
+            rows->bind(static_cast<int>(i + 1), chunk.at(i));
+        while (rows->next()) {
+            const FlatSlip slip = FlatSlip::read(*rows);
             // Every slip is looked at, so the refusal names all that need fixing, not just the first.
             if (const QString why = FlatGroupWriter::refusal(slip); !why.isEmpty()) {
                 if (++refusedSlips <= kRefusalsShown)
@@ -342,8 +357,8 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
             if (file.write(bytes) != bytes.size())
                 return failWrite(FileHelpers::writeFailure(file.fileName(), file.errorString()));
         }
-        if (!rows.error().isEmpty())
-            return failWrite(QStringLiteral("Data SSPCP tidak dapat dibaca: ") + rows.error());
+        if (!rows->error().isEmpty())
+            return failWrite(QStringLiteral("Data SSPCP tidak dapat dibaca: ") + rows->error());
     }
     if (refusedSlips > 0) {
         if (refusedSlips > kRefusalsShown)

@@ -7,13 +7,15 @@
 #include "edifact/FlatSlip.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 #include <cmath>
 #include <optional>
 
 namespace {
 using F = FlatFields;
 
-void record(QString& out, const QString& line)
+// A line is appended as it is built (QStringBuilder): one record costs no string of its own.
+template <typename Line> void record(QString& out, const Line& line)
 {
     out += line;
     out += QLatin1String("\r\n");
@@ -47,16 +49,6 @@ std::optional<QString> levyDetail(const FlatSlip& s, int n)
     }
 }
 
-bool levyUsed(const QVariant& amount)
-{
-    if (amount.isNull())
-        return false;
-    bool ok = false;
-    const double d = amount.toDouble(&ok);
-    // A text that is not a number is still "not 0" (and refused before anything is written).
-    return !ok || d != 0.0;
-}
-
 // "" when the amount can stand in its field as the number it is; otherwise why not.
 QString amountProblem(const QVariant& amount, const QString& text)
 {
@@ -83,8 +75,10 @@ QString amountProblem(const QVariant& amount, const QString& text)
         return QStringLiteral("negatif");
     if (text.size() > FlatGroupWriter::kAmountWidth)
         return QStringLiteral("lebih dari %1 digit").arg(FlatGroupWriter::kAmountWidth);
-    // The text shows the stored number, not a rounding of it.
-    if (amount.typeId() == QMetaType::Double && text.toDouble() != value)
+    // The text shows the stored number, not a rounding of it (a whole number below 2^53 is written
+    // digit for digit).
+    const bool exactWhole = value == std::trunc(value) && value < 9007199254740992.0;
+    if (amount.typeId() == QMetaType::Double && !exactWhole && text.toDouble() != value)
         return QStringLiteral("tidak dapat ditulis tepat");
     return {};
 }
@@ -105,21 +99,21 @@ QString shownAmount(const QVariant& amount)
 
 QString FlatGroupWriter::refusal(const FlatSlip& s)
 {
-    const QString slip = QStringLiteral("SSPCP %1").arg(s.car);
+    const auto slip = [&s] { return QStringLiteral("SSPCP %1").arg(s.car); };
     for (int n = 1; n <= FlatSlip::kLevies; ++n) {
         const QVariant& amount = s.jum[n - 1];
-        if (!levyUsed(amount))
+        if (!FlatSlip::levyUsed(amount))
             continue;
         const QString problem = amountProblem(amount, F::amountText(amount));
         if (!problem.isEmpty())
             return QStringLiteral("%1: jumlah %2 (JUM_P%3) %4 %5, tidak dapat ditulis ke flat file tanpa diubah. "
                                   "Perbaiki jumlahnya lebih dulu.")
-                .arg(slip, s.kodJp[n - 1].trimmed(), QString::number(n), shownAmount(amount), problem);
+                .arg(slip(), s.kodJp[n - 1].trimmed(), QString::number(n), shownAmount(amount), problem);
     }
     if (s.kodId.trimmed().size() > 1)
         return QStringLiteral("%1: jenis identitas %2 tidak dapat ditulis ke flat file, tempatnya hanya satu karakter "
                               "(posisi 18 record pembayar). Pilih jenis identitas satu digit.")
-            .arg(slip, s.kodId.trimmed());
+            .arg(slip(), s.kodId.trimmed());
     return {};
 }
 
@@ -130,7 +124,7 @@ QString FlatGroupWriter::paymentCode(const QString& kodP)
 
 QString FlatGroupWriter::messageReference(const QString& car, const QString& writeTime)
 {
-    return F::R(car, 10) + writeTime;
+    return F::R(car, 10) % writeTime;
 }
 
 QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, const QString& ediNumber,
@@ -143,39 +137,39 @@ QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, 
     QString out;
     out.reserve(1024);
 
-    record(out, QStringLiteral("ENV00101") + F::L(F::singleByte(ediNumber), 20) + F::L(QStringLiteral("SSPCP"), 10) +
+    record(out, QStringLiteral("ENV00101") % F::L(F::singleByte(ediNumber), 20) % F::L(QStringLiteral("SSPCP"), 10) %
                     messageReference);
 
     QString document;
     if (!documentNumber)
-        document = F::L(s.kodIm + s.regIm + s.tanAp + s.nomAp, 26);
+        document = F::L(s.kodIm % s.regIm % s.tanAp % s.nomAp, 26);
     else if (code == QLatin1String("99") && !s.pnbpTerutang.isEmpty())
-        document = F::L(s.pnbpTerutang, 6) + F::B(20);
+        document = F::L(s.pnbpTerutang, 6) % F::B(20);
     else
-        document = QStringLiteral("-") + F::B(25);
-    record(out, QStringLiteral("CRE00101") + document + QStringLiteral("9 137") +
-                    F::L(F::D8(s.tanC) + s.wakC.mid(0, 2) + s.wakC.mid(3, 2), 12) + QStringLiteral("203"));
+        document = QStringLiteral("-") % F::B(25);
+    record(out, QStringLiteral("CRE00101") % document % QStringLiteral("9 137") %
+                    F::L(F::D8(s.tanC) % s.wakC.mid(0, 2) % s.wakC.mid(3, 2), 12) % QStringLiteral("203"));
 
     record(out,
-           QStringLiteral("CRE00201PQ ") + F::L(s.kodP, 2) + F::L(s.jenPenneg, 5) + F::L(s.ntb, 16) + F::L(s.ntpn, 16));
-    record(out, QStringLiteral("CRE00201ACK") + F::L(F::L(s.kodBank + s.lokBank + s.refBank, 13), 30) + F::B(9) +
-                    QStringLiteral("182") + F::D8(s.tanRb) + QStringLiteral("102"));
-    record(out, QStringLiteral("CRE00201ACK-") + F::B(38) + QStringLiteral("325") + F::D6(s.tanRb) +
+           QStringLiteral("CRE00201PQ ") % F::L(s.kodP, 2) % F::L(s.jenPenneg, 5) % F::L(s.ntb, 16) % F::L(s.ntpn, 16));
+    record(out, QStringLiteral("CRE00201ACK") % F::L(F::L(s.kodBank % s.lokBank % s.refBank, 13), 30) % F::B(9) %
+                    QStringLiteral("182") % F::D8(s.tanRb) % QStringLiteral("102"));
+    record(out, QStringLiteral("CRE00201ACK-") % F::B(38) % QStringLiteral("325") % F::D6(s.tanRb) %
                     QStringLiteral("  610"));
     if (documentNumber) {
-        record(out, QStringLiteral("CRE00201ACE") + F::L(s.nSpkbm, 30) + F::B(9) + QStringLiteral("182") +
-                        F::D8(s.tSpkbm) + QStringLiteral("102"));
+        record(out, QStringLiteral("CRE00201ACE") % F::L(s.nSpkbm, 30) % F::B(9) % QStringLiteral("182") %
+                        F::D8(s.tSpkbm) % QStringLiteral("102"));
         if (instalment)
-            record(out, QStringLiteral("CRE00201CRE") + F::L(s.urCicil.trimmed(), 3));
+            record(out, QStringLiteral("CRE00201CRE") % F::L(s.urCicil.trimmed(), 3));
     }
     record(out, QStringLiteral("CRE00201AOZ6510"));
 
     for (int n = 1; n <= FlatSlip::kLevies; ++n) {
         const QVariant& amount = s.jum[n - 1];
-        if (!levyUsed(amount))
+        if (!FlatSlip::levyUsed(amount))
             continue;
         QString line =
-            QStringLiteral("CRE00301") + F::L(s.kodJp[n - 1], 3) + F::Z(F::singleByte(F::amountText(amount)), 15);
+            QStringLiteral("CRE00301") % F::L(s.kodJp[n - 1], 3) % F::Z(F::singleByte(F::amountText(amount)), 15);
         if (const auto detail = levyDetail(s, n))
             line += *detail;
         record(out, line);
@@ -186,15 +180,15 @@ QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, 
     const QString branch = s.cabangBank.trimmed().isEmpty() ? settings.branch : s.cabangBank;
     const QString bankNpwp = settings.bankKind <= 2 ? F::R(settings.npwp, 16) : F::B(16);
 
-    record(out, QStringLiteral("CRE00401CM ") + F::L(s.kodKpbc, 6));
-    record(out, QStringLiteral("CRE00401TC ") + F::L(kppnCode, 6) + F::B(16) + F::L(kppnName, 30));
+    record(out, QStringLiteral("CRE00401CM ") % F::L(s.kodKpbc, 6));
+    record(out, QStringLiteral("CRE00401TC ") % F::L(kppnCode, 6) % F::B(16) % F::L(kppnName, 30));
     // The kind has one position of its own in both files; refusal() keeps longer kinds out.
     Q_UNUSED(layout);
-    const QString identity = F::L(s.kodId.trimmed(), 1) + F::L(s.npwpIm, 15);
-    record(out, QStringLiteral("CRE00401PR ") + settings.bankKindFlag() + F::B(5) + identity + F::L(s.namIm, 50) +
-                    F::L(s.ala1Im, 35) + F::L(s.ala2Im, 35));
+    const QString identity = F::L(s.kodId.trimmed(), 1) % F::L(s.npwpIm, 15);
+    record(out, QStringLiteral("CRE00401PR ") % settings.bankKindFlag() % F::B(5) % identity % F::L(s.namIm, 50) %
+                    F::L(s.ala1Im, 35) % F::L(s.ala2Im, 35));
     record(out,
-           QStringLiteral("CRE00401BK 000000") + bankNpwp + F::L(settings.bankName, 30) + F::B(20) + F::L(branch, 30));
+           QStringLiteral("CRE00401BK 000000") % bankNpwp % F::L(settings.bankName, 30) % F::B(20) % F::L(branch, 30));
     record(out, QStringLiteral("UNZ00101"));
     return out;
 }

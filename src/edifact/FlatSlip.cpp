@@ -102,9 +102,20 @@ FlatSlip FlatSlip::read(const Statement& row)
     s.kodKppnNull = kppn.isNull();
     s.kodKppn = text(row, cKodKppn);
     s.untKppn = text(row, cUntKppn);
+    // Most slips use a few levies: the codes of the others are not read.
     for (int n = 0; n < kLevies; ++n) {
         s.jum[n] = row.value(cFirstLevy + 2 * n);
-        s.kodJp[n] = text(row, cFirstLevy + 2 * n + 1);
+        if (levyUsed(s.jum[n]))
+            s.kodJp[n] = text(row, cFirstLevy + 2 * n + 1);
     }
     return s;
+}
+
+bool FlatSlip::levyUsed(const QVariant& amount)
+{
+    if (amount.isNull())
+        return false;
+    bool ok = false;
+    const double d = amount.toDouble(&ok);
+    return !ok || d != 0.0;
 }

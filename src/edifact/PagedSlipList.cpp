@@ -4,60 +4,211 @@
 #include "db/Statement.h"
 #include "edifact/EdifactLog.h"
 
-#include <QHash>
-
 namespace {
-// Rows read by one statement; well below the engine's limit of bound values.
+// Rowids read by one statement: the first chunk covers a few screens; well below the engine's
+// limit of bound values.
 constexpr int kChunk = 500;
+
+const QString kKnownCode = QStringLiteral(" AND a.KOD_P IN (SELECT KDDOK FROM kode_pembayaran)");
+
+// Reads the rows of `ids` (nonzero) with "<select> where a.rowid in (...)", the rowid first,
+// handing each statement row to `read`.
+template <typename Read> void readByRowid(Database& db, const QString& select, const QList<qint64>& ids, Read read)
+{
+    for (qsizetype from = 0; from < ids.size(); from += kChunk) {
+        const QList<qint64> chunk = ids.mid(from, kChunk);
+        QStringList marks;
+        QVariantList values;
+        for (const qint64 id : chunk) {
+            if (id == 0)
+                continue;
+            marks << QStringLiteral("?");
+            values << id;
+        }
+        if (values.isEmpty())
+            continue;
+        Statement st(db, select + QStringLiteral(" where a.rowid in (") + marks.join(u',') + QLatin1Char(')'));
+        st.bindAll(values);
+        while (st.next())
+            read(st);
+        if (!st.error().isEmpty())
+            qCWarning(lcEdifact).noquote() << "slips cannot be read:" << st.error();
+    }
+}
 } // namespace
 
 bool PagedSlipList::load()
 {
+    m_count = 0;
     m_ids.clear();
+    m_rowOf.clear();
+    m_lastDay.clear();
+    m_undated = false;
+    m_begun = false;
+    m_complete = false;
     QVariantList params;
     const QString where = SlipListing::condition(m_filter, &params);
-    // For one status the status index holds the receipt date, the payment code and the rowid,
-    // already in this order.
-    Statement st(m_db, QStringLiteral("SELECT a.rowid FROM SSPCP a WHERE ") + where +
-                           QStringLiteral(" AND a.KOD_P IN (SELECT KDDOK FROM kode_pembayaran) "
-                                          "ORDER BY a.TAN_RB DESC, a.rowid DESC"));
+    Statement st(m_db, QStringLiteral("SELECT count(*) FROM SSPCP a WHERE ") + where + kKnownCode);
     st.bindAll(params);
-    while (st.next())
-        m_ids.append(st.value(0).toLongLong());
-    if (!st.error().isEmpty()) {
-        qCWarning(lcEdifact).noquote() << "slip list cannot be read:" << st.error();
+    if (st.next())
+        m_count = st.value(0).toInt();
+    if (!st.error().isEmpty())
+        qCWarning(lcEdifact).noquote() << "slip list cannot be counted:" << st.error();
+    if (!st.error().isEmpty() || !readIds(qMin(m_count, kChunk))) {
+        m_count = 0;
         m_ids.clear();
+        m_rowOf.clear();
         return false;
     }
     return true;
 }
 
-QList<PagedSlipList::Row> PagedSlipList::fetch(int first, int rows)
+bool PagedSlipList::readIds(int rows)
 {
-    QList<Row> result;
-    const int end = qMin(count(), first + rows);
-    for (int from = qMax(0, first); from < end; from += kChunk) {
-        const int to = qMin(end, from + kChunk);
-        QStringList marks;
-        QVariantList ids;
-        for (int r = from; r < to; ++r) {
-            marks << QStringLiteral("?");
-            ids << m_ids.at(r);
-        }
-        Statement st(m_db, QStringLiteral("select a.rowid, ") + SlipListing::selectedColumns() +
-                               QStringLiteral(" where a.rowid in (") + marks.join(u',') + QLatin1Char(')'));
-        st.bindAll(ids);
-        QHash<qint64, SlipListing::Row> read;
-        while (st.next())
-            read.insert(st.value(0).toLongLong(), SlipListing::readRow(st, 1));
-        if (!st.error().isEmpty())
-            qCWarning(lcEdifact).noquote() << "slips cannot be read:" << st.error();
-        // A slip changed or removed since the list was loaded keeps its place with empty cells.
-        for (int r = from; r < to; ++r) {
-            const SlipListing::Row slip = read.value(m_ids.at(r));
-            result.append({slip.car, slip.cells});
+    while (m_ids.size() < rows && !m_complete) {
+        const int limit = qMax(kChunk, rows - int(m_ids.size()));
+        const int read = readChunk(limit);
+        if (read < 0)
+            return false;
+        if (read < limit) {
+            // This part of the list is read to its end: the undated slips come last.
+            m_complete = m_undated;
+            m_undated = true;
+            m_begun = false;
         }
     }
+    return true;
+}
+
+int PagedSlipList::readChunk(int limit)
+{
+    QVariantList params;
+    QString sql = QStringLiteral("SELECT a.rowid, a.TAN_RB FROM SSPCP a WHERE ") +
+                  SlipListing::condition(m_filter, &params) + kKnownCode;
+    // The first chunk of a part has no slip before it; later ones start after the last read.
+    if (m_undated) {
+        sql += QStringLiteral(" AND a.TAN_RB IS NULL");
+        if (m_begun) {
+            sql += QStringLiteral(" AND a.rowid < ?");
+            params << m_ids.constLast();
+        }
+        sql += QStringLiteral(" ORDER BY a.rowid DESC LIMIT ?");
+    } else {
+        // For one status the status index (TRA, TAN_RB, KOD_P) holds the rows of each day, and
+        // only a day's rows are put in rowid order; for many, the receipt-date index holds this
+        // order itself.
+        sql += QStringLiteral(" AND a.TAN_RB IS NOT NULL");
+        if (m_begun) {
+            sql += QStringLiteral(" AND (a.TAN_RB, a.rowid) < (?, ?)");
+            params << m_lastDay << m_ids.constLast();
+        }
+        sql += QStringLiteral(" ORDER BY a.TAN_RB DESC, a.rowid DESC LIMIT ?");
+    }
+    params << limit;
+    Statement st(m_db, sql);
+    st.bindAll(params);
+    int read = 0;
+    while (st.next()) {
+        remember(st.value(0).toLongLong());
+        m_lastDay = st.text(1);
+        m_begun = true;
+        ++read;
+    }
+    if (!st.error().isEmpty()) {
+        qCWarning(lcEdifact).noquote() << "slip list cannot be read:" << st.error();
+        return -1;
+    }
+    return read;
+}
+
+bool PagedSlipList::readPast(const QVariant& day, qint64 id) const
+{
+    if (!m_begun)
+        return m_undated && !day.isNull();
+    if (m_undated)
+        return !day.isNull() || m_ids.constLast() < id;
+    return !day.isNull() && (m_lastDay < day.toString() || (m_lastDay == day.toString() && m_ids.constLast() < id));
+}
+
+void PagedSlipList::remember(qint64 id)
+{
+    m_rowOf.insert(id, int(m_ids.size()));
+    m_ids.append(id);
+}
+
+qint64 PagedSlipList::id(int row)
+{
+    if (row < 0 || row >= m_count)
+        return 0;
+    if (row >= m_ids.size())
+        readIds(row + 1);
+    return m_ids.value(row);
+}
+
+int PagedSlipList::rowOf(qint64 id)
+{
+    if (const auto it = m_rowOf.constFind(id); it != m_rowOf.cend())
+        return *it < m_count ? *it : -1;
+    if (m_complete)
+        return -1;
+    // Read on only as far as this slip's place, and only when the list holds it.
+    QVariantList params{id};
+    Statement st(m_db, QStringLiteral("SELECT a.TAN_RB FROM SSPCP a WHERE a.rowid = ? AND ") +
+                           SlipListing::condition(m_filter, &params) + kKnownCode);
+    st.bindAll(params);
+    if (!st.next())
+        return -1;
+    const QVariant day = st.value(0);
+    while (!m_complete && !m_rowOf.contains(id) && m_ids.size() < m_count) {
+        if (readPast(day, id))
+            return -1; // its place is read: it joined the list after the list was loaded
+        if (!readIds(int(m_ids.size()) + kChunk))
+            return -1;
+    }
+    const int row = m_rowOf.value(id, -1);
+    return row < m_count ? row : -1;
+}
+
+QList<qint64> PagedSlipList::idsOf(int first, int end)
+{
+    first = qMax(0, first);
+    end = qMin(m_count, end);
+    QList<qint64> ids;
+    if (first >= end)
+        return ids;
+    readIds(end);
+    ids.reserve(end - first);
+    for (int r = first; r < end; ++r)
+        ids.append(m_ids.value(r));
+    return ids;
+}
+
+QList<PagedSlipList::Row> PagedSlipList::fetch(int first, int rows)
+{
+    const QList<qint64> ids = idsOf(first, first + rows);
+    QHash<qint64, SlipListing::Row> read;
+    readByRowid(m_db, QStringLiteral("select a.rowid, ") + SlipListing::selectedColumns(), ids,
+                [&](const Statement& st) { read.insert(st.value(0).toLongLong(), SlipListing::readRow(st, 1)); });
+    // A slip changed or removed since the list was loaded keeps its place with empty cells.
+    QList<Row> result;
+    result.reserve(ids.size());
+    for (const qint64 id : ids) {
+        const SlipListing::Row slip = read.value(id);
+        result.append({slip.car, slip.cells});
+    }
+    return result;
+}
+
+QStringList PagedSlipList::keys(int first, int rows)
+{
+    const QList<qint64> ids = idsOf(first, first + rows);
+    QHash<qint64, QString> read;
+    readByRowid(m_db, QStringLiteral("select a.rowid, a.CAR from SSPCP a"), ids,
+                [&](const Statement& st) { read.insert(st.value(0).toLongLong(), st.text(1)); });
+    QStringList result;
+    result.reserve(ids.size());
+    for (const qint64 id : ids)
+        result.append(read.value(id));
     return result;
 }
 
@@ -73,9 +224,14 @@ QStringList PagedSlipList::column(int column)
 
 void PagedSlipList::reorder(const QList<int>& newOrder)
 {
+    readIds(m_count);
     QList<qint64> ids;
     ids.reserve(newOrder.size());
     for (int old : newOrder)
         ids.append(m_ids.value(old));
-    m_ids = std::move(ids);
+    m_ids.clear();
+    m_rowOf.clear();
+    for (const qint64 id : std::as_const(ids))
+        remember(id);
+    m_complete = true;
 }

@@ -2,19 +2,26 @@
 #include "core/PagedCheckListModel.h"
 #include "edifact/SlipListing.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
+#include <QVariant>
 
 class Database;
 
 // The slips of one list of the windows that move slips along their road (the EDIFACT window's
 // READY and QUEUED lists, the communication window's queue and sent slips), as SlipListing cells,
-// newest receipt date first and the latest entered first within a day.
+// newest receipt date first and the latest entered first within a day (slips without a receipt
+// date last).
 //
-// Loading reads only the rowids in list order; for one status they come from the status index
-// (TRA, TAN_RB, KOD_P) alone, so a million slips with forty thousand READY ones load in
-// milliseconds and a few hundred kilobytes. Rows are read when the list shows them, a page at a
+// Loading counts the slips (from an index, no row is read) and reads the first rowids. Further
+// rowids are read in list order a chunk at a time, each chunk starting after the last (receipt
+// date, rowid) read, as far as the list is shown or asked for: the first page of a list costs the
+// same for a thousand slips and a million. Rows are read when the list shows them, a page at a
 // time.
+//
+// A slip that changes after loading keeps its place (with empty cells once it is gone); rowids
+// not read yet follow the database as it is when they are read.
 class PagedSlipList : public PagedCheckListModel::Source
 {
 public:
@@ -23,14 +30,35 @@ public:
     // False when the query fails (logged); the list is empty then.
     bool load();
 
-    int count() const override { return int(m_ids.size()); }
-    qint64 id(int row) const override { return m_ids.value(row); }
+    int count() const override { return m_count; }
+    qint64 id(int row) override;
+    int rowOf(qint64 id) override;
     QList<Row> fetch(int first, int rows) override;
+    QStringList keys(int first, int rows) override;
     QStringList column(int column) override;
     void reorder(const QList<int>& newOrder) override;
 
 private:
+    // Reads rowids in list order until `rows` are known or the list ends; false when a query fails.
+    bool readIds(int rows);
+    // One chunk of at most `limit` rowids after the last one read; the number read, -1 on failure.
+    int readChunk(int limit);
+    // True when the rowids read so far go past the place of slip `id` received on `day`.
+    bool readPast(const QVariant& day, qint64 id) const;
+    // The rowids from `first` to `end` (exclusive), 0 for a row no longer held.
+    QList<qint64> idsOf(int first, int end);
+    void remember(qint64 id);
+
     Database& m_db;
     SlipListing::Filter m_filter;
-    QList<qint64> m_ids;
+    int m_count = 0;
+    QList<qint64> m_ids; // the first rows, in list order
+    QHash<qint64, int> m_rowOf;
+    // Where the next chunk starts: in the slips with a receipt date, then (m_undated) in those
+    // without; after the last id read (and its receipt date m_lastDay) once the part has begun.
+    // Every id is read when m_complete.
+    QString m_lastDay;
+    bool m_undated = false;
+    bool m_begun = false;
+    bool m_complete = false;
 };

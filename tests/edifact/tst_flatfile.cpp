@@ -2,7 +2,7 @@
 // files, and the writers' failure roads.
 #include "EdifactFixture.h"
 #include "db/Statement.h"
-#include "edifact/FixedWidth.h"
+#include "edifact/FlatFields.h"
 #include "edifact/FlatFileWriter.h"
 #include "edifact/TranslatorRunner.h"
 
@@ -35,21 +35,21 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("left short") << "leftJustify"
+        QTest::newRow("left short") << "L"
                                     << "AB" << 5 << "AB   ";
-        QTest::newRow("left long") << "leftJustify"
+        QTest::newRow("left long") << "L"
                                    << "ABCDEFG" << 5 << "ABCDE";
-        QTest::newRow("right short") << "rightJustify"
+        QTest::newRow("right short") << "R"
                                      << "AB" << 5 << "   AB";
-        QTest::newRow("right long") << "rightJustify"
+        QTest::newRow("right long") << "R"
                                     << "ABCDEFG" << 5 << "CDEFG";
-        QTest::newRow("fit left") << "fitLeft"
+        QTest::newRow("fit left") << "L"
                                   << "XY" << 4 << "XY  ";
-        QTest::newRow("fit right long") << "fitRight"
+        QTest::newRow("fit right long") << "R"
                                         << "123456" << 4 << "3456";
-        QTest::newRow("zero-fill trims") << "zeroFill"
+        QTest::newRow("zero-fill trims") << "Z"
                                          << " 250000 " << 15 << "000000000250000";
-        QTest::newRow("zero-fill long") << "zeroFill"
+        QTest::newRow("zero-fill long") << "Z"
                                         << "1234567890123456" << 15 << "234567890123456";
     }
 
@@ -59,17 +59,12 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, width);
         QFETCH(QString, expected);
-        QString got;
-        if (helper == QLatin1String("leftJustify"))
-            got = FixedWidth::leftJustify(value, width);
-        else if (helper == QLatin1String("rightJustify"))
-            got = FixedWidth::rightJustify(value, width);
-        else if (helper == QLatin1String("fitLeft"))
-            got = FixedWidth::fitLeft(value, width);
-        else if (helper == QLatin1String("fitRight"))
-            got = FixedWidth::fitRight(value, width);
-        else
-            got = FixedWidth::zeroFill(value, width);
+        const FlatFields::Field field = helper == QLatin1String("L")   ? FlatFields::L(value, width)
+                                        : helper == QLatin1String("R") ? FlatFields::R(value, width)
+                                                                       : FlatFields::Z(value, width);
+        // As a text of its own and as part of a line.
+        const QString got = field;
+        QCOMPARE(QString(QLatin1Char('<') % field % QLatin1Char('>')), QLatin1Char('<') + expected + QLatin1Char('>'));
         QCOMPARE(got, expected);
     }
 

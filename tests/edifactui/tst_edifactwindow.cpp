@@ -5,6 +5,7 @@
 #include "app/LoginWindow.h"
 #include "app/MainWindow.h"
 #include "comm/SlipRoad.h"
+#include "core/PagedCheckListModel.h"
 #include "core/SlipStatus.h"
 #include "db/Transaction.h"
 #include "edifact/EdifactBatch.h"
@@ -152,6 +153,92 @@ private slots:
         QCOMPARE(c.value(EdifactBatch::Status), QStringLiteral("QUEUED"));
         QCOMPARE(c.value(EdifactBatch::Response), QStringLiteral("Penerimaan"));
         QCOMPARE(c.value(EdifactBatch::Total), QStringLiteral("1.500.000"));
+    }
+
+    // Longer than the chunks the ids are read in: days entered out of order, slips without a
+    // receipt date, slips of other statuses and of an unknown payment code in between.
+    void longListsReadOnInOrder_data()
+    {
+        QTest::addColumn<QList<SlipStatus>>("statuses");
+        QTest::addColumn<bool>("allBut");
+        QTest::newRow("one status") << QList<SlipStatus>{SlipStatus::Ready} << false;
+        QTest::newRow("all but some") << QList<SlipStatus>{SlipStatus::Edit, SlipStatus::Ready, SlipStatus::Queued}
+                                      << true;
+    }
+
+    void longListsReadOnInOrder()
+    {
+        QFETCH(QList<SlipStatus>, statuses);
+        QFETCH(bool, allBut);
+        TestSession t;
+        QVERIFY(t.ok());
+        struct Slip
+        {
+            QString day; // empty: no receipt date
+            qint64 rowid;
+            QString car;
+        };
+        QList<Slip> listed;
+        qint64 unlisted = 0;
+        const char* const status[] = {"READY", "READY", "COMPLETED", "REJECT", "EDIT"};
+        {
+            Transaction tx(t.db());
+            for (int i = 0; i < 1600; ++i) {
+                const QString tra = QString::fromLatin1(status[i % 5]);
+                const QString day =
+                    i % 251 == 10 ? QString() : QDate(2026, 1, 1).addDays(i * 7 % 40).toString(Qt::ISODate);
+                const bool known = i % 97 != 5;
+                const QString car = t.addSlip({{QStringLiteral("TRA"), tra},
+                                               {QStringLiteral("TAN_RB"), day.isEmpty() ? QVariant() : QVariant(day)},
+                                               {QStringLiteral("KOD_P"), known ? 1 : 999}});
+                const bool inList = statuses.contains(*SlipStatuses::fromText(tra)) != allBut;
+                if (known && inList)
+                    listed.append({day, t.db().lastInsertRowId(), car});
+                else
+                    unlisted = t.db().lastInsertRowId();
+            }
+            QVERIFY(tx.commit());
+        }
+        // Newest day first, the latest entered first within a day, undated last.
+        std::sort(listed.begin(), listed.end(), [](const Slip& a, const Slip& b) {
+            if (a.day.isEmpty() != b.day.isEmpty())
+                return b.day.isEmpty();
+            return a.day != b.day ? a.day > b.day : a.rowid > b.rowid;
+        });
+        QVERIFY(listed.size() > 600);
+        const auto modelOf = [&](PagedCheckListModel& model) {
+            auto source = std::make_unique<PagedSlipList>(t.db(), SlipListing::Filter{statuses, allBut, {}});
+            QVERIFY(source->load());
+            model.setColumns(SlipListing::columns());
+            model.setSource(std::move(source), true);
+        };
+
+        PagedCheckListModel model;
+        modelOf(model);
+        QCOMPARE(model.rowCount(), listed.size());
+        QStringList cars;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QCOMPARE(model.id(r), listed.at(r).rowid);
+            QCOMPARE(model.key(r), listed.at(r).car);
+            cars << listed.at(r).car;
+        }
+        const int last = model.rowCount() - 1;
+        QCOMPARE(model.cellText(last, SlipListing::SlipDate), QString());
+        QCOMPARE(model.id(last + 1), 0);
+
+        model.setChecked(550, false);
+        cars.removeAt(550);
+        QCOMPARE(model.checkedCount(), cars.size());
+        QCOMPARE(model.checkedKeys(), cars);
+
+        // Found far down a list just loaded, by key and by id; not found when not listed.
+        PagedCheckListModel fresh;
+        modelOf(fresh);
+        QCOMPARE(fresh.rowOfKey(listed.at(520).car), 520);
+        PagedCheckListModel again;
+        modelOf(again);
+        QCOMPARE(again.rowOfId(listed.at(last).rowid), last);
+        QCOMPARE(again.rowOfId(unlisted), -1);
     }
 
     // Three ticked rows, the middle one refused by the translator (its office's EDI number is
