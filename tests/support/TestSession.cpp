@@ -4,7 +4,9 @@
 #include "core/SlipCount.h"
 #include "core/SlipKey.h"
 #include "db/SchemaInstaller.h"
+#include "db/SqlDialect.h"
 #include "db/Statement.h"
+#include "support/PgTestServer.h"
 
 #include <QFile>
 #include <QStringList>
@@ -23,6 +25,29 @@ TestSession::TestSession(const QString& seed)
         m_ok = QFile::copy(seed, path) &&
                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
                m_db.open(path, password, Database::OpenMode::ExistingOnly);
+    if (!m_ok)
+        m_error = m_db.lastError();
+}
+
+TestSession::TestSession(Backend backend) : TestSession()
+{
+    if (backend == Backend::File)
+        return;
+    m_db.close();
+    m_ok = false;
+    const Database::ServerParams params = PgTestServer::createDatabase(&m_serverDatabase, &m_error);
+    if (params.isEmpty())
+        return;
+    m_ok = m_db.openServer(params, Database::OpenMode::CreateIfMissing) && SchemaInstaller::install(m_db, &m_error);
+    if (!m_ok && m_error.isEmpty())
+        m_error = m_db.lastError();
+}
+
+TestSession::~TestSession()
+{
+    m_db.close();
+    if (!m_serverDatabase.isEmpty())
+        PgTestServer::dropDatabase(m_serverDatabase);
 }
 
 QString TestSession::addSlip(const QVariantMap& values)
@@ -58,7 +83,10 @@ QString TestSession::addSlip(const QVariantMap& values)
 
 void TestSession::setSetting(const QString& id, const QString& value)
 {
-    m_db.exec(QStringLiteral("INSERT OR REPLACE INTO SETTING (setting_id, setting_value) VALUES (?, ?)"), {id, value});
+    m_db.exec(m_db.dialect().insertOrReplace(QStringLiteral("SETTING"),
+                                             {QStringLiteral("setting_id"), QStringLiteral("setting_value")},
+                                             {QStringLiteral("setting_id")}),
+              {id, value});
 }
 
 QString TestSession::addUser(const QString& userName, const QString& password, const QString& division,

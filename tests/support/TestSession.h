@@ -15,6 +15,10 @@ public:
     TestSession();
     // Starts from a copy of the database file `seed` (same password); a new database when empty.
     explicit TestSession(const QString& seed);
+    // On the server (see PgTestServer) when `server`, else on a new file.
+    enum class Backend { File, Server };
+    explicit TestSession(Backend backend);
+    ~TestSession();
 
     Session& session() { return *m_session; }
     Database& db() { return m_db; }
@@ -22,6 +26,8 @@ public:
     FixedClock& clock() { return m_clock; }
     QString dataDir() const { return m_dir.path(); }
     bool ok() const { return m_ok; }
+    // Why ok() is false.
+    QString error() const { return m_error; }
 
     // Inserts a slip with the given column values over a plain default one; returns its CAR.
     QString addSlip(const QVariantMap& values = {});
@@ -40,4 +46,6 @@ private:
     FixedClock m_clock;
     std::unique_ptr<Session> m_session;
     bool m_ok = false;
+    QString m_error;
+    QString m_serverDatabase;
 };
