@@ -262,7 +262,7 @@ QStringList Database::tables()
     QStringList names;
     Statement st(*this, dialect().tablesQuery());
     while (st.next())
-        names << st.value(0).toString();
+        names << (isServer() ? PgDriver::fileSpelling(st.value(0).toString()) : st.value(0).toString());
     return names;
 }
 
@@ -278,8 +278,10 @@ QStringList Database::columns(const QString& table)
     if (!hasTable(table))
         return names;
     Statement st(*this, dialect().columnsQuery(table));
-    while (st.next())
-        names << st.value(QStringLiteral("name")).toString();
+    while (st.next()) {
+        const QString name = st.value(QStringLiteral("name")).toString();
+        names << (isServer() ? PgDriver::fileSpelling(name, table) : name);
+    }
     return names;
 }
 

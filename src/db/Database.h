@@ -90,7 +90,7 @@ public:
     bool inTransaction() const;
 
     bool hasTable(const QString& table);
-    // The table's columns in table order; names come back in lower case from a server.
+    // The table's columns in table order.
     QStringList columns(const QString& table);
     QStringList tables();
 

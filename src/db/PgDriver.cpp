@@ -1,7 +1,11 @@
 #include "db/PgDriver.h"
 
+#include "db/EmbeddedSql.h"
+
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
 #include <libpq-fe.h>
 #include <optional>
 #include <vector>
@@ -67,6 +71,41 @@ std::optional<QByteArray> textOf(const QVariant& v)
     }
 }
 
+// Names as the file's schema spells them, keyed by their lower-case form: per table, and all
+// together (first table wins).
+struct FileSpellings
+{
+    QHash<QString, QString> any;
+    QHash<QString, QHash<QString, QString>> byTable;
+
+    FileSpellings()
+    {
+        // A table's definition ends at the first ");"; a column's name starts a line of it.
+        static const QRegularExpression table(QStringLiteral("CREATE TABLE (\\w+) \\((.*?)\\);"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression column(QStringLiteral("(?:^|\\n)\\s*\"(\\w+)\""));
+        const QString schema = QString::fromUtf8(EmbeddedSql::schema());
+        for (auto t = table.globalMatch(schema); t.hasNext();) {
+            const auto m = t.next();
+            const QString name = m.captured(1);
+            any.insert(name.toLower(), name);
+            QHash<QString, QString>& columns = byTable[name.toLower()];
+            for (auto c = column.globalMatch(m.captured(2)); c.hasNext();) {
+                const QString col = c.next().captured(1);
+                columns.insert(col.toLower(), col);
+                if (!any.contains(col.toLower()))
+                    any.insert(col.toLower(), col);
+            }
+        }
+    }
+};
+
+const FileSpellings& fileSpellings()
+{
+    static const FileSpellings spellings;
+    return spellings;
+}
+
 class PgCursor : public DbCursor
 {
 public:
@@ -113,7 +152,7 @@ public:
     int columnCount() const override { return m_result ? PQnfields(m_result) : 0; }
     QString columnName(int column) const override
     {
-        return m_result ? QString::fromUtf8(PQfname(m_result, column)) : QString();
+        return m_result ? PgDriver::fileSpelling(QString::fromUtf8(PQfname(m_result, column))) : QString();
     }
 
     QVariant value(int column) const override
@@ -215,7 +254,8 @@ QString PgDriver::serverSql(const QString& sql, int* parameterCount)
         if (c == QLatin1Char('\'')) {
             // A literal ends at a quote that is not doubled.
             qsizetype j = i + 1;
-            while (j < size && !(sql.at(j) == QLatin1Char('\'') && (j + 1 >= size || sql.at(j + 1) != QLatin1Char('\''))))
+            while (j < size &&
+                   !(sql.at(j) == QLatin1Char('\'') && (j + 1 >= size || sql.at(j + 1) != QLatin1Char('\''))))
                 j += sql.at(j) == QLatin1Char('\'') ? 2 : 1;
             copyUntil(qMin(j + 1, size));
         } else if (c == QLatin1Char('"')) {
@@ -251,6 +291,35 @@ QString PgDriver::serverSql(const QString& sql, int* parameterCount)
     if (parameterCount)
         *parameterCount = n;
     return out;
+}
+
+QString PgDriver::fileSpelling(const QString& name, const QString& table)
+{
+    const FileSpellings& spellings = fileSpellings();
+    if (!table.isEmpty()) {
+        const auto t = spellings.byTable.constFind(table.toLower());
+        if (t != spellings.byTable.cend())
+            return t->value(name, name);
+    }
+    return spellings.any.value(name, name);
+}
+
+bool PgDriver::parseConninfo(const QString& conninfo, QMap<QString, QString>* values, QString* error)
+{
+    char* why = nullptr;
+    PQconninfoOption* options = PQconninfoParse(conninfo.toUtf8().constData(), &why);
+    if (!options) {
+        *error = QStringLiteral("Koneksi server tidak dapat dibaca: %1")
+                     .arg(why ? QString::fromUtf8(why).trimmed() : QStringLiteral("kehabisan memori"));
+        PQfreemem(why);
+        return false;
+    }
+    for (PQconninfoOption* o = options; o->keyword; ++o) {
+        if (o->val && *o->val)
+            values->insert(QString::fromUtf8(o->keyword), QString::fromUtf8(o->val));
+    }
+    PQconninfoFree(options);
+    return true;
 }
 
 Database::Failure PgDriver::failureOf(const QByteArray& sqlState)
@@ -289,8 +358,8 @@ std::unique_ptr<PgDriver> PgDriver::connect(const Params& params, int busyTimeou
     v.push_back(nullptr);
     pg_conn* conn = PQconnectdbParams(k.data(), v.data(), 1);
     if (!conn || PQstatus(conn) != CONNECTION_OK) {
-        error->message = conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed()
-                              : QStringLiteral("libpq kehabisan memori");
+        error->message =
+            conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QStringLiteral("libpq kehabisan memori");
         error->failure = Database::Failure::Other;
         PQfinish(conn);
         return nullptr;

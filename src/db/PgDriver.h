@@ -2,6 +2,7 @@
 #include "db/DbDriver.h"
 
 #include <QList>
+#include <QMap>
 #include <utility>
 
 struct pg_conn;
@@ -9,7 +10,8 @@ struct pg_conn;
 // A database on a PostgreSQL server, through libpq. Statements are written as for the file:
 // "?" marks become $1, $2, ... and "quoted" names are folded to lower case (names are not case
 // sensitive on the file, and the server's tables are made with lower-case names). Values are
-// sent as text in the file's conventions and read back into the same types the file gives:
+// sent as text in the file's conventions and read back into the same types the file gives, and
+// the names of tables and columns come back spelled as the file's schema spells them:
 // integers as qlonglong, floating and decimal numbers as double (whole decimals as qlonglong),
 // bytea as QByteArray, everything else as QString.
 class PgDriver : public DbDriver
@@ -33,6 +35,13 @@ public:
     // The statement as the server takes it: "?" outside quoted text, quoted names and comments
     // becomes $1, $2, ...; "Quoted" names are folded to lower case.
     static QString serverSql(const QString& sql, int* parameterCount = nullptr);
+    // The spelling the file's schema gives a name the server returns in lower case: "KOD_BANK",
+    // "Unt_KPPN", "SSPCP". Within `table` when given; else the first table that has the name.
+    // Names the schema does not know (aliases) are returned as they are.
+    static QString fileSpelling(const QString& name, const QString& table = {});
+
+    // The keywords a libpq connection string sets (only those it sets); false with the reason.
+    static bool parseConninfo(const QString& conninfo, QMap<QString, QString>* values, QString* error);
     // The kind of failure an SQLSTATE stands for.
     static Database::Failure failureOf(const QByteArray& sqlState);
 

@@ -16,11 +16,10 @@ bool SchemaInstaller::install(Database& db, QString* error)
         return fail(QStringLiteral("database tidak terbuka"));
     if (!db.tables().isEmpty())
         return fail(QStringLiteral("Database sudah berisi tabel"));
-    const char* schema =
-        db.dialect().engine() == SqlDialect::Engine::PostgreSql ? EmbeddedSql::schemaPostgreSql() : EmbeddedSql::schema();
+    const char* schema = db.dialect().engine() == SqlDialect::Engine::PostgreSql ? EmbeddedSql::schemaPostgreSql()
+                                                                                 : EmbeddedSql::schema();
     Transaction tx(db);
-    if (!db.execScript(QString::fromUtf8(schema)) ||
-        !db.execScript(QString::fromUtf8(EmbeddedSql::seed())))
+    if (!db.execScript(QString::fromUtf8(schema)) || !db.execScript(QString::fromUtf8(EmbeddedSql::seed())))
         return fail(db.lastError());
     if (!tx.commit())
         return fail(db.lastError());

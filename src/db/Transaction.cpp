@@ -13,8 +13,7 @@ Transaction::Transaction(Database& db, Lock lock)
     : m_db(db), m_name(QStringLiteral("pabeka_sp%1").arg(++g_savepointCounter))
 {
     // Only the outermost unit can take the lock; an inner one runs under its parent's.
-    if (m_db.isOpen() && !m_db.inTransaction() &&
-        (lock == Lock::Now || m_db.dialect().savepointNeedsTransaction())) {
+    if (m_db.isOpen() && !m_db.inTransaction() && (lock == Lock::Now || m_db.dialect().savepointNeedsTransaction())) {
         m_outer = true;
         m_open = m_db.exec(m_db.dialect().begin(lock == Lock::Now));
         return;

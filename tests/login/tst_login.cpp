@@ -1,17 +1,38 @@
 #include "login/LoginService.h"
 #include "login/PasswordHash.h"
 #include "login/RoleRules.h"
+#include "support/PgTestServer.h"
 #include "support/TestSession.h"
 
 #include <QtTest>
 
+// Logins on the encrypted file, then on a server: every test runs on both.
 class TestLogin : public QObject
 {
     Q_OBJECT
 
+    static TestSession::Backend backend()
+    {
+        QFETCH_GLOBAL(bool, server);
+        return server ? TestSession::Backend::Server : TestSession::Backend::File;
+    }
+
 private slots:
+    void initTestCase_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("berkas") << false;
+        QTest::newRow("server") << true;
+    }
+
     // Logins below hash and rehash many passwords; the program's own cost is checked here alone.
     void initTestCase() { PasswordHash::setCost(PasswordHash::Cost::Minimum); }
+
+    void init()
+    {
+        if (backend() == TestSession::Backend::Server)
+            PABEKA_REQUIRE_PG_SERVER();
+    }
 
     void hashIsSaltedAndVerifies()
     {
@@ -57,7 +78,8 @@ private slots:
     {
         QFETCH(QString, userName);
         QFETCH(QString, password);
-        TestSession t;
+        TestSession t(backend());
+        QVERIFY2(t.ok(), qPrintable(t.error()));
         t.addUser(QStringLiteral("budi"), PasswordHash::hash(QStringLiteral("rahasia")), QStringLiteral("Maker"));
         t.addUser(QStringLiteral("lama"), PasswordHash::hash(QStringLiteral("rahasia")), QStringLiteral("Maker"), {},
                   false);
@@ -102,7 +124,8 @@ private slots:
         QFETCH(QString, userName);
         QFETCH(QString, password);
         QFETCH(QString, fullName);
-        TestSession t;
+        TestSession t(backend());
+        QVERIFY2(t.ok(), qPrintable(t.error()));
         t.addUser(QStringLiteral("budi"), PasswordHash::hash(QStringLiteral("rahasia")), QStringLiteral("Checker"),
                   QStringLiteral("Budi Santoso"));
         t.addUser(QStringLiteral("budi"), PasswordHash::hash(QStringLiteral("lain")), QStringLiteral("Checker"),
@@ -124,7 +147,8 @@ private slots:
 
     void typedPasswordIsAcceptedOnceAndReplacedByItsHash()
     {
-        TestSession t;
+        TestSession t(backend());
+        QVERIFY2(t.ok(), qPrintable(t.error()));
         const QString id =
             t.addUser(QStringLiteral("admin"), QStringLiteral("admin123"), QStringLiteral("Administrator"));
         const QString other = t.addUser(QStringLiteral("siti"), QStringLiteral("siti123"), QStringLiteral("Maker"));

@@ -5,12 +5,14 @@
 #include "slips/SlipEditRule.h"
 #include "slips/SlipEntry.h"
 #include "slips/SlipValidator.h"
+#include "support/PgTestServer.h"
 #include "support/TestSession.h"
 
 #include <QFile>
 #include <QtTest>
 
-// New, save, undo, validation and copy of the entry form's logic on a real encrypted database.
+// New, save, undo, validation and copy of the entry form's logic on a real database: the encrypted
+// file, then a server (every test runs on both).
 class TestSlipEntry : public QObject
 {
     Q_OBJECT
@@ -44,10 +46,20 @@ private:
     static QString dashes() { return QString(50, QLatin1Char('-')); }
 
 private slots:
+    void initTestCase_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("berkas") << false;
+        QTest::newRow("server") << true;
+    }
+
     void init()
     {
-        m_t = std::make_unique<TestSession>();
-        QVERIFY(m_t->ok());
+        QFETCH_GLOBAL(bool, server);
+        if (server)
+            PABEKA_REQUIRE_PG_SERVER();
+        m_t = std::make_unique<TestSession>(server ? TestSession::Backend::Server : TestSession::Backend::File);
+        QVERIFY2(m_t->ok(), qPrintable(m_t->error()));
         m_t->setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
         m_t->setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
         m_t->setSetting(QStringLiteral("No_sspcp"), QStringLiteral("41"));

@@ -20,7 +20,9 @@ QString PgTestServer::conninfo()
 
 bool PgTestServer::installed()
 {
-    return !QDir(QStringLiteral("/usr/lib/postgresql")).entryList({QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
+    return !QDir(QStringLiteral("/usr/lib/postgresql"))
+                .entryList({QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot)
+                .isEmpty();
 }
 
 Database::ServerParams PgTestServer::createDatabase(QString* name, QString* error)

@@ -18,11 +18,11 @@ struct PgTestServer
 };
 
 // Skips the test when no server program is installed; fails it when one is but cannot be reached.
-#define PABEKA_REQUIRE_PG_SERVER()                                                                                      \
+#define PABEKA_REQUIRE_PG_SERVER()                                                                                     \
     do {                                                                                                               \
         if (PgTestServer::conninfo().isEmpty()) {                                                                      \
             if (PgTestServer::installed())                                                                             \
-                QFAIL("Server PostgreSQL terpasang tetapi tidak berjalan (fixture pg_server)");                       \
+                QFAIL("Server PostgreSQL terpasang tetapi tidak berjalan (fixture pg_server)");                        \
             QSKIP("Server PostgreSQL tidak terpasang");                                                                \
         }                                                                                                              \
     } while (false)

@@ -35,12 +35,20 @@ TestSession::TestSession(Backend backend) : TestSession()
         return;
     m_db.close();
     m_ok = false;
-    const Database::ServerParams params = PgTestServer::createDatabase(&m_serverDatabase, &m_error);
-    if (params.isEmpty())
+    m_serverParams = PgTestServer::createDatabase(&m_serverDatabase, &m_error);
+    if (m_serverParams.isEmpty())
         return;
-    m_ok = m_db.openServer(params, Database::OpenMode::CreateIfMissing) && SchemaInstaller::install(m_db, &m_error);
+    m_ok = m_db.openServer(m_serverParams, Database::OpenMode::CreateIfMissing) &&
+           SchemaInstaller::install(m_db, &m_error);
     if (!m_ok && m_error.isEmpty())
         m_error = m_db.lastError();
+}
+
+bool TestSession::openAnother(Database& other) const
+{
+    if (!m_serverParams.isEmpty())
+        return other.openServer(m_serverParams);
+    return other.open(DataFolder::databasePath(m_dir.path()), DataFolder::defaultDatabasePassword());
 }
 
 TestSession::~TestSession()

@@ -26,6 +26,8 @@ public:
     FixedClock& clock() { return m_clock; }
     QString dataDir() const { return m_dir.path(); }
     bool ok() const { return m_ok; }
+    // Opens a second connection to the same database, as another program would.
+    bool openAnother(Database& other) const;
     // Why ok() is false.
     QString error() const { return m_error; }
 
@@ -48,4 +50,5 @@ private:
     bool m_ok = false;
     QString m_error;
     QString m_serverDatabase;
+    Database::ServerParams m_serverParams;
 };
