@@ -17,6 +17,11 @@ struct DbError
     Database::Failure failure = Database::Failure::Other;
 };
 
+// What a bound value is, for the conventions both drivers keep: yes/no as -1/0, dates as
+// "yyyy-MM-dd", date-times as "yyyy-MM-dd HH:mm:ss".
+enum class ValueKind { Null, Bool, Integer, Double, Date, DateTime, Bytes, Text };
+ValueKind kindOf(const QVariant& value);
+
 // One statement of a driver: bound values, then rows.
 class DbCursor
 {

@@ -43,32 +43,25 @@ DbError errorOf(const PGresult* result, pg_conn* conn)
 
 std::optional<QByteArray> textOf(const QVariant& v)
 {
-    if (!v.isValid() || v.isNull())
+    switch (kindOf(v)) {
+    case ValueKind::Null:
         return std::nullopt;
-    switch (v.typeId()) {
-    case QMetaType::Bool:
+    case ValueKind::Bool:
         return QByteArray(v.toBool() ? "-1" : "0");
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
+    case ValueKind::Integer:
         return QByteArray::number(v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
+    case ValueKind::Double:
         return QByteArray::number(v.toDouble(), 'g', 17);
-    case QMetaType::QDate:
+    case ValueKind::Date:
         return v.toDate().toString(Qt::ISODate).toUtf8();
-    case QMetaType::QDateTime:
+    case ValueKind::DateTime:
         return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-    case QMetaType::QByteArray:
+    case ValueKind::Bytes:
         return v.toByteArray();
-    default:
-        return v.toString().toUtf8();
+    case ValueKind::Text:
+        break;
     }
+    return v.toString().toUtf8();
 }
 
 // Names as the file's schema spells them, keyed by their lower-case form: per table, and all
@@ -124,7 +117,7 @@ public:
         }
         m_values[static_cast<size_t>(position - 1)] = textOf(v);
         // Bytes travel as they are; the server reads them as the bytea they are bound to.
-        m_binary[static_cast<size_t>(position - 1)] = v.isValid() && v.typeId() == QMetaType::QByteArray;
+        m_binary[static_cast<size_t>(position - 1)] = kindOf(v) == ValueKind::Bytes;
         return true;
     }
 

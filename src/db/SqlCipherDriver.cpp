@@ -43,48 +43,38 @@ public:
     bool bind(int position, const QVariant& v) override
     {
         int rc = SQLITE_OK;
-        if (!v.isValid() || v.isNull()) {
+        switch (kindOf(v)) {
+        case ValueKind::Null:
             rc = sqlite3_bind_null(m_stmt, position);
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::Bool:
-                rc = sqlite3_bind_int(m_stmt, position, v.toBool() ? -1 : 0);
-                break;
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Long:
-            case QMetaType::ULong:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-                rc = sqlite3_bind_int64(m_stmt, position, v.toLongLong());
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(m_stmt, position, v.toDouble());
-                break;
-            case QMetaType::QDate:
-                rc = sqlite3_bind_text16(m_stmt, position, v.toDate().toString(Qt::ISODate).utf16(), -1,
-                                         SQLITE_TRANSIENT);
-                break;
-            case QMetaType::QDateTime:
-                rc = sqlite3_bind_text16(m_stmt, position,
-                                         v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).utf16(), -1,
-                                         SQLITE_TRANSIENT);
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray b = v.toByteArray();
-                rc = sqlite3_bind_blob(m_stmt, position, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QString s = v.toString();
-                rc = sqlite3_bind_text16(m_stmt, position, s.utf16(), static_cast<int>(s.size() * sizeof(char16_t)),
-                                         SQLITE_TRANSIENT);
-                break;
-            }
-            }
+            break;
+        case ValueKind::Bool:
+            rc = sqlite3_bind_int(m_stmt, position, v.toBool() ? -1 : 0);
+            break;
+        case ValueKind::Integer:
+            rc = sqlite3_bind_int64(m_stmt, position, v.toLongLong());
+            break;
+        case ValueKind::Double:
+            rc = sqlite3_bind_double(m_stmt, position, v.toDouble());
+            break;
+        case ValueKind::Date:
+            rc = sqlite3_bind_text16(m_stmt, position, v.toDate().toString(Qt::ISODate).utf16(), -1, SQLITE_TRANSIENT);
+            break;
+        case ValueKind::DateTime:
+            rc = sqlite3_bind_text16(m_stmt, position,
+                                     v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).utf16(), -1,
+                                     SQLITE_TRANSIENT);
+            break;
+        case ValueKind::Bytes: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(m_stmt, position, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case ValueKind::Text: {
+            const QString s = v.toString();
+            rc = sqlite3_bind_text16(m_stmt, position, s.utf16(), static_cast<int>(s.size() * sizeof(char16_t)),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
         }
         if (rc != SQLITE_OK) {
             m_error = errorOf(m_db);

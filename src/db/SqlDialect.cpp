@@ -57,7 +57,7 @@ QString SqlDialect::columnsQuery(const QString& table) const
 QString SqlDialect::readSchemaVersion() const
 {
     if (m_engine == Engine::PostgreSql)
-        return QStringLiteral("SELECT substr(shobj_description(oid, 'pg_database'), 22) FROM pg_database WHERE "
+        return QStringLiteral("SELECT substr(shobj_description(oid, 'pg_database'), 23) FROM pg_database WHERE "
                               "datname = current_database() AND shobj_description(oid, 'pg_database') LIKE "
                               "'pabeka schema version %'");
     return QStringLiteral("PRAGMA user_version");

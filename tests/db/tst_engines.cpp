@@ -3,8 +3,7 @@
 #include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
-#include "support/PgTestServer.h"
-#include "support/TestSession.h"
+#include "support/BothEngines.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,25 +16,11 @@ class TestEngines : public QObject
 {
     Q_OBJECT
 
-    static TestSession::Backend backend()
-    {
-        QFETCH_GLOBAL(bool, server);
-        return server ? TestSession::Backend::Server : TestSession::Backend::File;
-    }
+    static TestSession::Backend backend() { return BothEngines::current(); }
 
 private slots:
-    void initTestCase_data()
-    {
-        QTest::addColumn<bool>("server");
-        QTest::newRow("berkas") << false;
-        QTest::newRow("server") << true;
-    }
-
-    void init()
-    {
-        if (backend() == TestSession::Backend::Server)
-            PABEKA_REQUIRE_PG_SERVER();
-    }
+    void initTestCase_data() { BothEngines::addRows(); }
+    void init() { PABEKA_REQUIRE_ENGINE(); }
 
     // Values come back in the types and forms the program reads, whichever engine holds them.
     void valuesComeBackInTheFileConventions_data()

@@ -1,8 +1,7 @@
 #include "login/LoginService.h"
 #include "login/PasswordHash.h"
 #include "login/RoleRules.h"
-#include "support/PgTestServer.h"
-#include "support/TestSession.h"
+#include "support/BothEngines.h"
 
 #include <QtTest>
 
@@ -11,28 +10,15 @@ class TestLogin : public QObject
 {
     Q_OBJECT
 
-    static TestSession::Backend backend()
-    {
-        QFETCH_GLOBAL(bool, server);
-        return server ? TestSession::Backend::Server : TestSession::Backend::File;
-    }
+    static TestSession::Backend backend() { return BothEngines::current(); }
 
 private slots:
-    void initTestCase_data()
-    {
-        QTest::addColumn<bool>("server");
-        QTest::newRow("berkas") << false;
-        QTest::newRow("server") << true;
-    }
+    void initTestCase_data() { BothEngines::addRows(); }
 
     // Logins below hash and rehash many passwords; the program's own cost is checked here alone.
     void initTestCase() { PasswordHash::setCost(PasswordHash::Cost::Minimum); }
 
-    void init()
-    {
-        if (backend() == TestSession::Backend::Server)
-            PABEKA_REQUIRE_PG_SERVER();
-    }
+    void init() { PABEKA_REQUIRE_ENGINE(); }
 
     void hashIsSaltedAndVerifies()
     {

@@ -5,8 +5,7 @@
 #include "slips/SlipEditRule.h"
 #include "slips/SlipEntry.h"
 #include "slips/SlipValidator.h"
-#include "support/PgTestServer.h"
-#include "support/TestSession.h"
+#include "support/BothEngines.h"
 
 #include <QFile>
 #include <QtTest>
@@ -46,19 +45,12 @@ private:
     static QString dashes() { return QString(50, QLatin1Char('-')); }
 
 private slots:
-    void initTestCase_data()
-    {
-        QTest::addColumn<bool>("server");
-        QTest::newRow("berkas") << false;
-        QTest::newRow("server") << true;
-    }
+    void initTestCase_data() { BothEngines::addRows(); }
 
     void init()
     {
-        QFETCH_GLOBAL(bool, server);
-        if (server)
-            PABEKA_REQUIRE_PG_SERVER();
-        m_t = std::make_unique<TestSession>(server ? TestSession::Backend::Server : TestSession::Backend::File);
+        PABEKA_REQUIRE_ENGINE();
+        m_t = std::make_unique<TestSession>(BothEngines::current());
         QVERIFY2(m_t->ok(), qPrintable(m_t->error()));
         m_t->setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
         m_t->setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));

@@ -11,7 +11,16 @@
 #include <QFile>
 #include <QStringList>
 
-TestSession::TestSession() : TestSession(QString()) {}
+namespace {
+// PABEKA_TEST_ENGINE=server puts every test that does not choose its engine on the server.
+TestSession::Backend defaultBackend()
+{
+    return qEnvironmentVariable("PABEKA_TEST_ENGINE") == QLatin1String("server") ? TestSession::Backend::Server
+                                                                                  : TestSession::Backend::File;
+}
+} // namespace
+
+TestSession::TestSession() : TestSession(defaultBackend()) {}
 
 TestSession::TestSession(const QString& seed)
 {
@@ -29,11 +38,12 @@ TestSession::TestSession(const QString& seed)
         m_error = m_db.lastError();
 }
 
-TestSession::TestSession(Backend backend) : TestSession()
+TestSession::TestSession(Backend backend) : TestSession(QString())
 {
     if (backend == Backend::File)
         return;
     m_db.close();
+    QFile::remove(DataFolder::databasePath(m_dir.path()));
     m_ok = false;
     m_serverParams = PgTestServer::createDatabase(&m_serverDatabase, &m_error);
     if (m_serverParams.isEmpty())

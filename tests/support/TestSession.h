@@ -9,6 +9,8 @@
 
 // A complete session on a fresh database in a temporary data folder: schema and shipped rows
 // installed, a scripted prompter and a fixed clock. Everything is removed when it goes away.
+// The database is a new encrypted file, or a new database on the test server (PgTestServer) for
+// Backend::Server; PABEKA_TEST_ENGINE=server makes the server the default.
 class TestSession
 {
 public:

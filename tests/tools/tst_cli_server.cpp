@@ -2,9 +2,13 @@
 #include "core/DataFolder.h"
 #include "core/DatabaseLocation.h"
 #include "core/IniFile.h"
+#include "core/Session.h"
 #include "db/Database.h"
 #include "login/PasswordHash.h"
+#include "setup/Startup.h"
+#include "support/FixedClock.h"
 #include "support/PgTestServer.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +82,32 @@ private slots:
                       "Sandi Siti 1\n");
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(db.lookup(QStringLiteral("select count(*) from user_list")), QStringLiteral("2"));
+    }
+
+    // The program's start opens the server the folder names, or says plainly why it cannot.
+    void theProgramStartsOnTheServerTheFolderNames()
+    {
+        EmptyServerDatabase server;
+        QVERIFY2(!server.params.isEmpty(), qPrintable(server.error));
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath(QStringLiteral("data"));
+        QVERIFY(init(dir, server.conninfo).exitCode == 0);
+        Database db;
+        ScriptedPrompter prompter;
+        FixedClock clock;
+        Session session(db, prompter, clock);
+        session.dataDir = dir;
+        QVERIFY(Startup(session).run({}));
+        QVERIFY(db.isServer());
+        QVERIFY(prompter.messages().isEmpty());
+        db.close();
+
+        QVERIFY(IniFile::writeValue(DataFolder::configPath(dir), QStringLiteral("database"), QStringLiteral("database"),
+                                    QStringLiteral("tidak_ada")));
+        QVERIFY(!Startup(session).run({}));
+        QVERIFY(!db.isOpen());
+        QCOMPARE(prompter.messages().size(), 1);
+        QVERIFY2(prompter.last().text.contains(QStringLiteral("tidak dapat dibuka")), qPrintable(prompter.last().text));
     }
 
     // A database that holds anything is not the branch's new one: refused, nothing changed, and
