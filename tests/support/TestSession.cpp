@@ -16,7 +16,7 @@ namespace {
 TestSession::Backend defaultBackend()
 {
     return qEnvironmentVariable("PABEKA_TEST_ENGINE") == QLatin1String("server") ? TestSession::Backend::Server
-                                                                                  : TestSession::Backend::File;
+                                                                                 : TestSession::Backend::File;
 }
 } // namespace
 
