@@ -1,6 +1,7 @@
 #include "comm/InboundJournal.h"
 
 #include "db/Database.h"
+#include "db/SqlDialect.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -39,7 +40,9 @@ bool InboundJournal::contains(const Identity& identity)
 bool InboundJournal::record(const Identity& identity, const QString& fileName, const QDateTime& at)
 {
     return ensureTable() &&
-           m_db.exec(QStringLiteral("INSERT OR REPLACE INTO log_file_masuk (sha256, nama_file, tgl_proses) VALUES "
-                                    "(?, ?, ?)"),
+           m_db.exec(m_db.dialect().insertOrReplace(
+                         QStringLiteral("log_file_masuk"),
+                         {QStringLiteral("sha256"), QStringLiteral("nama_file"), QStringLiteral("tgl_proses")},
+                         {QStringLiteral("sha256")}),
                      {QString::fromLatin1(identity.sha256), fileName, at});
 }

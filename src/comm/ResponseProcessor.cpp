@@ -33,9 +33,10 @@ QString insertSql()
 }
 
 // The slip of a bank reference. CAR holds the same parts with the date day first and is indexed,
-// so it narrows the search; the full comparison keeps the match exact.
+// so it narrows the search; the full comparison keeps the match exact. The receipt date is stored
+// as yyyy-MM-dd only (the table refuses any other form), so its digits are the date as yyyyMMdd.
 const QString kSlipOfReference =
-    QStringLiteral(" WHERE CAR=? AND KOD_BANK||LOK_BANK||REF_BANK||strftime('%Y%m%d',TAN_RB)=?");
+    QStringLiteral(" WHERE CAR=? AND KOD_BANK||LOK_BANK||REF_BANK||replace(TAN_RB,'-','')=?");
 
 QString carOfReference(const QString& nomRef)
 {

@@ -1,6 +1,8 @@
 #include "db/Database.h"
 
 #include "db/DbLog.h"
+#include "db/PgDriver.h"
+#include "db/SqlCipherDriver.h"
 #include "db/Statement.h"
 
 #include <QDate>
@@ -8,8 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sqlcipher/sqlite3.h>
 #include <unistd.h>
+
+Database::Database() = default;
 
 Database::~Database()
 {
@@ -84,19 +87,14 @@ bool Database::open(const QString& path, const QString& key, OpenMode mode)
         // An empty key would silently make a plaintext file; taxpayer data never goes there.
         return refuseOpen(QStringLiteral("Password database kosong"));
     }
-    const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
-    const QByteArray file = path.toUtf8();
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close(db);
-        return refuseOpen(why);
-    }
-    sqlite3_key(db, keyBytes.constData(), keyBytes.size());
-    m_db = db;
+    DbError engineError;
+    auto driver =
+        SqlCipherDriver::open(path, keyBytes, mode == OpenMode::CreateIfMissing, m_busyTimeoutMs, &engineError);
+    if (!driver)
+        return refuseOpen(engineError.message);
+    SqlCipherDriver* file = driver.get();
+    m_driver = std::move(driver);
     m_path = path;
-    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
     // A slip row nearly fills a 1 KiB page, so every insert paid for encrypting a page of its own;
     // 4 KiB pages hold several rows. SQLCipher does not record the page size in the file, so it is
     // set on every open, and as the default for databases attached to this connection.
@@ -109,7 +107,7 @@ bool Database::open(const QString& path, const QString& key, OpenMode mode)
     {
         Statement probe(*this, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         if (!probe.ok() || !probe.next()) {
-            const QString why = probe.error().isEmpty() ? QString::fromUtf8(sqlite3_errmsg(m_db)) : probe.error();
+            const QString why = probe.error().isEmpty() ? m_lastError : probe.error();
             const Failure failure = m_lastFailure;
             return refuseOpen(why, failure == Failure::None ? Failure::Other : failure);
         }
@@ -118,7 +116,7 @@ bool Database::open(const QString& path, const QString& key, OpenMode mode)
                                              "backup.")
                                   .arg(shown));
     }
-    if (sqlite3_db_readonly(m_db, "main") == 1)
+    if (file->isReadOnly())
         return refuseOpen(QStringLiteral("File database %1 hanya dapat dibaca. Periksa hak akses file dan folder "
                                          "data.")
                               .arg(shown),
@@ -139,32 +137,45 @@ bool Database::open(const QString& path, const QString& key, OpenMode mode)
     return true;
 }
 
+bool Database::openServer(const ServerParams& params, OpenMode mode)
+{
+    close();
+    m_lastError.clear();
+    m_lastFailure = Failure::None;
+    DbError why;
+    m_driver = PgDriver::connect(params, m_busyTimeoutMs, &why);
+    if (!m_driver)
+        return refuseOpen(QStringLiteral("Server database tidak dapat dihubungi: %1").arg(why.message), why.failure);
+    if (mode == OpenMode::ExistingOnly && !hasTable(QStringLiteral("SSPCP")))
+        return refuseOpen(QStringLiteral("Database di server belum berisi tabel Pabeka. Buat dulu dengan "
+                                         "pabeka-cli init --backend postgresql."));
+    m_lastError.clear();
+    m_lastFailure = Failure::None;
+    return true;
+}
+
+bool Database::isServer() const
+{
+    return m_driver && m_driver->dialect().engine() == SqlDialect::Engine::PostgreSql;
+}
+
+const SqlDialect& Database::dialect() const
+{
+    static const SqlDialect file(SqlDialect::Engine::SqlCipher);
+    return m_driver ? m_driver->dialect() : file;
+}
+
 void Database::setBusyTimeout(int milliseconds)
 {
     m_busyTimeoutMs = milliseconds;
-    if (m_db)
-        sqlite3_busy_timeout(m_db, milliseconds);
+    if (m_driver)
+        m_driver->setBusyTimeout(milliseconds);
 }
 
-void Database::setError(const QString& message, int resultCode)
+void Database::setError(const QString& message, Failure failure)
 {
     m_lastError = message;
-    switch (resultCode & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        m_lastFailure = Failure::Locked;
-        break;
-    case SQLITE_FULL:
-        m_lastFailure = Failure::DiskFull;
-        break;
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-        m_lastFailure = Failure::ReadOnly;
-        break;
-    default:
-        m_lastFailure = Failure::Other;
-        break;
-    }
+    m_lastFailure = failure;
 }
 
 QString Database::lastFailureText() const
@@ -178,6 +189,7 @@ QString Database::lastFailureText() const
     case Failure::ReadOnly:
         return QStringLiteral("Database hanya dapat dibaca; periksa hak akses file dan folder data.");
     case Failure::None:
+    case Failure::Unique:
     case Failure::Other:
         break;
     }
@@ -186,10 +198,8 @@ QString Database::lastFailureText() const
 
 void Database::close()
 {
-    if (m_db) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
+    m_driver.reset();
+    m_path.clear();
 }
 
 bool Database::exec(const QString& sql, const QVariantList& params)
@@ -205,13 +215,11 @@ bool Database::exec(const QString& sql, const QVariantList& params)
 
 bool Database::execScript(const QString& sql)
 {
-    if (!m_db)
+    if (!m_driver)
         return false;
-    char* err = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_exec(m_db, text.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        setError(QString::fromUtf8(err ? err : "?"), sqlite3_extended_errcode(m_db));
-        sqlite3_free(err);
+    DbError why;
+    if (!m_driver->execScript(sql, &why)) {
+        setError(why.message, why.failure);
         qCWarning(lcDb).noquote() << "script failed:" << m_lastError;
         return false;
     }
@@ -236,36 +244,53 @@ QString Database::lookup(const QString& sql, const QVariantList& params)
 
 qint64 Database::lastInsertRowId() const
 {
-    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+    return m_driver ? m_driver->lastInsertRowId() : 0;
 }
 
 int Database::changes() const
 {
-    return m_db ? sqlite3_changes(m_db) : 0;
+    return m_driver ? m_driver->changes() : 0;
 }
 
 bool Database::inTransaction() const
 {
-    return m_db && sqlite3_get_autocommit(m_db) == 0;
+    return m_driver && m_driver->inTransaction();
+}
+
+QStringList Database::tables()
+{
+    QStringList names;
+    Statement st(*this, dialect().tablesQuery());
+    while (st.next())
+        names << (isServer() ? PgDriver::fileSpelling(st.value(0).toString()) : st.value(0).toString());
+    return names;
 }
 
 bool Database::hasTable(const QString& table)
 {
-    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"),
-                  {table})
-               .toInt() > 0;
+    return tables().contains(table, Qt::CaseInsensitive);
 }
 
 QStringList Database::columns(const QString& table)
 {
     QStringList names;
-    // PRAGMA arguments cannot be bound; the table name is checked against the catalogue first.
+    // A table cannot be a bound value; the name is checked against the catalogue first.
     if (!hasTable(table))
         return names;
-    QString quoted = table;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    Statement st(*this, QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted));
-    while (st.next())
-        names << st.value(1).toString();
+    Statement st(*this, dialect().columnsQuery(table));
+    while (st.next()) {
+        const QString name = st.value(QStringLiteral("name")).toString();
+        names << (isServer() ? PgDriver::fileSpelling(name, table) : name);
+    }
     return names;
+}
+
+int Database::schemaVersion()
+{
+    return scalar(dialect().readSchemaVersion()).toInt();
+}
+
+bool Database::setSchemaVersion(int version)
+{
+    return exec(dialect().writeSchemaVersion(version));
 }

@@ -3,11 +3,16 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
+#include <utility>
 
-struct sqlite3;
+class DbDriver;
+class SqlDialect;
 
-// The one SQLCipher connection of a process (tests may hold several). The object owns the
-// handle and closes it on destruction; it is neither copied nor moved.
+// The one database connection of a process (tests may hold several): the encrypted SQLCipher
+// file of the data folder, or a database on a PostgreSQL server shared by several workstations.
+// The object owns the connection and closes it on destruction; it is neither copied nor moved.
+// Statements are written once for both (see SqlDialect for the few spellings that differ).
 //
 // Values always travel as bound parameters: QString -> TEXT, integers -> INTEGER, double -> REAL,
 // bool -> -1/0 (the yes/no convention of the schema), QDate -> "yyyy-MM-dd",
@@ -18,19 +23,24 @@ struct sqlite3;
 //
 // Several processes may share one file (a second program on the same data folder): a statement
 // that meets another process's write lock waits up to busyTimeout() for it before it fails
-// with Failure::Locked.
+// with Failure::Locked. On the server the same timeout bounds the wait for a row another
+// connection holds.
 class Database
 {
 public:
     enum class OpenMode { ExistingOnly, CreateIfMissing };
 
     // Why a statement failed, where it matters to the caller: another process kept the write
-    // lock past the busy timeout, the disk is full, the file cannot be written, or anything else.
-    enum class Failure { None, Locked, DiskFull, ReadOnly, Other };
+    // lock past the busy timeout, the disk is full, the file cannot be written, a uniqueness rule
+    // refused the row, or anything else.
+    enum class Failure { None, Locked, DiskFull, ReadOnly, Unique, Other };
+
+    // libpq connection keywords and values (host, port, dbname, user, sslmode, passfile, ...).
+    using ServerParams = QList<std::pair<QString, QString>>;
 
     static constexpr int kBusyTimeoutMs = 5000;
 
-    Database() = default;
+    Database();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -40,15 +50,22 @@ public:
     // writable (with its folder) and hold tables: a read-only, empty (0 bytes) or table-less file
     // is refused with one clear reason before anything is written to it or beside it.
     bool open(const QString& path, const QString& key, OpenMode mode = OpenMode::ExistingOnly);
+    // Connects to a database on a server. A "dbname" value may be a whole connection string.
+    // ExistingOnly refuses a database that holds no slip table yet (not made by `pabeka-cli
+    // init`). The message of a failed connection never carries the password.
+    bool openServer(const ServerParams& params, OpenMode mode = OpenMode::ExistingOnly);
     void close();
-    bool isOpen() const { return m_db != nullptr; }
+    bool isOpen() const { return m_driver != nullptr; }
+    bool isServer() const;
+    // The file's path; "" on a server.
     QString path() const { return m_path; }
+    // The open engine's spellings; those of the file while nothing is open.
+    const SqlDialect& dialect() const;
     QString lastError() const { return m_lastError; }
     Failure lastFailure() const { return m_lastFailure; }
     // The last failure as one sentence for the user (Indonesian): the plain reason for a locked,
     // full or read-only database, the engine's text otherwise.
     QString lastFailureText() const;
-    sqlite3* handle() const { return m_db; }
 
     void setBusyTimeout(int milliseconds);
     int busyTimeout() const { return m_busyTimeoutMs; }
@@ -73,7 +90,13 @@ public:
     bool inTransaction() const;
 
     bool hasTable(const QString& table);
+    // The table's columns in table order.
     QStringList columns(const QString& table);
+    QStringList tables();
+
+    // The number of the layout the database records (see SchemaVersion in setup); 0 when none.
+    int schemaVersion();
+    bool setSchemaVersion(int version);
 
     // Text form of a value read from the database, as the lookups return it. Inline, so readers
     // of files that only need this form do not stand on the engine.
@@ -99,11 +122,11 @@ public:
 private:
     friend class Statement;
     friend class Transaction;
-    // Records the failure of the last engine call (its extended result code).
-    void setError(const QString& message, int resultCode);
+    void setError(const QString& message, Failure failure);
     bool refuseOpen(const QString& message, Failure failure = Failure::Other);
+    DbDriver* driver() const { return m_driver.get(); }
 
-    sqlite3* m_db = nullptr;
+    std::unique_ptr<DbDriver> m_driver;
     QString m_path;
     QString m_lastError;
     Failure m_lastFailure = Failure::None;

@@ -4,5 +4,7 @@
 struct EmbeddedSql
 {
     static const char* schema();
+    // The same tables and columns for a PostgreSQL server.
+    static const char* schemaPostgreSql();
     static const char* seed();
 };

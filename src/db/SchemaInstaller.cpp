@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/EmbeddedSql.h"
+#include "db/SqlDialect.h"
 #include "db/Transaction.h"
 
 bool SchemaInstaller::install(Database& db, QString* error)
@@ -11,11 +12,14 @@ bool SchemaInstaller::install(Database& db, QString* error)
             *error = why;
         return false;
     };
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table'")).toInt() > 0)
+    if (!db.isOpen())
+        return fail(QStringLiteral("database tidak terbuka"));
+    if (!db.tables().isEmpty())
         return fail(QStringLiteral("Database sudah berisi tabel"));
+    const char* schema = db.dialect().engine() == SqlDialect::Engine::PostgreSql ? EmbeddedSql::schemaPostgreSql()
+                                                                                 : EmbeddedSql::schema();
     Transaction tx(db);
-    if (!db.execScript(QString::fromUtf8(EmbeddedSql::schema())) ||
-        !db.execScript(QString::fromUtf8(EmbeddedSql::seed())))
+    if (!db.execScript(QString::fromUtf8(schema)) || !db.execScript(QString::fromUtf8(EmbeddedSql::seed())))
         return fail(db.lastError());
     if (!tx.commit())
         return fail(db.lastError());

@@ -4,11 +4,16 @@
 #include <QVariantList>
 
 #include "db/Database.h"
-struct sqlite3_stmt;
+
+#include <memory>
+
+class DbCursor;
 
 // A prepared statement, finalized when it goes out of scope. Parameters are bound by position
 // (1-based, in the order of the "?" marks) or all at once. After a failed prepare ok() is false
-// and every further call is a harmless no-op.
+// and every further call is a harmless no-op. The file checks the statement when it is made; a
+// server only when it first runs, so there a mistake shows in next() or exec(). Column names
+// and counts are known once next() has been called.
 class Statement
 {
 public:
@@ -17,7 +22,7 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    bool ok() const { return m_stmt != nullptr && m_error.isEmpty(); }
+    bool ok() const { return m_cursor != nullptr && m_error.isEmpty(); }
     QString error() const { return m_error; }
 
     Statement& bind(int position, const QVariant& value);
@@ -38,7 +43,9 @@ public:
     QString text(int column) const { return Database::toText(value(column)); }
 
 private:
+    bool failed();
+
     Database& m_db;
-    sqlite3_stmt* m_stmt = nullptr;
+    std::unique_ptr<DbCursor> m_cursor;
     QString m_error;
 };

@@ -1,9 +1,9 @@
 #include "db/Transaction.h"
 
 #include "db/Database.h"
+#include "db/SqlDialect.h"
 
 #include <atomic>
-#include <sqlcipher/sqlite3.h>
 
 namespace {
 std::atomic<int> g_savepointCounter{0};
@@ -13,9 +13,9 @@ Transaction::Transaction(Database& db, Lock lock)
     : m_db(db), m_name(QStringLiteral("pabeka_sp%1").arg(++g_savepointCounter))
 {
     // Only the outermost unit can take the lock; an inner one runs under its parent's.
-    if (lock == Lock::Now && m_db.handle() && sqlite3_get_autocommit(m_db.handle())) {
+    if (m_db.isOpen() && !m_db.inTransaction() && (lock == Lock::Now || m_db.dialect().savepointNeedsTransaction())) {
         m_outer = true;
-        m_open = m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        m_open = m_db.exec(m_db.dialect().begin(lock == Lock::Now));
         return;
     }
     m_open = m_db.exec(QStringLiteral("SAVEPOINT ") + m_name);
@@ -43,7 +43,7 @@ void Transaction::rollback()
     m_open = false;
     if (m_outer) {
         // A failed COMMIT may already have ended the transaction.
-        if (!sqlite3_get_autocommit(m_db.handle()))
+        if (m_db.inTransaction())
             m_db.exec(QStringLiteral("ROLLBACK"));
         return;
     }

@@ -11,6 +11,8 @@ class Database;
 // another process to let go) instead of at the first change. Work that must not start unless it
 // can finish, such as folding in files the translator handed over, begins that way: when ok() is
 // false nothing has been done yet, and Database::lastFailure() says why (Locked, most often).
+// A server has no such lock: there the unit begins as any other and waits for rows as it meets
+// them.
 class Transaction
 {
 public:

@@ -30,6 +30,32 @@ const char* kVersionHistory = "Riwayat Versi Pabeka\r\n"
                               "6.6  - Pembayaran PNBP berkala; detil akun pungutan 5, 13 dan 15.\r\n"
                               "6.0  - Backup dan restore SSPCP beserta respon; impor flat file versi 5.5 dan 6.0.\r\n";
 
+// The first Administrator and the first-run marker, in the installer's transaction.
+bool addFirstAdministrator(Database& db, const NewInstallation::Options& options, const QString& hash)
+{
+    return db.exec(QStringLiteral("INSERT INTO USER_LIST (UserName, Password, Full_name, Division, Created_date, "
+                                  "is_active) VALUES (?, ?, ?, 'Administrator', ?, -1)"),
+                   {options.adminUser.trimmed(), hash, options.adminFullName, QDateTime::currentDateTime()}) &&
+           db.exec(QStringLiteral("update tbltab set KET=? where kdrec='002' and kdtab='00'"),
+                   {options.carryOverOlderInstallation ? QStringLiteral("N") : QStringLiteral("Y")});
+}
+
+// A line of a libpq password file; ':' and '\' in a field are escaped.
+QString passfileLine(const DatabaseLocation& server, const QString& password)
+{
+    auto field = [](QString v) {
+        if (v.isEmpty())
+            return QStringLiteral("*");
+        v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        v.replace(QLatin1Char(':'), QLatin1String("\\:"));
+        return v;
+    };
+    return QStringList{field(server.host), field(server.port), field(server.database), field(server.user),
+                       field(password)}
+               .join(QLatin1Char(':')) +
+           QLatin1Char('\n');
+}
+
 bool writeNewFile(const QString& path, const QByteArray& content)
 {
     QSaveFile f(path);
@@ -50,6 +76,10 @@ bool NewInstallation::create(const QString& dataDir, const Options& options, QSt
     const QString dbPath = DataFolder::databasePath(dataDir);
     if (QFile::exists(dbPath))
         return fail(QStringLiteral("Database sudah ada: %1. Tidak ada yang diubah.").arg(dbPath));
+    const bool onServer = options.server.backend == DatabaseLocation::Backend::PostgreSql;
+    if (onServer && DatabaseLocation::read(dataDir).backend == DatabaseLocation::Backend::PostgreSql)
+        return fail(
+            QStringLiteral("Folder data %1 sudah memakai database di server. Tidak ada yang diubah.").arg(dataDir));
     if (options.adminUser.trimmed().isEmpty())
         return fail(QStringLiteral("Nama user Administrator tidak boleh kosong."));
     if (options.adminPassword.isEmpty())
@@ -63,6 +93,16 @@ bool NewInstallation::create(const QString& dataDir, const Options& options, QSt
 
     const QString iniPath = DataFolder::configPath(dataDir);
     const bool iniExisted = QFile::exists(iniPath);
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (onServer) {
+        const QString hash = PasswordHash::hash(options.adminPassword);
+        if (hash.isEmpty())
+            return fail(QStringLiteral("Password Administrator tidak dapat diproses."));
+        if (const QString why = createOnServer(dataDir, options, hash); !why.isEmpty())
+            return fail(why);
+        finishFolder(dataDir);
+        return true;
+    }
     const QString key =
         options.databasePassword.isEmpty() ? DataFolder::databasePassword(dataDir) : options.databasePassword;
     const QString hash = PasswordHash::hash(options.adminPassword);
@@ -80,13 +120,7 @@ bool NewInstallation::create(const QString& dataDir, const Options& options, QSt
             why = why.isEmpty() ? db.lastError() : why;
         } else {
             Transaction tx(db);
-            const bool ok =
-                db.exec(QStringLiteral("INSERT INTO USER_LIST (UserName, Password, Full_name, Division, Created_date, "
-                                       "is_active) VALUES (?, ?, ?, 'Administrator', ?, -1)"),
-                        {options.adminUser.trimmed(), hash, options.adminFullName, QDateTime::currentDateTime()}) &&
-                db.exec(QStringLiteral("update tbltab set KET=? where kdrec='002' and kdtab='00'"),
-                        {options.carryOverOlderInstallation ? QStringLiteral("N") : QStringLiteral("Y")}) &&
-                tx.commit();
+            const bool ok = addFirstAdministrator(db, options, hash) && tx.commit();
             if (!ok)
                 why = db.lastError();
         }
@@ -96,13 +130,24 @@ bool NewInstallation::create(const QString& dataDir, const Options& options, QSt
         return fail(QStringLiteral("Database tidak dapat dibuat: %1").arg(why));
     }
 
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if ((!iniExisted || !options.databasePassword.isEmpty()) &&
         !(IniFile::writeValue(iniPath, QStringLiteral("database"), QStringLiteral("password"), key) &&
           QFile::setPermissions(iniPath, ownerOnly))) {
         QFile::remove(building);
         return fail(QStringLiteral("File %1 tidak dapat ditulis.").arg(iniPath));
     }
+    finishFolder(dataDir);
+
+    QFile::setPermissions(building, ownerOnly);
+    if (!QFile::rename(building, dbPath)) {
+        QFile::remove(building);
+        return fail(QStringLiteral("Database tidak dapat disimpan sebagai %1").arg(dbPath));
+    }
+    return true;
+}
+
+void NewInstallation::finishFolder(const QString& dataDir)
+{
     const QString verIni = DataFolder::versionIniPath(dataDir);
     if (!QFile::exists(verIni))
         IniFile::writeValue(verIni, QStringLiteral("Aplikasi"), QStringLiteral("version"), version());
@@ -113,11 +158,39 @@ bool NewInstallation::create(const QString& dataDir, const Options& options, QSt
     if (!QFile::exists(history))
         writeNewFile(history, kVersionHistory);
     DataFolder::makeSubfolders(dataDir);
+}
 
-    QFile::setPermissions(building, ownerOnly);
-    if (!QFile::rename(building, dbPath)) {
-        QFile::remove(building);
-        return fail(QStringLiteral("Database tidak dapat disimpan sebagai %1").arg(dbPath));
+QString NewInstallation::createOnServer(const QString& dataDir, const Options& options, const QString& adminHash)
+{
+    DatabaseLocation server = options.server;
+    const QString passfile = DatabaseLocation::defaultPassfile(dataDir);
+    if (!options.serverPassword.isEmpty()) {
+        // libpq reads a password file only when nobody else may read it.
+        QSaveFile f(passfile);
+        if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+            f.write(passfileLine(server, options.serverPassword).toUtf8()) < 0 || !f.commit())
+            return QStringLiteral("File %1 tidak dapat ditulis.").arg(passfile);
+        server.passfile = passfile;
     }
-    return true;
+    QString why;
+    {
+        Database db;
+        if (!db.openServer(server.serverParams(), Database::OpenMode::CreateIfMissing)) {
+            why = db.lastError();
+        } else if (!db.tables().isEmpty()) {
+            why = QStringLiteral("Database %1 di server sudah berisi tabel. Pabeka hanya dibuat pada database "
+                                 "yang kosong; tidak ada yang diubah.")
+                      .arg(server.database);
+        } else {
+            Transaction tx(db);
+            if (!tx.ok() || !SchemaInstaller::install(db, &why) || !addFirstAdministrator(db, options, adminHash) ||
+                !tx.commit())
+                why = QStringLiteral("Database tidak dapat dibuat: %1").arg(why.isEmpty() ? db.lastError() : why);
+        }
+    }
+    if (why.isEmpty() && !server.writeServer(dataDir))
+        why = QStringLiteral("File %1 tidak dapat ditulis.").arg(DataFolder::configPath(dataDir));
+    if (!why.isEmpty() && !options.serverPassword.isEmpty())
+        QFile::remove(passfile);
+    return why;
 }

@@ -1,10 +1,17 @@
 #pragma once
+#include "core/DatabaseLocation.h"
+
 #include <QString>
 
 // Makes a new data folder ready for the program: the encrypted database with the schema, the
 // shipped reference rows and the first Administrator, plus pabeka.ini (the database password),
 // ver.ini, about.txt and version.txt. Either all of it is made or nothing is: a folder that
 // already holds a database is refused untouched.
+//
+// With a server in the options the database is made there instead, on an empty database the
+// branch's IT made for it (a database with any table is refused untouched), all in one
+// transaction; pabeka.ini then names the server, and a password given in the connection string
+// goes to the owner-only password file pabeka.pgpass, never into pabeka.ini.
 class NewInstallation
 {
 public:
@@ -18,10 +25,17 @@ public:
         // True when this installation replaces an older one: the first start then asks for the
         // older folder and carries its data over.
         bool carryOverOlderInstallation = false;
+        // Backend PostgreSql: make the database on this server.
+        DatabaseLocation server;
+        QString serverPassword;
     };
 
     // False with an Indonesian explanation in *error.
     static bool create(const QString& dataDir, const Options& options, QString* error);
 
     static QString version() { return QStringLiteral("6.7"); }
+
+private:
+    static void finishFolder(const QString& dataDir);
+    static QString createOnServer(const QString& dataDir, const Options& options, const QString& adminHash);
 };

@@ -171,7 +171,7 @@ int SchemaVersion::current()
 
 int SchemaVersion::of(Database& db)
 {
-    return db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+    return db.schemaVersion();
 }
 
 bool SchemaVersion::upgrade(Database& db, QString* error)
@@ -179,6 +179,13 @@ bool SchemaVersion::upgrade(Database& db, QString* error)
     const int from = of(db);
     if (from >= current())
         return true;
+    // A server database is made at the current layout; its later layouts will bring their own steps.
+    if (db.isServer()) {
+        if (error)
+            *error = QStringLiteral("Database di server belum bernomor versi %1; buat dengan pabeka-cli init.")
+                         .arg(current());
+        return false;
+    }
     auto fail = [&](const QString& why) {
         qCWarning(lcCore).noquote() << "schema upgrade from" << from << "failed:" << why;
         if (error)
@@ -192,7 +199,7 @@ bool SchemaVersion::upgrade(Database& db, QString* error)
     Transaction tx(db);
     QString why;
     if (!tx.ok() || !rebuildSlips(db, fresh, &why) || !addMissingTables(db, fresh) || !addMissingIndexes(db, fresh) ||
-        !db.exec(QStringLiteral("PRAGMA user_version = %1").arg(current())) || !tx.commit())
+        !db.setSchemaVersion(current()) || !tx.commit())
         return fail(why.isEmpty() ? db.lastError() : why);
     qCInfo(lcCore) << "database upgraded from version" << from << "to" << current();
     return true;

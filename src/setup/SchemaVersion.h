@@ -4,7 +4,7 @@
 class Database;
 
 // Brings a database made by an earlier version of the program to the layout this version
-// installs (PRAGMA user_version), all or nothing, on every start before anything else reads it.
+// installs (the layout number the database records), all or nothing, on every start before anything else reads it.
 //
 // Version 1 moved the slip key from triggers into the writers: the slip table is built anew
 // under its current definition (CHECK rules instead of triggers, the status index that serves the

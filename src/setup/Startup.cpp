@@ -1,6 +1,7 @@
 #include "setup/Startup.h"
 
 #include "core/DataFolder.h"
+#include "core/DatabaseLocation.h"
 #include "core/FileHelpers.h"
 #include "core/Log.h"
 #include "core/Prompter.h"
@@ -19,6 +20,24 @@ QString Startup::missingDatabaseMessage()
 bool Startup::run(const std::function<QString()>& choosePreviousFolder)
 {
     Session& s = m_session;
+    const DatabaseLocation location = DatabaseLocation::read(s.dataDir);
+    if (location.backend == DatabaseLocation::Backend::PostgreSql) {
+        if (!s.db.openServer(location.serverParams())) {
+            s.prompter.error(s.messageTitle,
+                             QStringLiteral("Database di server %1 tidak dapat dibuka:\n%2\n\nPeriksa bagian "
+                                            "[database] di pabeka.ini dan jaringan ke server.")
+                                 .arg(location.shownName(s.dataDir), s.db.lastError()));
+            return false;
+        }
+    } else if (!openFile()) {
+        return false;
+    }
+    return afterOpen(choosePreviousFolder);
+}
+
+bool Startup::openFile()
+{
+    Session& s = m_session;
     const QString dbPath = DataFolder::databasePath(s.dataDir);
     if (!FileHelpers::fileExists(dbPath)) {
         s.prompter.error(s.messageTitle, missingDatabaseMessage());
@@ -31,7 +50,12 @@ bool Startup::run(const std::function<QString()>& choosePreviousFolder)
                              .arg(s.db.lastError()));
         return false;
     }
+    return true;
+}
 
+bool Startup::afterOpen(const std::function<QString()>& choosePreviousFolder)
+{
+    Session& s = m_session;
     QString why;
     if (!SchemaVersion::upgrade(s.db, &why)) {
         s.db.close();

@@ -5,7 +5,8 @@
 struct Session;
 
 // The program's start sequence, without windows: checks that the data folder holds the database,
-// opens the one connection with the key from pabeka.ini, brings a database of an earlier version
+// opens the one connection with the key from pabeka.ini (or, for a folder whose pabeka.ini names
+// a server, connects to it: see DatabaseLocation), brings a database of an earlier version
 // to the current layout, carries an older installation's data
 // over on the very first start, and loads the session values the rest of the program reads.
 //
@@ -23,5 +24,8 @@ public:
     static QString missingDatabaseMessage();
 
 private:
+    bool openFile();
+    bool afterOpen(const std::function<QString()>& choosePreviousFolder);
+
     Session& m_session;
 };

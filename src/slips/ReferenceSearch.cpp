@@ -3,6 +3,7 @@
 #include "core/AmountText.h"
 #include "core/CodeText.h"
 #include "db/Database.h"
+#include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "slips/SlipsLog.h"
 
@@ -36,7 +37,8 @@ QStringList ReferenceSearch::officeColumns()
 QList<QStringList> ReferenceSearch::offices(Database& db, const QString& code, const QString& name)
 {
     Statement st(db, QStringLiteral("select KOD_KPBC, NAM_KPBC, NOM_KPBC, KET_KPBC from KODK "
-                                    "where KOD_KPBC like ? and KET_KPBC like ? order by KOD_KPBC"));
+                                    "where KOD_KPBC %1 ? and KET_KPBC %1 ? order by KOD_KPBC")
+                         .arg(db.dialect().likeIgnoringCase()));
     st.bindAll({contains(code), contains(name)});
     return readAll(st, 4, "office");
 }
@@ -61,7 +63,8 @@ QList<QStringList> ReferenceSearch::payers(Database& db, const QString& name, co
 {
     Statement st(db, QStringLiteral("select i.NAM_IM, (select k.value_id from kode_id k where k.kode_id = i.KOD_ID "
                                     "limit 1), i.NPWP_IM, i.KOD_IM, i.REG_IM, i.ALA1_IM, i.ALA2_IM, i.KOD_POS "
-                                    "from IDI i where i.NAM_IM like ? and i.NPWP_IM like ? order by i.NAM_IM"));
+                                    "from IDI i where i.NAM_IM %1 ? and i.NPWP_IM %1 ? order by i.NAM_IM")
+                         .arg(db.dialect().likeIgnoringCase()));
     st.bindAll({contains(name), contains(identity)});
     QList<QStringList> rows = readAll(st, 8, "payer");
     for (QStringList& row : rows)
@@ -111,7 +114,7 @@ QList<QStringList> ReferenceSearch::details(Database& db, const QString& account
         params << c;
     }
     if (d.size() > 1) {
-        sql += QStringLiteral(" and Value like ?");
+        sql += QStringLiteral(" and Value %1 ?").arg(db.dialect().likeIgnoringCase());
         params << contains(d);
     }
     sql += QStringLiteral(" order by kode");

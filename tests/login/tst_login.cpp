@@ -1,17 +1,24 @@
 #include "login/LoginService.h"
 #include "login/PasswordHash.h"
 #include "login/RoleRules.h"
-#include "support/TestSession.h"
+#include "support/BothEngines.h"
 
 #include <QtTest>
 
+// Logins on the encrypted file, then on a server: every test runs on both.
 class TestLogin : public QObject
 {
     Q_OBJECT
 
+    static TestSession::Backend backend() { return BothEngines::current(); }
+
 private slots:
+    void initTestCase_data() { BothEngines::addRows(); }
+
     // Logins below hash and rehash many passwords; the program's own cost is checked here alone.
     void initTestCase() { PasswordHash::setCost(PasswordHash::Cost::Minimum); }
+
+    void init() { PABEKA_REQUIRE_ENGINE(); }
 
     void hashIsSaltedAndVerifies()
     {
@@ -57,7 +64,8 @@ private slots:
     {
         QFETCH(QString, userName);
         QFETCH(QString, password);
-        TestSession t;
+        TestSession t(backend());
+        QVERIFY2(t.ok(), qPrintable(t.error()));
         t.addUser(QStringLiteral("budi"), PasswordHash::hash(QStringLiteral("rahasia")), QStringLiteral("Maker"));
         t.addUser(QStringLiteral("lama"), PasswordHash::hash(QStringLiteral("rahasia")), QStringLiteral("Maker"), {},
                   false);
@@ -102,7 +110,8 @@ private slots:
         QFETCH(QString, userName);
         QFETCH(QString, password);
         QFETCH(QString, fullName);
-        TestSession t;
+        TestSession t(backend());
+        QVERIFY2(t.ok(), qPrintable(t.error()));
         t.addUser(QStringLiteral("budi"), PasswordHash::hash(QStringLiteral("rahasia")), QStringLiteral("Checker"),
                   QStringLiteral("Budi Santoso"));
         t.addUser(QStringLiteral("budi"), PasswordHash::hash(QStringLiteral("lain")), QStringLiteral("Checker"),
@@ -124,7 +133,8 @@ private slots:
 
     void typedPasswordIsAcceptedOnceAndReplacedByItsHash()
     {
-        TestSession t;
+        TestSession t(backend());
+        QVERIFY2(t.ok(), qPrintable(t.error()));
         const QString id =
             t.addUser(QStringLiteral("admin"), QStringLiteral("admin123"), QStringLiteral("Administrator"));
         const QString other = t.addUser(QStringLiteral("siti"), QStringLiteral("siti123"), QStringLiteral("Maker"));

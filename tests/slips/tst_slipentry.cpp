@@ -5,12 +5,13 @@
 #include "slips/SlipEditRule.h"
 #include "slips/SlipEntry.h"
 #include "slips/SlipValidator.h"
-#include "support/TestSession.h"
+#include "support/BothEngines.h"
 
 #include <QFile>
 #include <QtTest>
 
-// New, save, undo, validation and copy of the entry form's logic on a real encrypted database.
+// New, save, undo, validation and copy of the entry form's logic on a real database: the encrypted
+// file, then a server (every test runs on both).
 class TestSlipEntry : public QObject
 {
     Q_OBJECT
@@ -44,10 +45,13 @@ private:
     static QString dashes() { return QString(50, QLatin1Char('-')); }
 
 private slots:
+    void initTestCase_data() { BothEngines::addRows(); }
+
     void init()
     {
-        m_t = std::make_unique<TestSession>();
-        QVERIFY(m_t->ok());
+        PABEKA_REQUIRE_ENGINE();
+        m_t = std::make_unique<TestSession>(BothEngines::current());
+        QVERIFY2(m_t->ok(), qPrintable(m_t->error()));
         m_t->setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
         m_t->setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
         m_t->setSetting(QStringLiteral("No_sspcp"), QStringLiteral("41"));

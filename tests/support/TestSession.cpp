@@ -4,12 +4,23 @@
 #include "core/SlipCount.h"
 #include "core/SlipKey.h"
 #include "db/SchemaInstaller.h"
+#include "db/SqlDialect.h"
 #include "db/Statement.h"
+#include "support/PgTestServer.h"
 
 #include <QFile>
 #include <QStringList>
 
-TestSession::TestSession() : TestSession(QString()) {}
+namespace {
+// PABEKA_TEST_ENGINE=server puts every test that does not choose its engine on the server.
+TestSession::Backend defaultBackend()
+{
+    return qEnvironmentVariable("PABEKA_TEST_ENGINE") == QLatin1String("server") ? TestSession::Backend::Server
+                                                                                 : TestSession::Backend::File;
+}
+} // namespace
+
+TestSession::TestSession() : TestSession(defaultBackend()) {}
 
 TestSession::TestSession(const QString& seed)
 {
@@ -23,6 +34,38 @@ TestSession::TestSession(const QString& seed)
         m_ok = QFile::copy(seed, path) &&
                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
                m_db.open(path, password, Database::OpenMode::ExistingOnly);
+    if (!m_ok)
+        m_error = m_db.lastError();
+}
+
+TestSession::TestSession(Backend backend) : TestSession(QString())
+{
+    if (backend == Backend::File)
+        return;
+    m_db.close();
+    QFile::remove(DataFolder::databasePath(m_dir.path()));
+    m_ok = false;
+    m_serverParams = PgTestServer::createDatabase(&m_serverDatabase, &m_error);
+    if (m_serverParams.isEmpty())
+        return;
+    m_ok = m_db.openServer(m_serverParams, Database::OpenMode::CreateIfMissing) &&
+           SchemaInstaller::install(m_db, &m_error);
+    if (!m_ok && m_error.isEmpty())
+        m_error = m_db.lastError();
+}
+
+bool TestSession::openAnother(Database& other) const
+{
+    if (!m_serverParams.isEmpty())
+        return other.openServer(m_serverParams);
+    return other.open(DataFolder::databasePath(m_dir.path()), DataFolder::defaultDatabasePassword());
+}
+
+TestSession::~TestSession()
+{
+    m_db.close();
+    if (!m_serverDatabase.isEmpty())
+        PgTestServer::dropDatabase(m_serverDatabase);
 }
 
 QString TestSession::addSlip(const QVariantMap& values)
@@ -58,7 +101,10 @@ QString TestSession::addSlip(const QVariantMap& values)
 
 void TestSession::setSetting(const QString& id, const QString& value)
 {
-    m_db.exec(QStringLiteral("INSERT OR REPLACE INTO SETTING (setting_id, setting_value) VALUES (?, ?)"), {id, value});
+    m_db.exec(m_db.dialect().insertOrReplace(QStringLiteral("SETTING"),
+                                             {QStringLiteral("setting_id"), QStringLiteral("setting_value")},
+                                             {QStringLiteral("setting_id")}),
+              {id, value});
 }
 
 QString TestSession::addUser(const QString& userName, const QString& password, const QString& division,

@@ -9,12 +9,18 @@
 
 // A complete session on a fresh database in a temporary data folder: schema and shipped rows
 // installed, a scripted prompter and a fixed clock. Everything is removed when it goes away.
+// The database is a new encrypted file, or a new database on the test server (PgTestServer) for
+// Backend::Server; PABEKA_TEST_ENGINE=server makes the server the default.
 class TestSession
 {
 public:
     TestSession();
     // Starts from a copy of the database file `seed` (same password); a new database when empty.
     explicit TestSession(const QString& seed);
+    // On the server (see PgTestServer) when `server`, else on a new file.
+    enum class Backend { File, Server };
+    explicit TestSession(Backend backend);
+    ~TestSession();
 
     Session& session() { return *m_session; }
     Database& db() { return m_db; }
@@ -22,6 +28,10 @@ public:
     FixedClock& clock() { return m_clock; }
     QString dataDir() const { return m_dir.path(); }
     bool ok() const { return m_ok; }
+    // Opens a second connection to the same database, as another program would.
+    bool openAnother(Database& other) const;
+    // Why ok() is false.
+    QString error() const { return m_error; }
 
     // Inserts a slip with the given column values over a plain default one; returns its CAR.
     QString addSlip(const QVariantMap& values = {});
@@ -40,4 +50,7 @@ private:
     FixedClock m_clock;
     std::unique_ptr<Session> m_session;
     bool m_ok = false;
+    QString m_error;
+    QString m_serverDatabase;
+    Database::ServerParams m_serverParams;
 };

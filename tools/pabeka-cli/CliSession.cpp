@@ -2,6 +2,7 @@
 
 #include "CliCommand.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseLocation.h"
 #include "core/FileHelpers.h"
 #include "core/Settings.h"
 
@@ -15,6 +16,15 @@ CliSession::CliSession(const QStringList& args) : m_prompter(Cli::flag(args, QSt
 
 bool CliSession::open()
 {
+    const DatabaseLocation location = DatabaseLocation::read(m_session->dataDir);
+    if (location.backend == DatabaseLocation::Backend::PostgreSql) {
+        if (!m_db.openServer(location.serverParams())) {
+            Cli::err() << "Database tidak dapat dibuka: " << m_db.lastError() << Qt::endl;
+            return false;
+        }
+        m_session->translatorDir = Settings(m_db).value(QStringLiteral("Direktori ENVOX"));
+        return true;
+    }
     const QString path = DataFolder::databasePath(m_session->dataDir);
     if (!FileHelpers::fileExists(path)) {
         Cli::err() << "Database tidak ditemukan: " << path << Qt::endl;

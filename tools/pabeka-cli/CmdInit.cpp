@@ -2,6 +2,7 @@
 #include "PasswordInput.h"
 #include "TranslatorInstall.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseLocation.h"
 #include "db/Database.h"
 #include "setup/NewInstallation.h"
 
@@ -39,9 +40,32 @@ int runInit(const QStringList& args)
                    << Qt::endl;
         return 1;
     }
+    const QString backend = Cli::option(args, QStringLiteral("--backend"));
+    if (!backend.isEmpty() && backend != QLatin1String("file") && backend != QLatin1String("postgresql"))
+        return Cli::usageError(QStringLiteral("init"), QStringLiteral("--backend: file atau postgresql."));
+    const bool onServer = backend == QLatin1String("postgresql");
+    if (onServer) {
+        const QString conninfo = Cli::option(args, QStringLiteral("--pg-conninfo"));
+        if (conninfo.isEmpty())
+            return Cli::usageError(QStringLiteral("init"),
+                                   QStringLiteral("--backend postgresql memerlukan --pg-conninfo \"host=... "
+                                                  "dbname=... user=...\"."));
+        QString error;
+        if (!DatabaseLocation::fromConninfo(conninfo, &options.server, &options.serverPassword, &error)) {
+            Cli::err() << error << Qt::endl;
+            return 1;
+        }
+    }
     // Read in this order, so both can come from standard input: database first, then Administrator.
-    options.databasePassword =
-        password(args, QStringLiteral("--db-password"), "PABEKA_DB_PASSWORD", QStringLiteral("Password database"));
+    if (onServer) {
+        if (const QString given = password(args, QStringLiteral("--pg-password"), "PABEKA_PG_PASSWORD",
+                                           QStringLiteral("Password server database"));
+            !given.isEmpty())
+            options.serverPassword = given;
+    } else {
+        options.databasePassword =
+            password(args, QStringLiteral("--db-password"), "PABEKA_DB_PASSWORD", QStringLiteral("Password database"));
+    }
     options.adminPassword = password(args, QStringLiteral("--admin-password"), "PABEKA_ADMIN_PASSWORD",
                                      QStringLiteral("Password Administrator"));
     if (options.adminPassword.isEmpty() && Cli::option(args, QStringLiteral("--admin-password")).isEmpty())
@@ -55,7 +79,7 @@ int runInit(const QStringList& args)
     QString translatorNote;
     if (const QString translatorDir = Cli::option(args, QStringLiteral("--translator-dir")); !translatorDir.isEmpty()) {
         Database db;
-        if (!db.open(DataFolder::databasePath(dataDir), DataFolder::databasePassword(dataDir)) ||
+        if (!DatabaseLocation::open(db, dataDir, &error) ||
             !installTranslatorStandIn(db, dataDir, translatorDir, &error)) {
             Cli::err() << "Database sudah dibuat, tetapi translator simulasi gagal dipasang: "
                        << (error.isEmpty() ? db.lastError() : error) << Qt::endl
@@ -65,8 +89,10 @@ int runInit(const QStringList& args)
         }
         translatorNote = QStringLiteral("Translator simulasi: ") + translatorDir;
     }
-    Cli::out() << "Folder data siap: " << dataDir << Qt::endl
-               << "Login Administrator: " << options.adminUser << Qt::endl;
+    Cli::out() << "Folder data siap: " << dataDir << Qt::endl;
+    if (onServer)
+        Cli::out() << "Database di server: " << options.server.shownName(dataDir) << Qt::endl;
+    Cli::out() << "Login Administrator: " << options.adminUser << Qt::endl;
     if (!translatorNote.isEmpty())
         Cli::out() << translatorNote << Qt::endl;
     return 0;
@@ -75,13 +101,19 @@ int runInit(const QStringList& args)
 CliCommandRegistrar
     reg({QStringLiteral("init"),
          QStringLiteral("--data-dir DIR [--admin-user NAMA] [--admin-password PASSWORD] "
-                        "[--admin-name NAMA] [--db-password PASSWORD] [--upgrade] [--translator-dir DIR]"),
+                        "[--admin-name NAMA] [--db-password PASSWORD] [--upgrade] [--translator-dir DIR] "
+                        "[--backend file|postgresql --pg-conninfo \"host=... port=... dbname=... user=... "
+                        "sslmode=...\" [--pg-password PASSWORD]]"),
          QStringLiteral("Membuat database baru beserta Administrator pertama (password ditanyakan "
                         "bila tidak disebut). --upgrade: start pertama memindahkan data Pabeka lama. "
                         "--translator-dir: memasang translator simulasi.\n"
                         "      Password yang ditulis di baris perintah terlihat oleh pengguna lain (ps): "
                         "berikan lewat variabel lingkungan PABEKA_ADMIN_PASSWORD dan PABEKA_DB_PASSWORD, "
                         "atau tulis '-' (--admin-password -, --db-password -) untuk membacanya dari input "
-                        "standar (password database lebih dulu, satu per baris)."),
+                        "standar (password database lebih dulu, satu per baris).\n"
+                        "      --backend postgresql: database dibuat di server PostgreSQL pada database kosong yang "
+                        "sudah disiapkan (database berisi tabel ditolak); pabeka.ini menyebut server itu. Password "
+                        "server (--pg-password, PABEKA_PG_PASSWORD, atau di --pg-conninfo) disimpan di "
+                        "pabeka.pgpass yang hanya dapat dibaca pemiliknya, tidak di pabeka.ini."),
          runInit});
 } // namespace

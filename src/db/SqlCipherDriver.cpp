@@ -1,0 +1,205 @@
+#include "db/SqlCipherDriver.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+DbError errorOf(sqlite3* db, const QString& message = {})
+{
+    DbError e;
+    e.message = message.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : message;
+    switch (sqlite3_extended_errcode(db) & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        e.failure = Database::Failure::Locked;
+        break;
+    case SQLITE_FULL:
+        e.failure = Database::Failure::DiskFull;
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        e.failure = Database::Failure::ReadOnly;
+        break;
+    case SQLITE_CONSTRAINT:
+        e.failure = sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_UNIQUE ||
+                            sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_PRIMARYKEY
+                        ? Database::Failure::Unique
+                        : Database::Failure::Other;
+        break;
+    default:
+        e.failure = Database::Failure::Other;
+        break;
+    }
+    return e;
+}
+
+class SqlCipherCursor : public DbCursor
+{
+public:
+    SqlCipherCursor(sqlite3* db, sqlite3_stmt* stmt) : m_db(db), m_stmt(stmt) {}
+    ~SqlCipherCursor() override { sqlite3_finalize(m_stmt); }
+
+    bool bind(int position, const QVariant& v) override
+    {
+        int rc = SQLITE_OK;
+        switch (kindOf(v)) {
+        case ValueKind::Null:
+            rc = sqlite3_bind_null(m_stmt, position);
+            break;
+        case ValueKind::Bool:
+            rc = sqlite3_bind_int(m_stmt, position, v.toBool() ? -1 : 0);
+            break;
+        case ValueKind::Integer:
+            rc = sqlite3_bind_int64(m_stmt, position, v.toLongLong());
+            break;
+        case ValueKind::Double:
+            rc = sqlite3_bind_double(m_stmt, position, v.toDouble());
+            break;
+        case ValueKind::Date:
+            rc = sqlite3_bind_text16(m_stmt, position, v.toDate().toString(Qt::ISODate).utf16(), -1, SQLITE_TRANSIENT);
+            break;
+        case ValueKind::DateTime:
+            rc = sqlite3_bind_text16(m_stmt, position,
+                                     v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).utf16(), -1,
+                                     SQLITE_TRANSIENT);
+            break;
+        case ValueKind::Bytes: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(m_stmt, position, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case ValueKind::Text: {
+            const QString s = v.toString();
+            rc = sqlite3_bind_text16(m_stmt, position, s.utf16(), static_cast<int>(s.size() * sizeof(char16_t)),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK) {
+            m_error = errorOf(m_db);
+            return false;
+        }
+        return true;
+    }
+
+    Step step() override
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return Step::Row;
+        if (rc == SQLITE_DONE)
+            return Step::Done;
+        m_error = errorOf(m_db);
+        return Step::Failed;
+    }
+
+    void reset() override
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+
+    int columnCount() const override { return sqlite3_column_count(m_stmt); }
+    QString columnName(int column) const override { return QString::fromUtf8(sqlite3_column_name(m_stmt, column)); }
+
+    QVariant value(int column) const override
+    {
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(m_stmt, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_stmt, column));
+        case SQLITE_TEXT: {
+            const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_stmt, column));
+            const int bytes = sqlite3_column_bytes16(m_stmt, column);
+            return QVariant(QString::fromUtf16(text, bytes / 2));
+        }
+        case SQLITE_BLOB: {
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
+            return QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, column)));
+        }
+        default:
+            return {};
+        }
+    }
+
+    DbError error() const override { return m_error; }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt;
+    DbError m_error;
+};
+} // namespace
+
+std::unique_ptr<SqlCipherDriver> SqlCipherDriver::open(const QString& path, const QByteArray& key, bool create,
+                                                       int busyTimeoutMs, DbError* error)
+{
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const QByteArray file = path.toUtf8();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        error->message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        error->failure = Database::Failure::Other;
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    return std::unique_ptr<SqlCipherDriver>(new SqlCipherDriver(db));
+}
+
+SqlCipherDriver::~SqlCipherDriver()
+{
+    sqlite3_close_v2(m_db);
+}
+
+std::unique_ptr<DbCursor> SqlCipherDriver::prepare(const QString& sql, DbError* error)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &stmt, nullptr) != SQLITE_OK) {
+        *error = errorOf(m_db);
+        return nullptr;
+    }
+    return std::make_unique<SqlCipherCursor>(m_db, stmt);
+}
+
+bool SqlCipherDriver::execScript(const QString& sql, DbError* error)
+{
+    char* err = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_exec(m_db, text.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        *error = errorOf(m_db, QString::fromUtf8(err ? err : "?"));
+        sqlite3_free(err);
+        return false;
+    }
+    return true;
+}
+
+qint64 SqlCipherDriver::lastInsertRowId()
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+int SqlCipherDriver::changes() const
+{
+    return sqlite3_changes(m_db);
+}
+
+bool SqlCipherDriver::inTransaction() const
+{
+    return sqlite3_get_autocommit(m_db) == 0;
+}
+
+void SqlCipherDriver::setBusyTimeout(int milliseconds)
+{
+    sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+bool SqlCipherDriver::isReadOnly() const
+{
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The SQL that differs between the two engines, in one place. Callers that need one of these
+// spellings ask the open database for its dialect (Database::dialect()) instead of writing
+// either engine's form themselves; everything else is written once, in the SQL both accept.
+class SqlDialect
+{
+public:
+    enum class Engine { SqlCipher, PostgreSql };
+
+    explicit SqlDialect(Engine engine) : m_engine(engine) {}
+    Engine engine() const { return m_engine; }
+
+    // A savepoint outside a transaction starts one on the file engine; the server refuses it,
+    // so there the outermost unit of work always opens with BEGIN.
+    bool savepointNeedsTransaction() const { return m_engine == Engine::PostgreSql; }
+    // Starts the outermost unit of work. `lockNow`: take the file's write lock at once; the server
+    // locks rows as they are touched and has no such lock.
+    QString begin(bool lockNow) const;
+
+    // Inserts a row, or replaces the row that has the same `key` (a primary key or unique index).
+    QString insertOrReplace(const QString& table, const QStringList& columns, const QStringList& key) const;
+
+    // Case-insensitive LIKE: the file engine's LIKE already ignores the case of ASCII letters.
+    QString likeIgnoringCase() const;
+
+    // The names of the tables of the open database (a column "name"), and the columns of one
+    // existing table in table order (a column "name"; statement arguments cannot name a table on
+    // the file engine, so the caller checks the name against tablesQuery() first). The server's
+    // tables carry a `rowid` column the code addresses rows by, where the file engine has one
+    // built in; it is not listed, so both engines list the same columns.
+    QString tablesQuery() const;
+    QString columnsQuery(const QString& table) const;
+
+    // The number of the schema layout a database records, read and written.
+    QString readSchemaVersion() const;
+    QString writeSchemaVersion(int version) const;
+
+    // Current local date and time as "yyyy-MM-dd HH:mm:ss".
+    QString localDateTimeNow() const;
+
+private:
+    Engine m_engine;
+};

@@ -1,0 +1,28 @@
+#pragma once
+#include "db/Database.h"
+
+#include <QString>
+
+// The PostgreSQL server the tests use: the one PABEKA_PG_CONNINFO names, else the private one the
+// test run starts (scripts/pg-server, the ctest fixture "pg_server"). Each test gets a database of
+// its own, dropped when it is done.
+struct PgTestServer
+{
+    // "" when there is none to use.
+    static QString conninfo();
+    // True when the server program is installed, so its absence is no reason to skip.
+    static bool installed();
+    // A new, empty database; its name in *name. Empty params with *error when it cannot be made.
+    static Database::ServerParams createDatabase(QString* name, QString* error);
+    static void dropDatabase(const QString& name);
+};
+
+// Skips the test when no server program is installed; fails it when one is but cannot be reached.
+#define PABEKA_REQUIRE_PG_SERVER()                                                                                     \
+    do {                                                                                                               \
+        if (PgTestServer::conninfo().isEmpty()) {                                                                      \
+            if (PgTestServer::installed())                                                                             \
+                QFAIL("Server PostgreSQL terpasang tetapi tidak berjalan (fixture pg_server)");                        \
+            QSKIP("Server PostgreSQL tidak terpasang");                                                                \
+        }                                                                                                              \
+    } while (false)
