@@ -1,5 +1,7 @@
 #include "core/SlipKey.h"
 
+#include "db/SqlDialect.h"
+
 namespace {
 const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
 }
@@ -35,13 +37,13 @@ QString SlipKey::carSql(const QString& prefix, const QString& receiptDate)
         .arg(prefix, receiptDate);
 }
 
-QString SlipKey::receiptDateSql(const QString& column)
+QString SlipKey::receiptDateSql(const SqlDialect& dialect, const QString& column)
 {
-    return QStringLiteral("(CASE WHEN %1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]?*' THEN substr(%1, 1, 10)"
-                          " WHEN %1 GLOB '[0-9][0-9][/-][0-9][0-9][/-][0-9][0-9][0-9][0-9]'"
-                          " THEN substr(%1, 7, 4) || '-' || substr(%1, 4, 2) || '-' || substr(%1, 1, 2)"
-                          " ELSE %1 END)")
-        .arg(column);
+    return QStringLiteral("(CASE WHEN %1 THEN substr(%2, 1, 10) WHEN %3"
+                          " THEN substr(%2, 7, 4) || '-' || substr(%2, 4, 2) || '-' || substr(%2, 1, 2)"
+                          " ELSE %2 END)")
+        .arg(dialect.glob(column, QStringLiteral("[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]?*")), column,
+             dialect.glob(column, QStringLiteral("[0-9][0-9][/-][0-9][0-9][/-][0-9][0-9][0-9][0-9]")));
 }
 
 QString SlipKey::acceptedDateSql(const QString& expression)
@@ -51,16 +53,16 @@ QString SlipKey::acceptedDateSql(const QString& expression)
     return QStringLiteral("(%1 IS NULL OR date(%1, '+0 days') IS %1)").arg(expression);
 }
 
-QString SlipKey::copiedColumnSql(const QString& column, const QString& prefix)
+QString SlipKey::copiedColumnSql(const SqlDialect& dialect, const QString& column, const QString& prefix)
 {
     if (column.compare(QLatin1String("MARK"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("'X'");
-    return keyedColumnSql(column, prefix);
+    return keyedColumnSql(dialect, column, prefix);
 }
 
-QString SlipKey::keyedColumnSql(const QString& column, const QString& prefix)
+QString SlipKey::keyedColumnSql(const SqlDialect& dialect, const QString& column, const QString& prefix)
 {
-    const QString date = receiptDateSql(prefix + QStringLiteral("TAN_RB"));
+    const QString date = receiptDateSql(dialect, prefix + QStringLiteral("TAN_RB"));
     if (column.compare(QLatin1String("TAN_RB"), Qt::CaseInsensitive) == 0)
         return date;
     if (column.compare(QLatin1String("CAR"), Qt::CaseInsensitive) == 0)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+class SqlDialect;
+
 // A slip's document key (CAR): bank code, location, reference, then the receipt date (TAN_RB) as
 // DDMMYYYY. The slip table refuses a row whose CAR does not follow that rule or whose receipt
 // date is not stored exactly as yyyy-MM-dd, so every writer of slips computes the key here: one
@@ -27,7 +29,7 @@ struct SlipKey
     // SQL expression that turns a receipt date of an older file or an import into the stored
     // form: "yyyy-MM-dd" followed by a time, "dd/MM/yyyy" and "dd-MM-yyyy" become "yyyy-MM-dd";
     // anything else stays as it is, so the table refuses it and nothing is guessed.
-    static QString receiptDateSql(const QString& column);
+    static QString receiptDateSql(const SqlDialect& dialect, const QString& column);
 
     // SQL condition true for a stored receipt date the table accepts.
     static QString acceptedDateSql(const QString& expression);
@@ -35,7 +37,7 @@ struct SlipKey
     // What to select for `column` when slips are taken over from another table (a staging table
     // of a restore or an import) read through `prefix`: the receipt date in its stored form, the
     // CAR of that date, and every other column as it is.
-    static QString keyedColumnSql(const QString& column, const QString& prefix);
+    static QString keyedColumnSql(const SqlDialect& dialect, const QString& column, const QString& prefix);
     // The same for slips carried over from an older file, which are marked MARK "X" as well.
-    static QString copiedColumnSql(const QString& column, const QString& prefix);
+    static QString copiedColumnSql(const SqlDialect& dialect, const QString& column, const QString& prefix);
 };

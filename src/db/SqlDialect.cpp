@@ -1,5 +1,7 @@
 #include "db/SqlDialect.h"
 
+#include <QRegularExpression>
+
 QString SqlDialect::begin(bool lockNow) const
 {
     if (m_engine == Engine::PostgreSql)
@@ -78,4 +80,79 @@ QString SqlDialect::localDateTimeNow() const
     if (m_engine == Engine::PostgreSql)
         return QStringLiteral("to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS')");
     return QStringLiteral("datetime('now', 'localtime')");
+}
+
+QString SqlDialect::glob(const QString& expression, const QString& glob) const
+{
+    if (m_engine == Engine::SqlCipher) {
+        QString literal = glob;
+        literal.replace(QLatin1Char('\''), QLatin1String("''"));
+        return QStringLiteral("%1 GLOB '%2'").arg(expression, literal);
+    }
+    // The same pattern as an anchored regular expression: sets stay sets, the rest is literal.
+    QString regex = QStringLiteral("^");
+    bool inSet = false;
+    for (const QChar c : glob) {
+        if (inSet) {
+            if (c == QLatin1Char('\\'))
+                regex += QLatin1String("\\\\");
+            else
+                regex += c;
+            inSet = c != QLatin1Char(']');
+        } else if (c == QLatin1Char('[')) {
+            regex += c;
+            inSet = true;
+        } else if (c == QLatin1Char('?')) {
+            regex += QLatin1Char('.');
+        } else if (c == QLatin1Char('*')) {
+            regex += QLatin1String(".*");
+        } else {
+            regex += QRegularExpression::escape(QString(c));
+        }
+    }
+    regex += QLatin1Char('$');
+    regex.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QStringLiteral("%1 ~ '%2'").arg(expression, regex);
+}
+
+QString SqlDialect::compactDate(const QString& expression) const
+{
+    if (m_engine == Engine::SqlCipher)
+        return QStringLiteral("strftime('%Y%m%d', %1)").arg(expression);
+    return QStringLiteral("(CASE WHEN %1 ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' THEN replace(substr(%1, 1, 10), '-', '') END)")
+        .arg(expression);
+}
+
+QString SqlDialect::sameValue(const QString& a, const QString& b) const
+{
+    if (m_engine == Engine::SqlCipher)
+        return QStringLiteral("%1 IS %2").arg(a, b);
+    return QStringLiteral("%1 IS NOT DISTINCT FROM %2").arg(a, b);
+}
+
+QString SqlDialect::temporaryTableQuery() const
+{
+    if (m_engine == Engine::SqlCipher)
+        return QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    return QStringLiteral("SELECT 1 FROM pg_class WHERE relname = lower(?) AND relnamespace = pg_my_temp_schema()");
+}
+
+QString SqlDialect::temporaryCopyQuery() const
+{
+    // The file engine makes it from the stored table's own definition; the server copies the
+    // columns, their defaults and the row number (the identity), leaving keys and checks behind.
+    if (m_engine == Engine::SqlCipher)
+        return QStringLiteral("SELECT 'CREATE TEMP TABLE ' || substr(sql, instr(upper(sql), 'TABLE') + 5) FROM "
+                              "sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE AND upper(sql) LIKE "
+                              "'CREATE TABLE %'");
+    return QStringLiteral("SELECT format('CREATE TEMP TABLE %1$I (LIKE %2$I.%1$I INCLUDING DEFAULTS INCLUDING "
+                          "IDENTITY)', table_name, table_schema) FROM information_schema.tables WHERE table_schema = "
+                          "current_schema() AND table_name = lower(?) AND table_type = 'BASE TABLE'");
+}
+
+QString SqlDialect::createTemporaryIndex(const QString& name, const QString& table, const QString& column) const
+{
+    if (m_engine == Engine::SqlCipher)
+        return QStringLiteral("CREATE INDEX IF NOT EXISTS temp.%1 ON %2 (%3)").arg(name, table, column);
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON pg_temp.%2 (%3)").arg(name, table, column);
 }

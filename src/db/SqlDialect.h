@@ -41,6 +41,23 @@ public:
     // Current local date and time as "yyyy-MM-dd HH:mm:ss".
     QString localDateTimeNow() const;
 
+    // `expression` matches the whole-text pattern `glob` (? one character, * any run, [..] one
+    // of a set), case-sensitively.
+    QString glob(const QString& expression, const QString& glob) const;
+    // The ISO date ("yyyy-MM-dd", a time may follow) of `expression` as "yyyyMMdd"; NULL when
+    // the text does not start with such a date.
+    QString compactDate(const QString& expression) const;
+    // `a` equals `b`, two NULLs counting as equal.
+    QString sameValue(const QString& a, const QString& b) const;
+
+    // Staging tables: temporary tables of the connection that carry a stored table's name and
+    // columns and are found before it. temporaryTableQuery() gives a row when the connection has
+    // made the temporary table named by its one argument; temporaryCopyQuery() gives the statement
+    // that makes it from the stored table named by its one argument, no row when there is none.
+    QString temporaryTableQuery() const;
+    QString temporaryCopyQuery() const;
+    QString createTemporaryIndex(const QString& name, const QString& table, const QString& column) const;
+
 private:
     Engine m_engine;
 };

@@ -3,12 +3,12 @@
 #include "core/SlipCount.h"
 #include "core/SlipKey.h"
 #include "db/Database.h"
+#include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "maintenance/MaintenanceLog.h"
 #include "maintenance/ReferenceCounter.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -46,10 +46,13 @@ QString marks(qsizetype count)
     return text;
 }
 
-// The engine's words for a slip the table's rules refuse, in the user's words.
+// The engine's words for a slip the table's rules refuse, in the user's words. The server's rule
+// on the receipt date stops at a day the calendar does not have before it can say "violates".
 QString readableFailure(const QString& why)
 {
-    if (why.contains(QLatin1String("CHECK constraint failed"), Qt::CaseInsensitive))
+    if (why.contains(QLatin1String("CHECK constraint failed"), Qt::CaseInsensitive) ||
+        why.contains(QLatin1String("violates check constraint"), Qt::CaseInsensitive) ||
+        why.contains(QLatin1String("date/time field value out of range"), Qt::CaseInsensitive))
         return QStringLiteral("tanggal terima atau nomor dokumen (CAR) tidak sah");
     return why;
 }
@@ -104,30 +107,27 @@ bool StagingArea::prepare()
     // tables' own definitions (columns, order, defaults) and found first by name: what a file
     // holds is kept in memory, never written to the encrypted file, never seen by another
     // workstation's connection, and gone with the connection.
+    const SqlDialect& dialect = m_db.dialect();
     for (const QString& table : {QStringLiteral("tmpSSPCP"), QStringLiteral("tmpRESPON")}) {
-        if (m_db.scalar(QStringLiteral("select 1 from sqlite_temp_master where type='table' and name=? collate nocase"),
-                        {table})
-                .isValid())
+        if (m_db.scalar(dialect.temporaryTableQuery(), {table}).isValid())
             continue;
-        QString definition = m_db.lookup(
-            QStringLiteral("select sql from sqlite_master where type='table' and name=? collate nocase"), {table});
-        static const QRegularExpression create(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+"),
-                                               QRegularExpression::CaseInsensitiveOption);
-        if (!definition.contains(create)) {
+        const QString create = m_db.lookup(dialect.temporaryCopyQuery(), {table});
+        if (create.isEmpty()) {
             m_error = QStringLiteral("tabel %1 tidak ada di database").arg(table);
             return false;
         }
-        definition.replace(create, QStringLiteral("CREATE TEMP TABLE "));
-        if (!m_db.exec(definition)) {
+        if (!m_db.exec(create)) {
             m_error = m_db.lastError();
             return false;
         }
     }
     const bool ok =
-        m_db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.tmpsspcp_car ON tmpSSPCP (CAR)")) &&
-        m_db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.tmprespon_nom_ref ON tmpRESPON (NOM_REF)")) &&
+        m_db.exec(dialect.createTemporaryIndex(QStringLiteral("tmpsspcp_car"), QStringLiteral("tmpSSPCP"),
+                                               QStringLiteral("CAR"))) &&
+        m_db.exec(dialect.createTemporaryIndex(QStringLiteral("tmprespon_nom_ref"), QStringLiteral("tmpRESPON"),
+                                               QStringLiteral("NOM_REF"))) &&
         m_db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS pabeka_pick "
-                                 "(pos INTEGER PRIMARY KEY, car TEXT, src INTEGER)"));
+                                 "(pos INTEGER PRIMARY KEY, car TEXT, src BIGINT)"));
     if (!ok)
         m_error = m_db.lastError();
     return ok;
@@ -224,13 +224,14 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     // file had them in.
     QStringList keyed;
     for (const QString& column : slipColumns)
-        keyed << SlipKey::keyedColumnSql(column, QStringLiteral("a."));
-    const QString nomRef = QStringLiteral("a.KOD_BANK||a.LOK_BANK||a.REF_BANK||strftime('%Y%m%d', a.TAN_RB)");
+        keyed << SlipKey::keyedColumnSql(m_db.dialect(), column, QStringLiteral("a."));
+    const QString nomRef =
+        QStringLiteral("a.KOD_BANK||a.LOK_BANK||a.REF_BANK||") + m_db.dialect().compactDate(QStringLiteral("a.TAN_RB"));
     // A staged response that RESPON holds already, equal in every column, is not added twice.
     QStringList same;
     QStringList picked;
     for (const QString& column : responseColumns) {
-        same << QStringLiteral("r.%1 IS t.%1").arg(column);
+        same << m_db.dialect().sameValue(QStringLiteral("r.") + column, QStringLiteral("t.") + column);
         picked << QStringLiteral("t.") + column;
     }
     const QString newResponses =

@@ -8,6 +8,7 @@
 #include "core/SlipCount.h"
 #include "core/SlipKey.h"
 #include "db/Database.h"
+#include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 
@@ -136,7 +137,7 @@ bool Migration::copyTable(const QString& table)
         for (const QString& s : source) {
             if (s.compare(column, Qt::CaseInsensitive) == 0) {
                 common << quoted(column);
-                selected << (slips ? SlipKey::copiedColumnSql(column, QStringLiteral("prev.SSPCP.")) : quoted(column));
+                selected << (slips ? SlipKey::copiedColumnSql(db.dialect(), column, QStringLiteral("prev.SSPCP.")) : quoted(column));
                 break;
             }
         }
@@ -168,7 +169,7 @@ bool Migration::checkReceiptDates()
     // "INSERT OR IGNORE" would pass over a slip whose date the table refuses as silently as a
     // duplicate; such a slip stops the migration instead.
     Database& db = m_session.db;
-    const QString date = SlipKey::receiptDateSql(QStringLiteral("TAN_RB"));
+    const QString date = SlipKey::receiptDateSql(db.dialect(), QStringLiteral("TAN_RB"));
     Statement st(db, QStringLiteral("SELECT count(*), min(TAN_RB) FROM prev.SSPCP WHERE NOT ") +
                          SlipKey::acceptedDateSql(date));
     if (!st.next())

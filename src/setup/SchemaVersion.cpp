@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/SlipKey.h"
 #include "db/Database.h"
+#include "db/SqlDialect.h"
 #include "db/SchemaInstaller.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
@@ -79,7 +80,7 @@ bool rebuildSlips(Database& db, FreshSchema& fresh, QString* why)
     const bool keyed = had(QStringLiteral("KOD_BANK")) && had(QStringLiteral("LOK_BANK")) &&
                        had(QStringLiteral("REF_BANK")) && had(QStringLiteral("TAN_RB"));
     if (keyed) {
-        const QString date = SlipKey::receiptDateSql(QStringLiteral("TAN_RB"));
+        const QString date = SlipKey::receiptDateSql(db.dialect(), QStringLiteral("TAN_RB"));
         Statement unreadable(db, QStringLiteral("SELECT count(*), min(TAN_RB) FROM SSPCP WHERE NOT ") +
                                      SlipKey::acceptedDateSql(date));
         if (!unreadable.next()) {
@@ -112,7 +113,7 @@ bool rebuildSlips(Database& db, FreshSchema& fresh, QString* why)
         targets << quoted(column);
         sources << (column.compare(QLatin1String("CAR"), Qt::CaseInsensitive) == 0 && !keyed
                         ? QStringLiteral("NULL")
-                        : SlipKey::copiedColumnSql(column, QString()));
+                        : SlipKey::copiedColumnSql(db.dialect(), column, QString()));
     }
     return db.exec(
                QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")

@@ -1,4 +1,5 @@
 #include "core/Settings.h"
+#include "core/SlipKey.h"
 #include "db/Database.h"
 #include "db/SqlDialect.h"
 #include "db/Statement.h"
@@ -167,6 +168,44 @@ private slots:
         QCOMPARE(t.db().columns(QStringLiteral("SETTING")).join(u',').toLower(),
                  QStringLiteral("setting_id,setting_value"));
         QCOMPARE(t.db().schemaVersion(), 1);
+    }
+
+    // The receipt date of an older file or an import, put into its stored form, and the date part
+    // of a response's reference; texts in no known form are left for the table to refuse.
+    void receiptDateForms_data()
+    {
+        QTest::addColumn<QVariant>("text");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("compact");
+        QTest::newRow("stored form") << QVariant("2026-03-01") << QVariant("2026-03-01") << QVariant("20260301");
+        QTest::newRow("with a time") << QVariant("2026-03-01 17:00:00") << QVariant("2026-03-01")
+                                     << QVariant("20260301");
+        QTest::newRow("day first, slashes") << QVariant("01/03/2026") << QVariant("2026-03-01") << QVariant();
+        QTest::newRow("day first, dashes") << QVariant("01-03-2026") << QVariant("2026-03-01") << QVariant();
+        QTest::newRow("short parts") << QVariant("2026-3-1") << QVariant("2026-3-1") << QVariant();
+        QTest::newRow("letter in the day") << QVariant("2026-03-0a") << QVariant("2026-03-0a") << QVariant();
+        QTest::newRow("pattern characters") << QVariant("[0-9]*/?") << QVariant("[0-9]*/?") << QVariant();
+        QTest::newRow("empty") << QVariant("") << QVariant("") << QVariant();
+        QTest::newRow("null") << QVariant() << QVariant() << QVariant();
+    }
+
+    void receiptDateForms()
+    {
+        QFETCH(QVariant, text);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, compact);
+        TestSession t(backend());
+        QVERIFY2(t.ok(), qPrintable(t.error()));
+        const SqlDialect& dialect = t.db().dialect();
+        const QString d = QStringLiteral("x.d");
+        Statement st(t.db(), QStringLiteral("select %1, %2, %3 from (select cast(? as text) as d) x")
+                                 .arg(SlipKey::receiptDateSql(dialect, d), dialect.compactDate(d),
+                                      dialect.sameValue(d, QStringLiteral("cast(? as text)"))));
+        st.bindAll({text, text});
+        QVERIFY2(st.next(), qPrintable(st.error()));
+        QCOMPARE(st.value(0), stored);
+        QCOMPARE(st.value(1), compact);
+        QCOMPARE(st.value(2).toLongLong(), 1); // a value, null too, is the same as itself
     }
 
     void lookupFailureModes_data()

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the maintenance tests: slips and responses with awkward values, and a way to
 // read whole tables for column-by-column comparison.
+#include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "support/TestSession.h"
 
@@ -22,8 +23,8 @@ inline void addResponse(TestSession& t, const QVariantMap& values)
 // The nom_ref of a slip's responses.
 inline QString nomRef(TestSession& t, const QString& car)
 {
-    return t.db().lookup(QStringLiteral("select KOD_BANK||LOK_BANK||REF_BANK||strftime('%Y%m%d', TAN_RB) from SSPCP "
-                                        "where CAR=?"),
+    return t.db().lookup(QStringLiteral("select KOD_BANK||LOK_BANK||REF_BANK||%1 from SSPCP where CAR=?")
+                             .arg(t.db().dialect().compactDate(QStringLiteral("TAN_RB"))),
                          {car});
 }
 

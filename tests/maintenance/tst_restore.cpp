@@ -123,9 +123,9 @@ private slots:
         QVERIFY(value(b, QStringLiteral("NAM_IM")).isNull());
         // Written before levy lines 21 to 23 existed: they take their defaults.
         QCOMPARE(value(b, QStringLiteral("KOD_JP21")).toString(), QStringLiteral("ADD"));
-        QCOMPARE(t.db().lookup(QStringLiteral("select group_concat(created_date, ',') from (select created_date from "
-                                              "RESPON where NOM_REF='008010100012320260301' order by 1)")),
-                 QStringLiteral("2026-03-01 17:00:00,2026-03-02 10:15:00"));
+        QCOMPARE(t.db().lookup(QStringLiteral("select count(*) || ': ' || min(created_date) || ', ' || max(created_date) "
+                                              "from RESPON where NOM_REF='008010100012320260301'")),
+                 QStringLiteral("2: 2026-03-01 17:00:00, 2026-03-02 10:15:00"));
         QCOMPARE(t.db().lookup(QStringLiteral("select UR_RES1 from RESPON where JEN_RES='100'")),
                  QStringLiteral("Pembayaran diterima; ref 'A-1' – selesai"));
     }
