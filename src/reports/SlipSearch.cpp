@@ -3,6 +3,7 @@
 #include "core/CodeText.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
+#include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "reports/ReportQuery.h"
 #include "reports/ReportsLog.h"
@@ -45,9 +46,10 @@ QString SlipSearch::missingNumberMessage()
     return QStringLiteral("Harap Mengisi Nomor yang akan dicari Terlebih dahulu");
 }
 
-SlipSearch::Condition SlipSearch::condition(const Criteria& c)
+SlipSearch::Condition SlipSearch::condition(const SqlDialect& dialect, const Criteria& c)
 {
     Condition result;
+    const QString like = QLatin1Char(' ') + dialect.likeIgnoringCase() + QStringLiteral(" ? escape '\\'");
     switch (c.option) {
     case Option::AllData:
         result.built = true;
@@ -61,13 +63,13 @@ SlipSearch::Condition SlipSearch::condition(const Criteria& c)
     case Option::ByNumber: {
         const QString number = c.number.trimmed();
         if (c.numberKind == numberKinds().at(0)) {
-            result.sql = QStringLiteral(" and trim(A.KOD_IM || A.REG_IM || A.TAN_AP || A.NOM_AP) like ? escape '\\'");
+            result.sql = QStringLiteral(" and trim(A.KOD_IM || A.REG_IM || A.TAN_AP || A.NOM_AP)") + like;
             result.params << containing(number);
         } else if (c.numberKind == numberKinds().at(1)) {
-            result.sql = QStringLiteral(" and A.NPWP_IM like ? escape '\\'");
+            result.sql = QStringLiteral(" and A.NPWP_IM") + like;
             result.params << containing(CodeText::npwpDigits(number));
         } else if (c.numberKind == numberKinds().at(2)) {
-            result.sql = QStringLiteral(" and trim(A.KOD_BANK || A.LOK_BANK || A.REF_BANK) like ? escape '\\'");
+            result.sql = QStringLiteral(" and trim(A.KOD_BANK || A.LOK_BANK || A.REF_BANK)") + like;
             result.params << containing(number);
         } else {
             return result;
@@ -90,7 +92,7 @@ int SlipSearch::run(const Criteria& criteria, SlipSearchModel& model)
         m_session.prompter.warning(QStringLiteral("Pabeka"), missingNumberMessage());
         return 0;
     }
-    const Condition where = condition(criteria);
+    const Condition where = condition(m_session.db.dialect(), criteria);
     if (!where.built)
         return 0;
     const QString error = model.load(m_session.db, where.sql, where.params);

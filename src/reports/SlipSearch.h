@@ -4,6 +4,7 @@
 #include <QVariantList>
 
 struct Session;
+class SqlDialect;
 class SlipSearchModel;
 
 // The search of the slip search list: the criteria of its frame turned into one query, run into
@@ -40,8 +41,9 @@ public:
     static QString missingNumberMessage();
 
     // No condition (and no search) for the number option with a kind that is none of the three.
-    // Call only with a number when the option is ByNumber; run() checks that.
-    static Condition condition(const Criteria& criteria);
+    // Call only with a number when the option is ByNumber; run() checks that. Numbers match
+    // whatever the case of their letters, on either engine.
+    static Condition condition(const SqlDialect& dialect, const Criteria& criteria);
 
     explicit SlipSearch(Session& session) : m_session(session) {}
 

@@ -28,7 +28,7 @@ private:
                          {QStringLiteral("KOD_IM"), QStringLiteral("040300")},
                          {QStringLiteral("REG_IM"), QStringLiteral("000123")},
                          {QStringLiteral("TAN_AP"), QStringLiteral("20260215")},
-                         {QStringLiteral("NOM_AP"), QStringLiteral("000456")},
+                         {QStringLiteral("NOM_AP"), QStringLiteral("00045A")},
                          {QStringLiteral("NAM_IM"), QStringLiteral("PT ALFA")},
                          {QStringLiteral("TOT"), 1500000.0}});
         s.b = t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000002")},
@@ -88,7 +88,7 @@ private slots:
         SlipSearch(t.session()).run(Criteria{}, model);
         const QStringList a{"PIB (Pemberitahuan Impor Barang)",
                             "15/02/2026",
-                            "04030000012320260215000456",
+                            "0403000001232026021500045A",
                             "01/03/2026",
                             "0080101000001",
                             "01/03/2026",
@@ -139,6 +139,9 @@ private slots:
         QTest::newRow("document number") << int(Option::ByNumber) << "Berdasarkan CAR"
                                          << "20260215"
                                          << "" << QStringList{"a"};
+        QTest::newRow("document number, other case") << int(Option::ByNumber) << "Berdasarkan CAR"
+                                                     << "00045a"
+                                                     << "" << QStringList{"a"};
         QTest::newRow("NPWP typed with points") << int(Option::ByNumber) << "Berdasarkan NPWP"
                                                 << "01.987.654.3-210.000"
                                                 << "" << QStringList{"b"};
