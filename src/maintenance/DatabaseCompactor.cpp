@@ -56,6 +56,8 @@ QString DatabaseCompactor::sizeText(qint64 bytes)
 
 QStringList DatabaseCompactor::check(Session& session)
 {
+    if (session.db.isServer())
+        return {serverMessage()};
     QStringList findings;
     Statement st(session.db, QStringLiteral("PRAGMA integrity_check(100)"));
     while (st.next())
@@ -67,9 +69,22 @@ QStringList DatabaseCompactor::check(Session& session)
     return findings;
 }
 
+QString DatabaseCompactor::serverMessage()
+{
+    return QStringLiteral("Database ini ada di server PostgreSQL. Memadatkan dan memeriksa database server adalah "
+                          "tugas server itu sendiri (autovacuum, atau VACUUM ANALYZE oleh administrator "
+                          "server), dan salinannya dibuat dengan alat backup server.") +
+           kCrLf + QStringLiteral("Dari komputer ini database tidak diubah.");
+}
+
 DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
 {
     Report report;
+    if (m_session.db.isServer()) {
+        Progress::carryOn(progress, Steps, Steps);
+        report.error = serverMessage();
+        return report;
+    }
     // However the run ends, its last word to the progress is "done", so a wait window can close
     // before the report is shown.
     struct Done
@@ -141,6 +156,11 @@ DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
 bool DatabaseCompactor::compactAsked(const WorkProgress& progress)
 {
     Prompter& prompter = m_session.prompter;
+    if (m_session.db.isServer()) {
+        Progress::carryOn(progress, Steps, Steps);
+        prompter.info(kTitle, serverMessage());
+        return false;
+    }
     if (!prompter.question(kTitle, QStringLiteral("Compact Data Base ?"), Prompter::Icon::Question))
         return false;
     const Report r = run(progress);

@@ -17,6 +17,11 @@ struct Session;
 //   5. compact (VACUUM: all or nothing, a failure leaves the file as it was) and fold the log
 //      back again, then check once more when there was damage.
 // The connection stays open throughout.
+//
+// A database on a server is left alone: the server reclaims space and keeps its statistics by
+// itself (autovacuum), its administrator runs VACUUM ANALYZE and takes its backups, and a
+// workstation's login need not own the tables nor should it slow every other branch desk with a
+// full pass. The command says so instead.
 class DatabaseCompactor
 {
 public:
@@ -44,8 +49,10 @@ public:
     // "1.234 KB".
     static QString sizeText(qint64 bytes);
     // The findings of PRAGMA integrity_check, or the error that kept it from running; empty
-    // when the file is sound.
+    // when the file is sound. On a server, the one finding is serverMessage().
     static QStringList check(Session& session);
+    // Why nothing is compacted or checked from here when the database is on a server.
+    static QString serverMessage();
 
 private:
     Session& m_session;

@@ -5,6 +5,7 @@
 #include "db/Transaction.h"
 #include "maintenance/DatabaseCompactor.h"
 #include "maintenance/SlipDeletion.h"
+#include "support/PgTestServer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -88,7 +89,7 @@ private slots:
 
     void compactKeepsACopyAndShrinksTheFile()
     {
-        TestSession t;
+        TestSession t(TestSession::Backend::File);
         QVERIFY(t.ok());
         addSlips(t, 3000);
         t.db().exec(QStringLiteral("delete from SSPCP where rowid > 100"));
@@ -122,7 +123,7 @@ private slots:
 
     void compactOfADamagedFileSaysSoAndLeavesItAsItWas()
     {
-        TestSession t;
+        TestSession t(TestSession::Backend::File);
         QVERIFY(t.ok());
         addSlips(t, 2000);
         const QString path = DataFolder::databasePath(t.dataDir());
@@ -152,7 +153,7 @@ private slots:
 
     void compactWaitsForNoOneAndChangesNothingWhileAnotherProgramReads()
     {
-        TestSession t;
+        TestSession t(TestSession::Backend::File);
         QVERIFY(t.ok());
         t.addSlip();
         Database other;
@@ -166,6 +167,28 @@ private slots:
         QCOMPARE(t.prompter().last().text, QStringLiteral("Database sedang dipakai program lain. Tutup program Pabeka "
                                                           "yang lain, lalu ulangi. Database tidak diubah."));
         QVERIFY(backupCopy(t).isEmpty());
+    }
+
+    // A server keeps its own database in shape: the command says so, asks nothing and changes
+    // nothing.
+    void compactOfAServerDatabaseIsLeftToTheServer()
+    {
+        PABEKA_REQUIRE_PG_SERVER();
+        TestSession t(TestSession::Backend::Server);
+        QVERIFY2(t.ok(), qPrintable(t.error()));
+        t.addSlip();
+        QList<qint64> steps;
+        QVERIFY(!DatabaseCompactor(t.session()).compactAsked([&](qint64 done, qint64) {
+            steps << done;
+            return true;
+        }));
+        QCOMPARE(steps, QList<qint64>{DatabaseCompactor::Steps});
+        QCOMPARE(t.prompter().messages().size(), 1);
+        QCOMPARE(t.prompter().last().icon, Prompter::Icon::Information);
+        QCOMPARE(t.prompter().last().text, DatabaseCompactor::serverMessage());
+        QVERIFY(backupCopy(t).isEmpty());
+        QCOMPARE(DatabaseCompactor::check(t.session()), QStringList{DatabaseCompactor::serverMessage()});
+        QCOMPARE(t.db().scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), 1);
     }
 };
 
