@@ -95,7 +95,7 @@ ReportQuery::Fields ReportQuery::fetchWith(const QString& sql, qint64 id,
     if (!m_fetch || m_fetchSql != sql) {
         m_fetch = std::make_unique<Statement>(m_db, sql);
         m_fetchSql = sql;
-        m_fetchColumns = RecordRow::columnIndex(*m_fetch);
+        m_fetchColumns.clear();
     } else {
         m_fetch->reset();
     }
@@ -105,6 +105,9 @@ ReportQuery::Fields ReportQuery::fetchWith(const QString& sql, qint64 id,
             fail(QStringLiteral("record %1 of %2").arg(id).arg(reportName()), m_fetch->error());
         return {};
     }
+    // The server names a statement's columns once it has run, the file as soon as it is prepared.
+    if (m_fetchColumns.isEmpty())
+        m_fetchColumns = RecordRow::columnIndex(*m_fetch);
     return bind(RecordRow(*m_fetch, m_fetchColumns));
 }
 
