@@ -7,6 +7,7 @@
 #include "core/SlipKey.h"
 #include "core/SlipStatus.h"
 #include "db/Database.h"
+#include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "slips/SlipNumbering.h"
@@ -105,17 +106,17 @@ bool DemoData::addReferenceData()
             settings.setValue(id, value);
     }
     bool ok = true;
+    const QString now = m_db.dialect().localDateTimeNow();
     if (m_db.lookup(QStringLiteral("select count(*) as value_1 from KODK")) == QLatin1String("0")) {
         for (const Office& o : kOffices)
-            ok = ok && m_db.exec(QStringLiteral("INSERT INTO KODK VALUES (datetime('now','localtime'), 1, ?, ?, ?, ?)"),
+            ok = ok && m_db.exec(QStringLiteral("INSERT INTO KODK VALUES (%1, 1, ?, ?, ?, ?)").arg(now),
                                  {QString::fromLatin1(o.code), QString::fromLatin1(o.local), QString::fromLatin1(o.edi),
                                   QString::fromLatin1(o.name)});
     }
     if (m_db.lookup(QStringLiteral("select count(*) as value_1 from IDI")) == QLatin1String("0")) {
         for (const Payer& p : kPayers)
             ok = ok &&
-                 m_db.exec(QStringLiteral("INSERT INTO IDI VALUES (datetime('now','localtime'), 1, ?, '', '', "
-                                          "'', 5, ?, ?, ?, ?)"),
+                 m_db.exec(QStringLiteral("INSERT INTO IDI VALUES (%1, 1, ?, '', '', '', 5, ?, ?, ?, ?)").arg(now),
                            {QString::fromLatin1(p.name), QString::fromLatin1(p.npwp), QString::fromLatin1(p.street),
                             QString::fromLatin1(p.city), QString::fromLatin1(p.postcode)});
     }
