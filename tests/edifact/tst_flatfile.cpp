@@ -412,6 +412,9 @@ private slots:
         TestSession t;
         EdifactFixture fx(t);
         QVERIFY(t.ok() && fx.ok());
+        // Text in a number column comes only from an older file; a server's column refuses it.
+        if (t.db().isServer() && value.typeId() == QMetaType::QString && column == QLatin1String("JUM_P1"))
+            QSKIP("kolom angka server tidak menerima teks");
         QVariantMap row{{"JUM_P1", 10.0}};
         row[column] = value;
         const QString car = t.addSlip(row);
@@ -435,12 +438,22 @@ private slots:
 
     // Both writers put the identity kind in its one position and the NPWP after it, also when the
     // kind is empty (the batch writer used to shift the NPWP into the kind's place).
+    void payerRecordIsTheSameInBothWriters_data()
+    {
+        QTest::addColumn<QVariant>("kind");
+        QTest::newRow("no kind") << QVariant();
+        QTest::newRow("empty text of an older file") << QVariant(QString(""));
+    }
+
     void payerRecordIsTheSameInBothWriters()
     {
+        QFETCH(QVariant, kind);
         TestSession t;
         EdifactFixture fx(t);
         QVERIFY(t.ok() && fx.ok());
-        const QString car = t.addSlip({{"JUM_P1", 10.0}, {"KOD_ID", ""}, {"NPWP_IM", "012345678901000"}});
+        if (t.db().isServer() && !kind.isNull())
+            QSKIP("kolom angka server tidak menerima teks");
+        const QString car = t.addSlip({{"JUM_P1", 10.0}, {"KOD_ID", kind}, {"NPWP_IM", "012345678901000"}});
         Writer w(t);
         QString message;
         QVERIFY(w.writer.WriteSingleFlat(car, true, message));
