@@ -251,8 +251,16 @@ private slots:
     {
         TestSession t;
         addAnsweredSlips(t);
-        QVERIFY(t.db().exec("CREATE TRIGGER refuse_kind BEFORE UPDATE OF JEN_RES ON SSPCP WHEN NEW.JEN_RES='100' "
-                            "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+        // A rule of the database that refuses the file's first answer, in each engine's words.
+        if (t.db().isServer()) {
+            QVERIFY(t.db().exec("CREATE FUNCTION refuse_kind() RETURNS trigger LANGUAGE plpgsql AS "
+                                "$f$ BEGIN RAISE EXCEPTION 'ditolak'; END $f$"));
+            QVERIFY(t.db().exec("CREATE TRIGGER refuse_kind BEFORE UPDATE OF JEN_RES ON SSPCP FOR EACH ROW "
+                                "WHEN (NEW.JEN_RES = '100') EXECUTE FUNCTION refuse_kind()"));
+        } else {
+            QVERIFY(t.db().exec("CREATE TRIGGER refuse_kind BEFORE UPDATE OF JEN_RES ON SSPCP WHEN NEW.JEN_RES='100' "
+                                "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
+        }
         ResponseProcessor p(t.session());
         const QString file = TestSession::fixture("comm/responses.FLT");
         const auto result = p.ProcessResponseFile(file);
@@ -262,7 +270,7 @@ private slots:
         QCOMPARE(count(t, "RESPON"), 0);
         QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("COMPLETED"));
 
-        QVERIFY(t.db().exec("DROP TRIGGER refuse_kind"));
+        QVERIFY(t.db().exec(t.db().isServer() ? "DROP TRIGGER refuse_kind ON SSPCP" : "DROP TRIGGER refuse_kind"));
         QCOMPARE(p.ProcessResponseFile(file).stored, 2);
         QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("REJECT"));
     }
