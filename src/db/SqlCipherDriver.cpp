@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <sqlcipher/sqlite3.h>
+#include <vector>
 
 namespace {
 DbError errorOf(sqlite3* db, const QString& message = {})
@@ -70,9 +71,12 @@ public:
             break;
         }
         case ValueKind::Text: {
-            const QString s = v.toString();
-            rc = sqlite3_bind_text16(m_stmt, position, s.utf16(), static_cast<int>(s.size() * sizeof(char16_t)),
-                                     SQLITE_TRANSIENT);
+            // The file keeps UTF-8: the text is written in it once, into a buffer of this position
+            // that lives as long as the binding, so the engine neither converts nor copies it.
+            const QByteArray& utf8 = textBuffer(position, v.typeId() == QMetaType::QString
+                                                              ? *static_cast<const QString*>(v.constData())
+                                                              : v.toString());
+            rc = sqlite3_bind_text(m_stmt, position, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_STATIC);
             break;
         }
         }
@@ -111,9 +115,8 @@ public:
         case SQLITE_FLOAT:
             return QVariant(sqlite3_column_double(m_stmt, column));
         case SQLITE_TEXT: {
-            const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_stmt, column));
-            const int bytes = sqlite3_column_bytes16(m_stmt, column);
-            return QVariant(QString::fromUtf16(text, bytes / 2));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)));
         }
         case SQLITE_BLOB: {
             const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
@@ -127,9 +130,28 @@ public:
     DbError error() const override { return m_error; }
 
 private:
+    // `text` as UTF-8 in the buffer of `position`, reused from one binding to the next.
+    const QByteArray& textBuffer(int position, const QString& text)
+    {
+        if (m_texts.size() <= static_cast<size_t>(position))
+            m_texts.resize(static_cast<size_t>(position) + 1);
+        QByteArray& buffer = m_texts[static_cast<size_t>(position)];
+        const qsizetype length = text.size();
+        const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+        qsizetype i = 0;
+        buffer.resize(length);
+        char* out = buffer.data();
+        for (; i < length && units[i] < 0x80; ++i)
+            out[i] = static_cast<char>(units[i]);
+        if (i < length)
+            buffer = text.toUtf8();
+        return buffer;
+    }
+
     sqlite3* m_db;
     sqlite3_stmt* m_stmt;
     DbError m_error;
+    std::vector<QByteArray> m_texts; // the bound texts, by position
 };
 } // namespace
 
