@@ -25,6 +25,11 @@ QString SqlDialect::insertOrReplace(const QString& table, const QStringList& col
              sets.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + sets.join(u','));
 }
 
+QString SqlDialect::lockRows() const
+{
+    return m_engine == Engine::PostgreSql ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 QString SqlDialect::likeIgnoringCase() const
 {
     return m_engine == Engine::PostgreSql ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");

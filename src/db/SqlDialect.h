@@ -23,6 +23,12 @@ public:
     // Inserts a row, or replaces the row that has the same `key` (a primary key or unique index).
     QString insertOrReplace(const QString& table, const QStringList& columns, const QStringList& key) const;
 
+    // Appended to a SELECT of rows the unit of work goes on to change on what it read (a counter,
+    // a status): on the server the rows stay locked to other connections until the unit ends. The
+    // file engine needs nothing here; there the unit takes the file's write lock at its start
+    // (Transaction::Lock::Now), which keeps every other process out.
+    QString lockRows() const;
+
     // Case-insensitive LIKE: the file engine's LIKE already ignores the case of ASCII letters.
     QString likeIgnoringCase() const;
 
