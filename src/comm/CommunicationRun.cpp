@@ -2,6 +2,7 @@
 
 #include "archive/CGZipFiles.h"
 #include "comm/CommLog.h"
+#include "comm/CommunicationLock.h"
 #include "comm/InboundJournal.h"
 #include "comm/StatusLogReader.h"
 #include "core/Clock.h"
@@ -157,6 +158,12 @@ CommunicationRun::Result CommunicationRun::start()
     Result result;
     if (!checkBeforeStart())
         return result;
+    // Held to the end of the run: a second workstation is refused at once, before its question.
+    CommunicationLock running(m_session.db);
+    if (!running.acquire()) {
+        refuse(result, running.refusal());
+        return result;
+    }
     if (!m_session.prompter.question(QStringLiteral("Connection"), QStringLiteral("Lakukan komunikasi ?"),
                                      Prompter::Icon::Information))
         return result;

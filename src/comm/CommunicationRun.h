@@ -20,6 +20,9 @@ struct Session;
 // run again; when that cannot be done the run is refused with one message and touches nothing.
 // A file is never applied twice (InboundJournal).
 //
+// One run at a time on a database (CommunicationLock): while a run goes on, start() on another
+// workstation, or another program on the same file, is refused with one message and does nothing.
+//
 // The run blocks until both translator scripts have ended. Progress lines go to the status-line
 // handler (the communication window's list); clearStatus() empties that list. Messages and the
 // one question go through the session's Prompter. Nothing is thrown; the result says what

@@ -27,6 +27,21 @@ QString SqlDialect::insertOrReplace(const QString& table, const QStringList& col
              sets.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + sets.join(u','));
 }
 
+QString SqlDialect::lockRows() const
+{
+    return m_engine == Engine::PostgreSql ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
+QString SqlDialect::tryHoldLock(qint64 key) const
+{
+    return m_engine == Engine::PostgreSql ? QStringLiteral("SELECT CASE WHEN pg_try_advisory_lock(%1) THEN 1 ELSE 0 END").arg(key) : QString();
+}
+
+QString SqlDialect::releaseLock(qint64 key) const
+{
+    return m_engine == Engine::PostgreSql ? QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(key) : QString();
+}
+
 QString SqlDialect::likeIgnoringCase() const
 {
     return m_engine == Engine::PostgreSql ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");

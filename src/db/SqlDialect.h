@@ -23,6 +23,19 @@ public:
     // Inserts a row, or replaces the row that has the same `key` (a primary key or unique index).
     QString insertOrReplace(const QString& table, const QStringList& columns, const QStringList& key) const;
 
+    // Appended to a SELECT of rows the unit of work goes on to change on what it read (a counter,
+    // a status): on the server the rows stay locked to other connections until the unit ends. The
+    // file engine needs nothing here; there the unit takes the file's write lock at its start
+    // (Transaction::Lock::Now), which keeps every other process out.
+    QString lockRows() const;
+
+    // A lock one connection holds until it lets go or goes away, for work only one workstation
+    // may do at a time (the key names the work): a statement whose one value is 1 when the lock
+    // was taken, 0 when another connection holds it, and the statement that lets go of it. "" on the file engine, which has no
+    // such lock.
+    QString tryHoldLock(qint64 key) const;
+    QString releaseLock(qint64 key) const;
+
     // Case-insensitive LIKE: the file engine's LIKE already ignores the case of ASCII letters.
     QString likeIgnoringCase() const;
 

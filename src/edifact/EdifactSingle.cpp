@@ -27,7 +27,7 @@ EdifactSingle::FormAction EdifactSingle::run(EdifactRoad& road, const QString& c
             return FormAction::None;
         QString message;
         // Not quiet: the writer shows its own failures.
-        if (!road.writer().WriteSingleFlat(car, false, message))
+        if (!road.writer().WriteSingleFlat(car, false, message, status))
             return FormAction::None;
         session.prompter.info(kQuestionTitle, QStringLiteral("Pembetukan dokumen EDIFACT selesai"));
         return FormAction::ShowFields;

@@ -5,10 +5,10 @@
 #include "core/Settings.h"
 #include "core/SlipStatus.h"
 #include "db/Database.h"
-#include "db/Statement.h"
 #include "db/Transaction.h"
 #include "edifact/EdifactLog.h"
 #include "edifact/FlatFileWriter.h"
+#include "edifact/SlipState.h"
 #include "edifact/TranslatorFiles.h"
 #include "edifact/TranslatorRunner.h"
 
@@ -76,7 +76,7 @@ Outcome EdifactWorkflow::buildSlip(const QString& car)
         return Outcome::failure(QStringLiteral("Status dokumen ") + status +
                                 QStringLiteral(" tidak bisa dibentuk EDIFACT"));
     QString message;
-    if (m_writer.WriteSingleFlat(car, true, message))
+    if (m_writer.WriteSingleFlat(car, true, message, status))
         return Outcome::success(QStringLiteral("Berhasil"));
     return Outcome::failure(message.isEmpty() ? m_writer.lastError() : message,
                             m_writer.databaseUnavailable() ? kDatabaseUnavailable : -1);
@@ -85,14 +85,11 @@ Outcome EdifactWorkflow::buildSlip(const QString& car)
 Outcome EdifactWorkflow::cancelSlip(const QString& car)
 {
     Database& db = m_session.db;
-    Statement slip(db, QStringLiteral("select SNRF, TRA from SSPCP where CAR = ?"));
-    slip.bind(1, car);
-    if (!slip.next())
+    const SlipState seen = SlipState::of(db, car);
+    if (!seen.found)
         return Outcome::failure(QStringLiteral("Data SSPCP %1 tidak ditemukan").arg(car));
-    const QString snrf = slip.text(0);
-    const QString status = slip.text(1);
-    // Its read snapshot would keep the write lock below from waiting for another process.
-    slip.reset();
+    const QString snrf = seen.snrf;
+    const QString status = seen.status;
     if (!SlipStatuses::is(status, SlipStatus::Queued))
         return Outcome::failure(QStringLiteral("Status dokumen ") + status +
                                 QStringLiteral(" tidak bisa dibatalkan EDIFACT"));
@@ -104,6 +101,19 @@ Outcome EdifactWorkflow::cancelSlip(const QString& car)
         return Outcome::failure(db.lastFailureText() +
                                     QStringLiteral(" Batal EDIFACT SSPCP %1 tidak dijalankan.").arg(car),
                                 kDatabaseUnavailable);
+    // Still as seen here, or another workstation cancelled, rebuilt or answered it meanwhile: then
+    // the translator is not asked about a message that may no longer be this slip's.
+    const SlipState now = SlipState::lockedIn(db, car);
+    if (!now.error.isEmpty()) {
+        const QString why = db.lastFailureText();
+        lock.rollback();
+        return Outcome::failure(why + QStringLiteral(" Batal EDIFACT SSPCP %1 tidak dijalankan.").arg(car),
+                                kDatabaseUnavailable);
+    }
+    if (!now.sameAs(seen))
+        return Outcome::failure(
+            SlipState::changedMessage(car, QStringLiteral("Batal EDIFACT tidak dijalankan dan translator tidak diminta "
+                                                          "membatalkan apa pun.")));
     const int code = m_runner.CancelEdifact(snrf);
     const bool unreadSendLog = !TranslatorFiles::find(m_session.translatorDir, QStringLiteral("PKCCOM.LOG")).isEmpty();
     const bool backToReady = code == 0 || (code == 2 && !unreadSendLog);

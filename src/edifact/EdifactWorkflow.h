@@ -42,6 +42,10 @@ public:
     // cancel can never turn a READY slip into a QUEUED one. The database's write lock is taken
     // before the translator is asked, so a cancel the translator made is always recorded.
     //
+    // Another workstation may work on the same slip: when its status or message reference is no
+    // longer what was read at the start, the cancel is refused before the translator is asked
+    // (a build likewise, see FlatFileWriter::WriteSingleFlat).
+    //
     // A code 2 is not trusted while the translator folder holds a message-status log that no
     // communication run has read yet: the message may have been sent rather than taken back.
     Outcome cancelSlip(const QString& car);

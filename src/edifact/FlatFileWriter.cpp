@@ -13,6 +13,7 @@
 #include "edifact/FlatGroupWriter.h"
 #include "edifact/FlatSettings.h"
 #include "edifact/FlatSlip.h"
+#include "edifact/SlipState.h"
 #include "edifact/TranslatorFiles.h"
 #include "edifact/TranslatorRunner.h"
 
@@ -73,13 +74,16 @@ bool FlatFileWriter::refuseForDatabase(bool quiet, QString& message, const QStri
     return refuse(quiet, message, m_session.db.lastFailureText() + QLatin1Char(' ') + what, true);
 }
 
-bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& message)
+bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& message, const QString& seenStatus)
 {
     message.clear();
     m_lastError.clear();
     m_databaseUnavailable = false;
     Database& db = m_session.db;
     const QString dataDir = m_session.dataDir;
+    SlipState seen = SlipState::of(db, car);
+    if (!seenStatus.isNull())
+        seen.status = seenStatus;
 
     if (TranslatorFiles::find(dataDir, QStringLiteral("PKGWQ.ESP")).isEmpty())
         return refuse(quiet, message,
@@ -138,62 +142,75 @@ bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& me
                       QStringLiteral("File status lama di ") + m_session.translatorDir +
                           QStringLiteral(" tidak dapat dihapus"),
                       true);
-    if (!takeBackInterruptedBuild(car, quiet, message))
-        return false;
-    return queue(car, flatPath, ediNumber, reference, quiet, message);
+    return queue(car, seen, flatPath, ediNumber, reference, quiet, message);
 }
 
-bool FlatFileWriter::takeBackInterruptedBuild(const QString& car, bool quiet, QString& message)
+QString FlatFileWriter::interruptedBuildRefusal(const QString& car, const SlipState& now)
 {
-    Statement prior(m_session.db, QStringLiteral("select SNRF, TGL_EDIFACT from SSPCP where CAR = ?"));
-    prior.bind(1, car);
-    if (!prior.next())
-        return true;
-    const QString snrf = prior.text(0).trimmed();
-    const bool built = !prior.text(1).isEmpty();
-    prior.reset();
-    if (snrf.isEmpty() || built)
-        return true;
+    const QString snrf = now.snrf.trimmed();
+    if (snrf.isEmpty() || !now.builtOn.isEmpty())
+        return QString();
     // A reference without a build date: an earlier build stopped between the translator and the
     // database. Its message may still wait in the queue.
     const int code = m_runner.CancelEdifact(snrf);
     if (code == 0 || code == 2) {
         qCInfo(lcEdifact).noquote() << "message" << snrf << "of an interrupted build of" << car
                                     << (code == 0 ? "taken back" : "was not queued");
-        return true;
+        return QString();
     }
-    return refuse(quiet, message,
-                  QStringLiteral("Pembentukan EDIFACT SSPCP %1 sebelumnya terputus, dan pesannya (SNRF %2) mungkin "
+    return QStringLiteral("Pembentukan EDIFACT SSPCP %1 sebelumnya terputus, dan pesannya (SNRF %2) mungkin "
                                  "masih dalam antrian translator: pembatalannya gagal (kode %3). SSPCP tidak dibentuk "
                                  "ulang agar tidak terkirim dua kali. Jalankan Komunikasi, lalu periksa statusnya.")
                       .arg(car, snrf)
-                      .arg(code),
-                  true);
+        .arg(code);
 }
 
-bool FlatFileWriter::queue(const QString& car, const QString& flatPath, const QString& ediNumber,
-                           const QString& reference, bool quiet, QString& message)
+bool FlatFileWriter::queue(const QString& car, const SlipState& seen, const QString& flatPath,
+                           const QString& ediNumber, const QString& reference, bool quiet, QString& message)
 {
     Database& db = m_session.db;
+    const QString notBuilt = QStringLiteral("SSPCP %1 tidak dibentuk; tidak ada yang dikirim ke translator.").arg(car);
+    const QString changed =
+        SlipState::changedMessage(car, QStringLiteral("EDIFACT tidak dibentuk dan tidak ada yang dikirim ke translator."));
     QVariantList restore{QVariant(), QVariant(), car};
     {
-        Statement prior(db, QStringLiteral("select SNRF, TGL_EDIFACT from SSPCP where CAR = ?"));
-        prior.bind(1, car);
-        if (prior.next())
-            restore = {prior.value(0), prior.value(1), car};
-    }
-    const QString notBuilt = QStringLiteral("SSPCP %1 tidak dibentuk; tidak ada yang dikirim ke translator.").arg(car);
-    {
+        // The slip is read again locked: another workstation that built or cancelled it since it
+        // was seen here has changed its status or reference, and then nothing is done.
         Transaction mark(db, Transaction::Lock::Now);
-        if (!mark.ok() ||
-            !db.exec(QStringLiteral("update SSPCP set SNRF=?, TGL_EDIFACT=NULL where CAR=?"), {reference, car}) ||
+        if (!mark.ok())
+            return refuseForDatabase(quiet, message, notBuilt);
+        const SlipState now = SlipState::lockedIn(db, car);
+        if (!now.error.isEmpty())
+            return refuseForDatabase(quiet, message, notBuilt);
+        // Refusals are shown once the lock is let go.
+        if (!now.sameAs(seen)) {
+            mark.rollback();
+            return refuse(quiet, message, changed, true);
+        }
+        restore = {now.storedSnrf, now.storedBuiltOn, car};
+        if (const QString why = interruptedBuildRefusal(car, now); !why.isEmpty()) {
+            mark.rollback();
+            return refuse(quiet, message, why, true);
+        }
+        if (!db.exec(QStringLiteral("update SSPCP set SNRF=?, TGL_EDIFACT=NULL where CAR=?"), {reference, car}) ||
             !mark.commit())
             return refuseForDatabase(quiet, message, notBuilt);
     }
-    // Held until the outcome is written, so no other process can keep the QUEUED mark out.
+    // Held until the outcome is written, so no other process can keep the QUEUED mark out: the
+    // file's write lock, the slip's row on the server. Another workstation may have taken the
+    // slip between the two units; then its mark is not this build's and nothing is sent.
     Transaction outcome(db, Transaction::Lock::Now);
     if (!outcome.ok())
         return refuseForDatabase(quiet, message, notBuilt);
+    {
+        const SlipState now = SlipState::lockedIn(db, car);
+        if (!now.error.isEmpty())
+            return refuseForDatabase(quiet, message, notBuilt);
+        if (!now.found || now.snrf.trimmed() != reference.trimmed() || now.status.trimmed() != seen.status.trimmed()) {
+            outcome.rollback();
+            return refuse(quiet, message, changed, true);
+        }
+    }
 
     QString translatorText;
     m_runner.BuildEdifact(m_session.translatorDir, flatPath, ediNumber, true, translatorText);

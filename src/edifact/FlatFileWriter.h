@@ -5,6 +5,7 @@
 
 struct Session;
 class TranslatorRunner;
+struct SlipState;
 
 // Writes stored slips as SSPCP flat files.
 //
@@ -38,7 +39,10 @@ class FlatFileWriter
 public:
     FlatFileWriter(Session& session, TranslatorRunner& runner) : m_session(session), m_runner(runner) {}
 
-    bool WriteSingleFlat(const QString& car, bool quiet, QString& message);
+    // `seenStatus`: the status the caller checked before asking for the build; the slip is built
+    // only while it still has it (and the message reference it had when the build began). A null
+    // string takes the status the slip has when the build begins.
+    bool WriteSingleFlat(const QString& car, bool quiet, QString& message, const QString& seenStatus = QString());
 
     // `cars` are slip keys; `targetFolder` has no trailing separator. The file is named
     // YYMMDD + four random digits + ".FLT" and never replaces an existing file. False when no
@@ -52,8 +56,11 @@ public:
 private:
     bool refuse(bool quiet, QString& message, const QString& text, bool critical = false);
     bool refuseForDatabase(bool quiet, QString& message, const QString& what);
-    bool takeBackInterruptedBuild(const QString& car, bool quiet, QString& message);
-    bool queue(const QString& car, const QString& flatPath, const QString& ediNumber, const QString& reference,
+    // Takes back the message of a build that stopped between the translator and the database
+    // (SNRF without a build date). "" when there is none or it is taken back; else why the slip
+    // must not be built again yet.
+    QString interruptedBuildRefusal(const QString& car, const SlipState& now);
+    bool queue(const QString& car, const SlipState& seen, const QString& flatPath, const QString& ediNumber, const QString& reference,
                bool quiet, QString& message);
     QString takeBack(const QString& reference, const QVariantList& restore);
 

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "db/Database.h"
 #include "maintenance/MaintenanceLog.h"
+#include "slips/SlipNumbering.h"
 
 namespace {
 const QString kCounter = QStringLiteral("No_sspcp");
@@ -29,7 +30,12 @@ bool ReferenceCounter::advance()
 {
     if (m_highest < 0)
         return true;
-    const qint64 next = Settings(m_db).value(kCounter).trimmed().toLongLong();
+    // Locked like a save's read of it, so a workstation saving meanwhile cannot move it back.
+    const qint64 next = SlipNumbering::lockedCounter(m_db);
+    if (next < 0) {
+        qCWarning(lcMaintenance).noquote() << "reference counter not read:" << m_db.lastError();
+        return false;
+    }
     if (next > m_highest)
         return true;
     if (!m_db.exec(QStringLiteral("update setting set setting_value=? where setting_id=?"),

@@ -111,7 +111,8 @@ void SlipEntry::newRecord()
                                                    settingNumber(settings, QStringLiteral("No_sspcp")), now.date());
     if (number == 0)
         m_session.prompter.error(kTitle, SlipNumbering::exhaustedMessage());
-    m_values.setText(SlipControls::Reference, number == 0 ? QString() : SlipNumbering::reference(number));
+    m_proposed = number == 0 ? QString() : SlipNumbering::reference(number);
+    m_values.setText(SlipControls::Reference, m_proposed);
     m_values.setText(SlipControls::ReceiptDate, now.date().toString(QStringLiteral("dd-MM-yyyy")));
     m_values.setText(SlipControls::ReceiptTime, time);
     m_values.setText(SlipControls::levy(15), AmountText::amountDisplay(settings.value(QStringLiteral("pnbp"))));
@@ -150,12 +151,53 @@ void SlipEntry::abandonNew()
     m_isNew = false;
     m_isCopy = false;
     m_newBase = SlipRecord();
+    m_proposed.clear();
 }
 
 void SlipEntry::fail(const QString& why)
 {
     qCWarning(lcSlips).noquote() << "slip not saved:" << why;
-    m_session.prompter.error(kTitle, QStringLiteral("Data SSPCP gagal disimpan, Periksa kembali!"));
+    QString text = QStringLiteral("Data SSPCP gagal disimpan, Periksa kembali!");
+    // Another workstation holding the database, or a full or read-only one: the user can act on that.
+    if (m_session.db.lastFailure() == Database::Failure::Locked ||
+        m_session.db.lastFailure() == Database::Failure::DiskFull ||
+        m_session.db.lastFailure() == Database::Failure::ReadOnly)
+        text += QLatin1Char('\n') + m_session.db.lastFailureText();
+    m_session.prompter.error(kTitle, text);
+}
+
+bool SlipEntry::takeReference(SlipRecord& record)
+{
+    Database& db = m_session.db;
+    const QString shown = record.text(QStringLiteral("REF_BANK")).trimmed();
+    if (shown != m_proposed) {
+        // A number the user typed: the slip keeps it and the counter moves on by one, as always.
+        const qint64 counter = SlipNumbering::lockedCounter(db);
+        if (counter < 0 ||
+            !Settings(db).setValue(QStringLiteral("No_sspcp"), QString::number(SlipNumbering::following(counter)))) {
+            fail(db.lastError());
+            return false;
+        }
+        return true;
+    }
+    // The proposed number may have gone to another workstation since the form showed it: the slip
+    // takes the counter's number as it stands now.
+    const qint64 number =
+        SlipNumbering::take(db, record.text(QStringLiteral("KOD_BANK")), record.text(QStringLiteral("LOK_BANK")),
+                            record.value(QStringLiteral("TAN_RB")).toDate());
+    if (number < 0) {
+        fail(db.lastError());
+        return false;
+    }
+    if (number == 0) {
+        m_session.prompter.error(kTitle, SlipNumbering::exhaustedMessage());
+        return false;
+    }
+    const QString reference = SlipNumbering::reference(number);
+    record.setValue(QStringLiteral("REF_BANK"), reference);
+    m_values.setText(SlipControls::Reference, reference);
+    m_proposed = reference;
+    return true;
 }
 
 SlipEntry::SaveResult SlipEntry::saveFields()
@@ -179,25 +221,23 @@ SlipEntry::SaveResult SlipEntry::saveFields()
             return result;
         }
     }
+    // The counter is read and moved with every other workstation kept out until the slip is
+    // stored: the file's write lock from the start, the counter's row lock on the server.
+    Transaction tx(db, Transaction::Lock::Now);
+    if (!tx.ok()) {
+        fail(db.lastError());
+        return result;
+    }
     SlipBinding(db, m_session.clock).saveRecord(m_values, record);
+    // A copy's reference is typed by the user, not taken from the counter.
+    if (m_isNew && !m_isCopy && !takeReference(record))
+        return result;
 
     if (record.keyTakenIn(db)) {
         m_session.prompter.error(kTitle, duplicateMessage());
         result.focus = SlipControls::Reference;
         return result;
     }
-
-    Transaction tx(db);
-    if (!tx.ok()) {
-        fail(db.lastError());
-        return result;
-    }
-    Settings settings(db);
-    // A copy's reference is typed by the user, not taken from the counter.
-    if (m_isNew && !m_isCopy &&
-        !settings.setValue(QStringLiteral("No_sspcp"),
-                           QString::number(SlipNumbering::following(settingNumber(settings, QStringLiteral("No_sspcp"))))))
-        qCWarning(lcSlips) << "setting No_sspcp could not be advanced";
 
     if (!(m_isNew ? record.insertInto(db) : record.updateIn(db))) {
         const QString why = db.lastError();

@@ -17,7 +17,10 @@ struct Session;
 // new slip is being entered and IsEdit() while the shown one is being changed. Numbering: a new
 // slip proposes setting No_sspcp as six digits, passing over numbers already used that day and
 // starting again at 1 after 999999 (SlipNumbering), and only saving a new slip advances the
-// setting, so abandoning one uses up no number.
+// setting, so abandoning one uses up no number. Several workstations may propose the same number;
+// the save takes it from the counter inside its transaction, with every other workstation kept
+// out, so a slip saved with the proposed number gets the next free one when another workstation
+// saved that number first. A number the user typed instead is kept as typed.
 //
 // A save is one transaction: the row, its CAR, the slip count, the numbering setting, the save
 // log row in log_sspcp and the status the validation gives either all land or none does. A save
@@ -89,6 +92,9 @@ public:
 private:
     void fail(const QString& why);
     void abandonNew();
+    // Inside the save's transaction: gives a new slip that kept the proposed reference the
+    // counter's number and moves the counter on. False, with the message shown, when it cannot.
+    bool takeReference(SlipRecord& record);
 
     Session& m_session;
     SlipRowSet m_rows;
@@ -98,4 +104,6 @@ private:
     // What the pending new slip starts from: nothing, or the stored slip it copies.
     SlipRecord m_newBase;
     bool m_isCopy = false;
+    // The reference newRecord proposed for the pending new slip.
+    QString m_proposed;
 };

@@ -9,6 +9,10 @@ class Database;
 // counter then starts again at 1, and a number that a slip of the same bank and location already
 // has on the same receipt date is passed over, so a reference is never cut to fit and never
 // collides.
+//
+// Several workstations save into one database: the number a saved slip gets is taken inside the
+// save's unit of work (take), with the counter's row locked on the server and the file's write
+// lock held on the file, so two saves never take the same number, whatever the forms proposed.
 struct SlipNumbering
 {
     static constexpr qint64 kLast = 999999;
@@ -23,6 +27,15 @@ struct SlipNumbering
     // `date`; 0 when every number is taken on that date.
     static qint64 firstFree(Database& db, const QString& bank, const QString& location, qint64 counter,
                             const QDate& date);
+    // The counter's value, read with its row locked until the caller's unit of work ends (begun
+    // with Transaction::Lock::Now, so that on the file the write lock is already held). -1 when it
+    // cannot be read.
+    static qint64 lockedCounter(Database& db);
+    // Takes the number for a new slip of bank + location received on `date`: the first free one from
+    // the locked counter on, with the counter moved past it, in the caller's unit of work. 0 when
+    // every number is taken on that date; -1 when the counter cannot be read or written
+    // (Database::lastError()).
+    static qint64 take(Database& db, const QString& bank, const QString& location, const QDate& date);
     static bool isTaken(Database& db, const QString& bank, const QString& location, const QString& reference,
                         const QDate& date);
     static QString exhaustedMessage();

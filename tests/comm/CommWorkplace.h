@@ -24,7 +24,14 @@ inline bool touch(const QString& path, const QByteArray& content = {})
 class Workplace
 {
 public:
-    explicit Workplace(bool simulated)
+    // On the engine PABEKA_TEST_ENGINE names (the file by default).
+    explicit Workplace(bool simulated) { setUp(simulated); }
+    Workplace(bool simulated, TestSession::Backend backend) : t(backend) { setUp(simulated); }
+
+    bool ok() const { return m_ok; }
+
+private:
+    void setUp(bool simulated)
     {
         m_translator = QDir(m_dir.path()).filePath(QStringLiteral("envox")) + QLatin1Char('/');
         QDir().mkpath(m_translator);
@@ -52,7 +59,7 @@ public:
         t.session().userId = t.addUser("operator", "rahasia", "Maker");
     }
 
-    bool ok() const { return m_ok; }
+public:
     QString translator() const { return m_translator; }
     QString inbox() const { return t.dataDir() + QStringLiteral("/History/Inbox"); }
 

@@ -5,7 +5,10 @@
 #include "slips/SlipEditRule.h"
 #include "slips/SlipEntry.h"
 #include "slips/SlipValidator.h"
+#include "db/Transaction.h"
+#include "slips/SlipNumbering.h"
 #include "support/BothEngines.h"
+#include "support/SecondWorkstation.h"
 
 #include <QFile>
 #include <QtTest>
@@ -79,7 +82,7 @@ private slots:
         QTest::newRow("empty setting") << "" << QStringList{} << "000001"
                                        << "2";
         QTest::newRow("numbers in use today") << "999998" << QStringList{"999998", "999999", "000001"} << "000002"
-                                              << "999999";
+                                              << "3";
     }
 
     void referencesStaySixDigitsAndSkipNumbersInUse()
@@ -181,6 +184,54 @@ private slots:
 
         QCOMPARE(entry.getCAR(), QStringLiteral("008010100004101032026"));
         QCOMPARE(entry.values().text(SlipControls::PageLabel), QStringLiteral("Halaman 1 dari 1"));
+    }
+
+    // Two workstations propose the same number; each save takes its number from the counter, so
+    // the later save gets the next one instead of a refusal or a doubled reference.
+    void twoWorkstationsNeverSaveTheSameReference()
+    {
+        SecondWorkstation other(*m_t);
+        QVERIFY2(other.ok(), qPrintable(other.error()));
+        SlipEntry first(m_t->session());
+        SlipEntry second(other.session());
+        for (SlipEntry* entry : {&first, &second}) {
+            entry->OpenForm(QString());
+            QCOMPARE(entry->values().text(SlipControls::Reference), QStringLiteral("000041"));
+            fillComplete(entry->values());
+        }
+        QVERIFY(first.saveFields().saved);
+        QVERIFY(second.saveFields().saved);
+        QCOMPARE(second.values().text(SlipControls::Reference), QStringLiteral("000042"));
+        QCOMPARE(db().lookup(QStringLiteral("SELECT count(DISTINCT REF_BANK) FROM SSPCP WHERE REF_BANK IN "
+                                            "('000041', '000042')")),
+                 QStringLiteral("2"));
+        QCOMPARE(setting(QStringLiteral("No_sspcp")), QStringLiteral("43"));
+        QVERIFY(m_t->prompter().messages().isEmpty());
+        QVERIFY(other.prompter().messages().isEmpty());
+    }
+
+    // While another workstation holds the counter, a save waits for it and, past the timeout,
+    // stores nothing and says so; once the counter is free the same save goes through.
+    void aSaveWaitsForTheCounterAnotherWorkstationHolds()
+    {
+        SecondWorkstation other(*m_t);
+        QVERIFY2(other.ok(), qPrintable(other.error()));
+        db().setBusyTimeout(200);
+        SlipEntry entry(m_t->session());
+        entry.OpenForm(QString());
+        fillComplete(entry.values());
+        {
+            Transaction holding(other.db(), Transaction::Lock::Now);
+            QVERIFY(holding.ok());
+            QCOMPARE(SlipNumbering::lockedCounter(other.db()), 41);
+            QVERIFY(!entry.saveFields().saved);
+            QCOMPARE(m_t->prompter().messages().size(), 1);
+            QVERIFY(m_t->prompter().texts().constFirst().contains(QStringLiteral("terkunci")));
+            QVERIFY(entry.IsNew());
+        }
+        QCOMPARE(db().lookup(QStringLiteral("SELECT count(*) FROM SSPCP")), QStringLiteral("0"));
+        QVERIFY(entry.saveFields().saved);
+        QCOMPARE(entry.values().text(SlipControls::Reference), QStringLiteral("000041"));
     }
 
     void undoingANewSlipUsesUpNoNumber()
