@@ -29,6 +29,30 @@ private:
         int builds = 0;
     };
 
+    // A slip both workstations know, built on the first.
+    struct BuiltOnFirst
+    {
+        BuiltOnFirst() : t(BothEngines::current()), fx(t), other(t), first(t.session()) {}
+        bool build()
+        {
+            if (!t.ok() || !fx.ok() || !other.ok())
+                return false;
+            car = t.addSlip({{"JUM_P1", 1500000.0}, {"TAN_C", "2026-03-01"}, {"WAK_C", "09:00"}});
+            if (!first.workflow.buildSlip(car).ok)
+                return false;
+            snrf = fx.slipValue(car, QStringLiteral("SNRF"));
+            return true;
+        }
+        QString error() const { return t.error() + other.error(); }
+
+        TestSession t;
+        EdifactFixture fx;
+        SecondWorkstation other;
+        Edifact first;
+        QString car;
+        QString snrf;
+    };
+
 private slots:
     void initTestCase_data() { BothEngines::addRows(); }
     void init() { PABEKA_REQUIRE_ENGINE(); }
@@ -36,17 +60,10 @@ private slots:
     // The second workstation saw the slip READY, but the first built it meanwhile.
     void aSecondBuildOfTheSameSlipIsRefused()
     {
-        TestSession t(BothEngines::current());
-        EdifactFixture fx(t);
-        QVERIFY2(t.ok() && fx.ok(), qPrintable(t.error()));
-        SecondWorkstation other(t);
-        QVERIFY2(other.ok(), qPrintable(other.error()));
-        const QString car = t.addSlip({{"JUM_P1", 1500000.0}, {"TAN_C", "2026-03-01"}, {"WAK_C", "09:00"}});
-        Edifact first(t.session());
+        BuiltOnFirst s;
+        QVERIFY2(s.build(), qPrintable(s.error()));
+        auto& [t, fx, other, first, car, snrf] = s;
         Edifact second(other.session());
-
-        QVERIFY(first.workflow.buildSlip(car).ok);
-        const QString snrf = fx.slipValue(car, QStringLiteral("SNRF"));
         QString message;
         QVERIFY(!second.writer.WriteSingleFlat(car, true, message, QStringLiteral("READY")));
         QVERIFY2(message.contains(QStringLiteral("sudah diubah di workstation lain")), qPrintable(message));
@@ -64,15 +81,9 @@ private slots:
     // asked again.
     void aCancelThatWaitedForAnotherIsRefused()
     {
-        TestSession t(BothEngines::current());
-        EdifactFixture fx(t);
-        QVERIFY2(t.ok() && fx.ok(), qPrintable(t.error()));
-        SecondWorkstation other(t);
-        QVERIFY2(other.ok(), qPrintable(other.error()));
-        const QString car = t.addSlip({{"JUM_P1", 1500000.0}, {"TAN_C", "2026-03-01"}, {"WAK_C", "09:00"}});
-        Edifact first(t.session());
-        QVERIFY(first.workflow.buildSlip(car).ok);
-        const QString snrf = fx.slipValue(car, QStringLiteral("SNRF"));
+        BuiltOnFirst s;
+        QVERIFY2(s.build(), qPrintable(s.error()));
+        auto& [t, fx, other, first, car, snrf] = s;
 
         Outcome late = Outcome::success(QString());
         {
