@@ -6,6 +6,7 @@
 #include "db/PgDriver.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace {
 const QString kSection = QStringLiteral("database");
@@ -14,6 +15,22 @@ bool remote(const QString& host)
 {
     // No host, or a folder, is a Unix socket on this machine.
     return !host.isEmpty() && !host.startsWith(QLatin1Char('/')) && !host.startsWith(QLatin1Char('@'));
+}
+
+// A line of a libpq password file; ':' and '\' in a field are escaped.
+QString passfileLine(const DatabaseLocation& server, const QString& password)
+{
+    auto field = [](QString v) {
+        if (v.isEmpty())
+            return QStringLiteral("*");
+        v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        v.replace(QLatin1Char(':'), QLatin1String("\\:"));
+        return v;
+    };
+    return QStringList{field(server.host), field(server.port), field(server.database), field(server.user),
+                       field(password)}
+               .join(QLatin1Char(':')) +
+           QLatin1Char('\n');
 }
 } // namespace
 
@@ -39,6 +56,19 @@ DatabaseLocation DatabaseLocation::read(const QString& dataDir)
 QString DatabaseLocation::defaultPassfile(const QString& dataDir)
 {
     return dataDir + QStringLiteral("/pabeka.pgpass");
+}
+
+bool DatabaseLocation::writePassfile(const QString& dataDir, const QString& password, QString* error)
+{
+    const QString path = defaultPassfile(dataDir);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        f.write(passfileLine(*this, password).toUtf8()) < 0 || !f.commit()) {
+        *error = QStringLiteral("File %1 tidak dapat ditulis.").arg(path);
+        return false;
+    }
+    passfile = path;
+    return true;
 }
 
 bool DatabaseLocation::writeServer(const QString& dataDir) const

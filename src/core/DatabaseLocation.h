@@ -32,6 +32,10 @@ struct DatabaseLocation
     bool writeServer(const QString& dataDir) const;
     // The password file a data folder's server settings name by default.
     static QString defaultPassfile(const QString& dataDir);
+    // Writes `password` for this server into the folder's default password file, owner-only (libpq
+    // reads a password file only when nobody else may read it), and names that file in `passfile`.
+    // False with an Indonesian reason in *error when it cannot be written.
+    bool writePassfile(const QString& dataDir, const QString& password, QString* error);
 
     // The connection settings for Database::openServer, sslmode filled in.
     Database::ServerParams serverParams() const;

@@ -47,6 +47,13 @@ QString SqlDialect::likeIgnoringCase() const
     return m_engine == Engine::PostgreSql ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
 }
 
+QString SqlDialect::quotedName(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
 QString SqlDialect::tablesQuery() const
 {
     if (m_engine == Engine::PostgreSql)

@@ -20,6 +20,9 @@ public:
     // locks rows as they are touched and has no such lock.
     QString begin(bool lockNow) const;
 
+    // A table or column name as both engines take it quoted ("name", a quote inside doubled).
+    static QString quotedName(const QString& name);
+
     // Inserts a row, or replaces the row that has the same `key` (a primary key or unique index).
     QString insertOrReplace(const QString& table, const QStringList& columns, const QStringList& key) const;
 

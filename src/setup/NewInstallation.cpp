@@ -40,22 +40,6 @@ bool addFirstAdministrator(Database& db, const NewInstallation::Options& options
                    {options.carryOverOlderInstallation ? QStringLiteral("N") : QStringLiteral("Y")});
 }
 
-// A line of a libpq password file; ':' and '\' in a field are escaped.
-QString passfileLine(const DatabaseLocation& server, const QString& password)
-{
-    auto field = [](QString v) {
-        if (v.isEmpty())
-            return QStringLiteral("*");
-        v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-        v.replace(QLatin1Char(':'), QLatin1String("\\:"));
-        return v;
-    };
-    return QStringList{field(server.host), field(server.port), field(server.database), field(server.user),
-                       field(password)}
-               .join(QLatin1Char(':')) +
-           QLatin1Char('\n');
-}
-
 bool writeNewFile(const QString& path, const QByteArray& content)
 {
     QSaveFile f(path);
@@ -160,28 +144,28 @@ void NewInstallation::finishFolder(const QString& dataDir)
     DataFolder::makeSubfolders(dataDir);
 }
 
+QString NewInstallation::notEmptyReason(Database& db, const QString& databaseName)
+{
+    if (db.tables().isEmpty())
+        return {};
+    return QStringLiteral("Database %1 di server sudah berisi tabel. Pabeka hanya dipasang pada database yang "
+                          "kosong; tidak ada yang diubah.")
+        .arg(databaseName);
+}
+
 QString NewInstallation::createOnServer(const QString& dataDir, const Options& options, const QString& adminHash)
 {
     DatabaseLocation server = options.server;
     const QString passfile = DatabaseLocation::defaultPassfile(dataDir);
-    if (!options.serverPassword.isEmpty()) {
-        // libpq reads a password file only when nobody else may read it.
-        QSaveFile f(passfile);
-        if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-            f.write(passfileLine(server, options.serverPassword).toUtf8()) < 0 || !f.commit())
-            return QStringLiteral("File %1 tidak dapat ditulis.").arg(passfile);
-        server.passfile = passfile;
-    }
     QString why;
+    if (!options.serverPassword.isEmpty() && !server.writePassfile(dataDir, options.serverPassword, &why))
+        return why;
     {
         Database db;
-        if (!db.openServer(server.serverParams(), Database::OpenMode::CreateIfMissing)) {
-            why = db.lastError();
-        } else if (!db.tables().isEmpty()) {
-            why = QStringLiteral("Database %1 di server sudah berisi tabel. Pabeka hanya dibuat pada database "
-                                 "yang kosong; tidak ada yang diubah.")
-                      .arg(server.database);
-        } else {
+        why = db.openServer(server.serverParams(), Database::OpenMode::CreateIfMissing)
+                  ? notEmptyReason(db, server.database)
+                  : db.lastError();
+        if (why.isEmpty()) {
             Transaction tx(db);
             if (!tx.ok() || !SchemaInstaller::install(db, &why) || !addFirstAdministrator(db, options, adminHash) ||
                 !tx.commit())

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class Database;
+
 // Makes a new data folder ready for the program: the encrypted database with the schema, the
 // shipped reference rows and the first Administrator, plus pabeka.ini (the database password),
 // ver.ini, about.txt and version.txt. Either all of it is made or nothing is: a folder that
@@ -34,6 +36,10 @@ public:
     static bool create(const QString& dataDir, const Options& options, QString* error);
 
     static QString version() { return QStringLiteral("6.7"); }
+
+    // What every way onto a server checks before it writes anything: "" when the open server
+    // database holds no table at all, else the Indonesian refusal.
+    static QString notEmptyReason(Database& db, const QString& databaseName);
 
 private:
     static void finishFolder(const QString& dataDir);

@@ -15,13 +15,6 @@ namespace {
 const QString kSlips = QStringLiteral("SSPCP");
 const QString kOldSlips = QStringLiteral("SSPCP_sebelum_upgrade");
 
-QString quoted(const QString& name)
-{
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 // `column` (name or sql) of the objects of one type that belong to `table`, in the order they
 // were made; objects the engine makes itself (without sql) are left out.
 QStringList firstColumn(Database& db, const QString& column, const QString& type, const QString& table)
@@ -98,10 +91,10 @@ bool rebuildSlips(Database& db, FreshSchema& fresh, QString* why)
 
     QStringList drops;
     for (const QString& trigger : namesOf(db, QStringLiteral("trigger"), kSlips))
-        drops << QStringLiteral("DROP TRIGGER %1").arg(quoted(trigger));
+        drops << QStringLiteral("DROP TRIGGER %1").arg(SqlDialect::quotedName(trigger));
     for (const QString& index : namesOf(db, QStringLiteral("index"), kSlips))
-        drops << QStringLiteral("DROP INDEX %1").arg(quoted(index));
-    if (!execAll(db, drops) || !db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(kSlips, quoted(kOldSlips))) ||
+        drops << QStringLiteral("DROP INDEX %1").arg(SqlDialect::quotedName(index));
+    if (!execAll(db, drops) || !db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(kSlips, SqlDialect::quotedName(kOldSlips))) ||
         !execAll(db, fresh.definitions(QStringLiteral("table"), kSlips)))
         return false;
 
@@ -110,15 +103,15 @@ bool rebuildSlips(Database& db, FreshSchema& fresh, QString* why)
     for (const QString& column : db.columns(kSlips)) {
         if (!had(column))
             continue;
-        targets << quoted(column);
+        targets << SqlDialect::quotedName(column);
         sources << (column.compare(QLatin1String("CAR"), Qt::CaseInsensitive) == 0 && !keyed
                         ? QStringLiteral("NULL")
                         : SlipKey::copiedColumnSql(db.dialect(), column, QString()));
     }
     return db.exec(
                QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                   .arg(kSlips, targets.join(QLatin1Char(',')), sources.join(QLatin1Char(',')), quoted(kOldSlips))) &&
-           db.exec(QStringLiteral("DROP TABLE %1").arg(quoted(kOldSlips))) &&
+                   .arg(kSlips, targets.join(QLatin1Char(',')), sources.join(QLatin1Char(',')), SqlDialect::quotedName(kOldSlips))) &&
+           db.exec(QStringLiteral("DROP TABLE %1").arg(SqlDialect::quotedName(kOldSlips))) &&
            execAll(db, fresh.definitions(QStringLiteral("index"), kSlips));
 }
 

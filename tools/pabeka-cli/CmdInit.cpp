@@ -10,18 +10,6 @@
 #include <QFileInfo>
 
 namespace {
-// A password given on the command line is visible to every user of the machine (ps). The same
-// option takes "-" to read it from standard input, and an environment variable can carry it.
-QString password(const QStringList& args, const QString& option, const char* variable, const QString& prompt)
-{
-    const QString given = Cli::option(args, option);
-    if (given == QLatin1String("-"))
-        return readPasswordFromInput(prompt);
-    if (!given.isEmpty())
-        return given;
-    return qEnvironmentVariable(variable);
-}
-
 int runInit(const QStringList& args)
 {
     const QString dir = Cli::option(args, QStringLiteral("--data-dir"));
@@ -58,15 +46,15 @@ int runInit(const QStringList& args)
     }
     // Read in this order, so both can come from standard input: database first, then Administrator.
     if (onServer) {
-        if (const QString given = password(args, QStringLiteral("--pg-password"), "PABEKA_PG_PASSWORD",
+        if (const QString given = passwordOption(args, QStringLiteral("--pg-password"), "PABEKA_PG_PASSWORD",
                                            QStringLiteral("Password server database"));
             !given.isEmpty())
             options.serverPassword = given;
     } else {
         options.databasePassword =
-            password(args, QStringLiteral("--db-password"), "PABEKA_DB_PASSWORD", QStringLiteral("Password database"));
+            passwordOption(args, QStringLiteral("--db-password"), "PABEKA_DB_PASSWORD", QStringLiteral("Password database"));
     }
-    options.adminPassword = password(args, QStringLiteral("--admin-password"), "PABEKA_ADMIN_PASSWORD",
+    options.adminPassword = passwordOption(args, QStringLiteral("--admin-password"), "PABEKA_ADMIN_PASSWORD",
                                      QStringLiteral("Password Administrator"));
     if (options.adminPassword.isEmpty() && Cli::option(args, QStringLiteral("--admin-password")).isEmpty())
         options.adminPassword = readPasswordFromInput(QStringLiteral("Password Administrator"));

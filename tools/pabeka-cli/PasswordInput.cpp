@@ -60,3 +60,13 @@ NewPassword readNewPassword(const QString& prompt, bool fromStdin)
     typed.again = readLine(true);
     return typed;
 }
+
+QString passwordOption(const QStringList& args, const QString& option, const char* variable, const QString& prompt)
+{
+    const QString given = Cli::option(args, option);
+    if (given == QLatin1String("-"))
+        return readPasswordFromInput(prompt);
+    if (!given.isEmpty())
+        return given;
+    return qEnvironmentVariable(variable);
+}

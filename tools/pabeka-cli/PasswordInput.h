@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Reads a password from the terminal without echoing it, asking twice to catch typing errors;
 // from a pipe it reads one line. Returns "" when nothing usable was given.
@@ -15,3 +16,8 @@ struct NewPassword
     QString again;
 };
 NewPassword readNewPassword(const QString& prompt, bool fromStdin);
+
+// A password given to a command: the value of `option`, read from standard input when that value
+// is "-" (a password on the command line is visible to every user of the machine through ps), or
+// the environment variable `variable`. "" when none is given.
+QString passwordOption(const QStringList& args, const QString& option, const char* variable, const QString& prompt);

@@ -1,0 +1,323 @@
+#include "setup/MoveToServer.h"
+
+#include "core/DataFolder.h"
+#include "db/Database.h"
+#include "db/SchemaInstaller.h"
+#include "db/SqlDialect.h"
+#include "db/Statement.h"
+#include "db/Transaction.h"
+#include "setup/NewInstallation.h"
+#include "setup/SchemaVersion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <memory>
+
+namespace {
+// How often a long table reports its progress, in rows.
+constexpr qint64 kProgressStep = 20000;
+
+// The server's row number column; USER_LIST numbers its rows in User_id instead.
+const QString kRowid = QStringLiteral("rowid");
+
+QString quotedList(const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << SqlDialect::quotedName(name);
+    return quoted.join(QLatin1Char(','));
+}
+
+// INSERT of `rows` rows at once into `table`.
+QString insertSql(const QString& table, const QStringList& columns, int rows)
+{
+    QStringList marks;
+    marks.fill(QStringLiteral("?"), columns.size());
+    const QString row = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    QStringList values;
+    values.fill(row, rows);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        .arg(SqlDialect::quotedName(table), quotedList(columns), values.join(QLatin1Char(',')));
+}
+
+// The identity column of each of the server's tables, by the table's lower-case name. Only the
+// server has identity columns; the file numbers rows by itself.
+QHash<QString, QString> identityColumns(Database& server)
+{
+    QHash<QString, QString> identities;
+    Statement st(server, QStringLiteral("SELECT table_name, column_name FROM information_schema.columns WHERE "
+                                        "table_schema = current_schema() AND is_identity = 'YES'"));
+    while (st.next())
+        identities.insert(st.text(0).toLower(), st.text(1));
+    return identities;
+}
+
+// The highest number the file's AUTOINCREMENT tables ever gave, by lower-case table name: a
+// user removed since keeps its number from being given again.
+QHash<QString, qint64> fileSequences(Database& file)
+{
+    QHash<QString, qint64> sequences;
+    if (file.lookup(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'")) !=
+        QLatin1String("1"))
+        return sequences;
+    Statement st(file, QStringLiteral("SELECT name, seq FROM sqlite_sequence"));
+    while (st.next())
+        sequences.insert(st.text(0).toLower(), st.value(1).toLongLong());
+    return sequences;
+}
+} // namespace
+
+MoveToServer::MoveToServer(const QString& dataDir, const DatabaseLocation& server, const QString& serverPassword)
+    : m_dataDir(dataDir), m_server(server), m_serverPassword(serverPassword)
+{
+    m_server.backend = DatabaseLocation::Backend::PostgreSql;
+}
+
+int MoveToServer::rowsPerStatement(int columns)
+{
+    // The server takes at most 65,535 bound values in one statement; a fraction of that keeps the
+    // statement text and its values a few megabytes at most.
+    constexpr int kValues = 20000;
+    constexpr int kRows = 500;
+    return qBound(1, kValues / qMax(1, columns), kRows);
+}
+
+bool MoveToServer::run(QString* error)
+{
+    m_copied.clear();
+    auto fail = [&](const QString& why) {
+        m_copied.clear();
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (DatabaseLocation::read(m_dataDir).backend == DatabaseLocation::Backend::PostgreSql)
+        return fail(
+            QStringLiteral("Folder data %1 sudah memakai database di server. Tidak ada yang diubah.").arg(m_dataDir));
+    const QString path = DataFolder::databasePath(m_dataDir);
+    if (!QFileInfo::exists(path))
+        return fail(QStringLiteral("Database tidak ditemukan: %1. Tidak ada yang diubah.").arg(path));
+    // pabeka.ini is written last, after the server has committed; a folder where it cannot be
+    // written is refused before anything is copied.
+    const QString ini = DataFolder::configPath(m_dataDir);
+    if (QFileInfo::exists(ini) ? !QFileInfo(ini).isWritable() : !QFileInfo(m_dataDir).isWritable())
+        return fail(QStringLiteral("File %1 tidak dapat ditulis. Tidak ada yang diubah.").arg(ini));
+
+    Database file;
+    if (!file.open(path, DataFolder::databasePassword(m_dataDir)))
+        return fail(QStringLiteral("Database %1 tidak dapat dibuka: %2").arg(path, file.lastError()));
+    const int layout = SchemaVersion::of(file);
+    if (layout < SchemaVersion::current())
+        return fail(QStringLiteral("Database %1 masih bersusunan lama (versi %2; program ini memakai versi %3). "
+                                   "Jalankan Pabeka sekali pada folder data ini (atau skemaup) agar database "
+                                   "diperbarui, lalu ulangi. Tidak ada yang diubah.")
+                        .arg(path)
+                        .arg(layout)
+                        .arg(SchemaVersion::current()));
+    if (layout > SchemaVersion::current())
+        return fail(QStringLiteral("Database %1 dibuat oleh versi Pabeka yang lebih baru (susunan versi %2). "
+                                   "Perbarui program ini dulu. Tidak ada yang diubah.")
+                        .arg(path)
+                        .arg(layout));
+    // No program on this folder writes to the file from here until pabeka.ini names the server.
+    Transaction hold(file, Transaction::Lock::Now);
+    if (!hold.ok())
+        return fail(QStringLiteral("%1 Tutup Pabeka yang memakai folder data ini, lalu ulangi. Tidak ada yang "
+                                   "diubah.")
+                        .arg(file.lastFailureText()));
+
+    DatabaseLocation server = m_server;
+    QString why;
+    if (!m_serverPassword.isEmpty() && !server.writePassfile(m_dataDir, m_serverPassword, &why))
+        return fail(why);
+    {
+        Database target;
+        why = target.openServer(server.serverParams(), Database::OpenMode::CreateIfMissing)
+                  ? NewInstallation::notEmptyReason(target, server.database)
+                  : target.lastError();
+        if (why.isEmpty()) {
+            Transaction tx(target);
+            if (!tx.ok())
+                why = target.lastError();
+            else if (!SchemaInstaller::install(target, &why))
+                why = QStringLiteral("Susunan database tidak dapat dibuat di server: %1").arg(why);
+            else
+                why = copyAll(file, target);
+            if (why.isEmpty() && !tx.commit())
+                why = QStringLiteral("Server menolak menyimpan salinan: %1").arg(target.lastError());
+            if (!why.isEmpty())
+                why += QStringLiteral(" Semua dibatalkan: database di server tetap kosong, folder data tetap "
+                                      "memakai file.");
+        }
+    }
+    if (why.isEmpty() && !server.writeServer(m_dataDir))
+        why = QStringLiteral("Data sudah tersalin ke server, tetapi %1 tidak dapat ditulis: folder data masih "
+                             "memakai file. Perbaiki hak akses file itu, kosongkan database di server, lalu ulangi.")
+                  .arg(ini);
+    if (!why.isEmpty()) {
+        if (!m_serverPassword.isEmpty())
+            QFile::remove(server.passfile);
+        return fail(why);
+    }
+    return true;
+}
+
+QString MoveToServer::copyAll(Database& file, Database& server)
+{
+    const QStringList onServer = server.tables();
+    const QStringList tables = file.tables();
+    QStringList unknown;
+    for (const QString& table : tables) {
+        if (!onServer.contains(table, Qt::CaseInsensitive))
+            unknown << table;
+    }
+    // Rows the server has no place for would be left behind.
+    if (!unknown.isEmpty())
+        return QStringLiteral("Tabel %1 di file tidak dikenal oleh susunan database server.")
+            .arg(unknown.join(QStringLiteral(", ")));
+    const QHash<QString, QString> identities = identityColumns(server);
+    QList<std::pair<QString, QString>> numbered;
+    for (const QString& table : tables) {
+        const QString identity = identities.value(table.toLower());
+        if (const QString why = copyTable(file, server, table, identity); !why.isEmpty())
+            return why;
+        if (!identity.isEmpty())
+            numbered.append({table, identity});
+    }
+    return setIdentities(file, server, numbered);
+}
+
+QString MoveToServer::copyTable(Database& file, Database& server, const QString& table, const QString& identity)
+{
+    const QStringList columns = file.columns(table);
+    const QStringList serverColumns = server.columns(table);
+    QStringList missing;
+    for (const QString& column : columns) {
+        if (!serverColumns.contains(column, Qt::CaseInsensitive))
+            missing << column;
+    }
+    if (!missing.isEmpty())
+        return QStringLiteral("Kolom %1 tabel %2 tidak ada di server.").arg(missing.join(QStringLiteral(", ")), table);
+    // The file's own rowid goes into the server's rowid column; a table numbered by a column of
+    // its own (USER_LIST's User_id) has that among its columns already.
+    const bool keepsRowid = identity.compare(kRowid, Qt::CaseInsensitive) == 0;
+    const QStringList targets = keepsRowid ? columns + QStringList{kRowid} : columns;
+    const int width = static_cast<int>(targets.size());
+    const int perStatement = rowsPerStatement(width);
+
+    const qint64 total =
+        file.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(SqlDialect::quotedName(table))).toLongLong();
+    // The shipped rows the schema came with give way to the file's.
+    if (!server.exec(QStringLiteral("DELETE FROM %1").arg(SqlDialect::quotedName(table))))
+        return QStringLiteral("Tabel %1 di server tidak dapat dikosongkan: %2").arg(table, server.lastError());
+
+    Statement read(file, QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+                             .arg(quotedList(columns), SqlDialect::quotedName(table)));
+    std::unique_ptr<Statement> full;
+    QList<QVariantList> batch;
+    QList<qint64> rowids;
+    qint64 copied = 0;
+    qint64 reported = 0;
+
+    // Sends the rows gathered so far in one statement. When the server refuses it, the rows are
+    // sent again one by one to name the one it refuses.
+    auto send = [&]() -> QString {
+        if (batch.isEmpty())
+            return {};
+        std::unique_ptr<Statement> partial;
+        Statement* insert = nullptr;
+        if (batch.size() == perStatement) {
+            if (!full)
+                full = std::make_unique<Statement>(server, insertSql(table, targets, perStatement));
+            insert = full.get();
+        } else {
+            partial = std::make_unique<Statement>(server, insertSql(table, targets, static_cast<int>(batch.size())));
+            insert = partial.get();
+        }
+        {
+            Transaction step(server);
+            insert->reset();
+            int position = 0;
+            for (const QVariantList& row : std::as_const(batch)) {
+                for (const QVariant& value : row)
+                    insert->bind(++position, value);
+            }
+            if (step.ok() && insert->exec() && server.changes() == batch.size() && step.commit()) {
+                copied += batch.size();
+                batch.clear();
+                rowids.clear();
+                return {};
+            }
+        }
+        for (qsizetype i = 0; i < batch.size(); ++i) {
+            Transaction one(server);
+            Statement single(server, insertSql(table, targets, 1));
+            single.bindAll(batch.at(i));
+            if (!single.exec())
+                return QStringLiteral("Tabel %1, baris dengan rowid %2 ditolak server: %3")
+                    .arg(table)
+                    .arg(rowids.at(i))
+                    .arg(single.error());
+        }
+        return QStringLiteral("Tabel %1, baris dengan rowid %2 sampai %3 tidak dapat disalin: %4")
+            .arg(table)
+            .arg(rowids.constFirst())
+            .arg(rowids.constLast())
+            .arg(server.lastError());
+    };
+
+    while (read.next()) {
+        QVariantList row;
+        row.reserve(width);
+        for (int c = 1; c <= columns.size(); ++c)
+            row << read.value(c);
+        const QVariant rowid = read.value(0);
+        if (keepsRowid)
+            row << rowid;
+        batch << row;
+        rowids << rowid.toLongLong();
+        if (batch.size() < perStatement)
+            continue;
+        if (const QString why = send(); !why.isEmpty())
+            return why;
+        if (m_progress && copied - reported >= kProgressStep && copied < total) {
+            reported = copied;
+            m_progress(table, copied, total);
+        }
+    }
+    if (!read.error().isEmpty())
+        return QStringLiteral("Tabel %1 tidak dapat dibaca dari file: %2").arg(table, read.error());
+    if (const QString why = send(); !why.isEmpty())
+        return why;
+    const qint64 onServer =
+        server.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(SqlDialect::quotedName(table))).toLongLong();
+    if (copied != total || onServer != total)
+        return QStringLiteral("Tabel %1: %2 baris di file, %3 tersalin ke server.").arg(table).arg(total).arg(onServer);
+    m_copied.append({table, copied});
+    if (m_progress)
+        m_progress(table, copied, total);
+    return {};
+}
+
+QString MoveToServer::setIdentities(Database& file, Database& server,
+                                    const QList<std::pair<QString, QString>>& identities)
+{
+    const QHash<QString, qint64> given = fileSequences(file);
+    for (const auto& [table, column] : identities) {
+        const qint64 highest = qMax(server.scalar(QStringLiteral("SELECT max(%1) FROM %2")
+                                                      .arg(SqlDialect::quotedName(column), SqlDialect::quotedName(table)))
+                                        .toLongLong(),
+                                    given.value(table.toLower()));
+        // The next row gets highest + 1; an empty table starts again at 1.
+        Statement st(server, highest > 0 ? QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), ?, true)")
+                                         : QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), 1, false)"));
+        st.bindAll({table.toLower(), column.toLower()});
+        if (highest > 0)
+            st.bind(3, highest);
+        if (!st.next())
+            return QStringLiteral("Penomoran baris tabel %1 di server tidak dapat diatur: %2").arg(table, st.error());
+    }
+    return {};
+}
