@@ -67,21 +67,24 @@ QHash<QString, qint64> fileSequences(Database& file)
         sequences.insert(st.text(0).toLower(), st.value(1).toLongLong());
     return sequences;
 }
+
+// Rows sent to the server in one statement: fewer for tables with many columns.
+int rowsPerStatement(int columns)
+{
+    // The server plans every statement it is sent; with a few thousand values per statement that
+    // is cheap next to the rows, while each round trip still carries many rows (a slip row has
+    // about 150 values: 13 slips a statement copied 100,000 slips about twice as fast as one or
+    // 130 a statement).
+    constexpr int kValues = 2000;
+    constexpr int kRows = 500;
+    return qBound(1, kValues / qMax(1, columns), kRows);
+}
 } // namespace
 
 MoveToServer::MoveToServer(const QString& dataDir, const DatabaseLocation& server, const QString& serverPassword)
     : m_dataDir(dataDir), m_server(server), m_serverPassword(serverPassword)
 {
     m_server.backend = DatabaseLocation::Backend::PostgreSql;
-}
-
-int MoveToServer::rowsPerStatement(int columns)
-{
-    // The server takes at most 65,535 bound values in one statement; a fraction of that keeps the
-    // statement text and its values a few megabytes at most.
-    constexpr int kValues = 20000;
-    constexpr int kRows = 500;
-    return qBound(1, kValues / qMax(1, columns), kRows);
 }
 
 bool MoveToServer::run(QString* error)

@@ -43,10 +43,6 @@ public:
     // After run(): the tables copied, in the order they were copied, with their rows.
     const QList<TableCount>& copied() const { return m_copied; }
 
-    // Rows sent to the server in one statement; fewer for tables with many columns, so one
-    // statement stays well below the server's limit of bound values.
-    static int rowsPerStatement(int columns);
-
 private:
     QString copyAll(Database& file, Database& server);
     QString copyTable(Database& file, Database& server, const QString& table, const QString& identity);

@@ -17,6 +17,21 @@ struct PgTestServer
     static void dropDatabase(const QString& name);
 };
 
+// An empty database on the test server for one test, dropped when it goes away; `conninfo` is
+// the connection string a user would give pabeka-cli for it.
+struct EmptyServerDatabase
+{
+    QString name;
+    QString error;
+    Database::ServerParams params = PgTestServer::createDatabase(&name, &error);
+    QString conninfo = PgTestServer::conninfo() + QStringLiteral(" dbname=") + name;
+    ~EmptyServerDatabase()
+    {
+        if (!name.isEmpty())
+            PgTestServer::dropDatabase(name);
+    }
+};
+
 // Skips the test when no server program is installed; fails it when one is but cannot be reached.
 #define PABEKA_REQUIRE_PG_SERVER()                                                                                     \
     do {                                                                                                               \

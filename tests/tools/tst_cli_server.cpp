@@ -16,20 +16,6 @@
 #include <QtTest>
 
 namespace {
-// An empty database on the test server, dropped afterwards.
-struct EmptyServerDatabase
-{
-    QString name;
-    QString error;
-    Database::ServerParams params = PgTestServer::createDatabase(&name, &error);
-    QString conninfo = PgTestServer::conninfo() + QStringLiteral(" dbname=") + name;
-    ~EmptyServerDatabase()
-    {
-        if (!name.isEmpty())
-            PgTestServer::dropDatabase(name);
-    }
-};
-
 ToolRun init(const QString& dir, const QString& conninfo, const QStringList& more = {})
 {
     return runTool(QStringLiteral("pabeka-cli"),
