@@ -139,6 +139,48 @@ private slots:
         QVERIFY(pass.readAll().trimmed().endsWith(":Rahasia\\:Server"));
         QCOMPARE(DatabaseLocation::read(dir).passfile, passfile);
     }
+
+    // A branch on the file moves onto the server with one command, and the command line then
+    // works there; the file is left as it was.
+    void migrateMovesAFileInstallationOntoTheServer()
+    {
+        EmptyServerDatabase server;
+        QVERIFY2(!server.params.isEmpty(), qPrintable(server.error));
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath(QStringLiteral("data"));
+        ToolRun run = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("init"), QStringLiteral("--data-dir"), dir},
+                              "Kunci-Admin\n");
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        run = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("demo-data"), QStringLiteral("--slips"),
+                                                     QStringLiteral("30"), QStringLiteral("--data-dir"), dir});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QStringList migrate{QStringLiteral("migrate-to-postgresql"), QStringLiteral("--pg-conninfo"),
+                                  server.conninfo, QStringLiteral("--pg-password"), QStringLiteral("-"),
+                                  QStringLiteral("--data-dir"), dir};
+        run = runTool(QStringLiteral("pabeka-cli"), migrate, "Rahasia-Server\n");
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("SSPCP: 30 baris tersalin")), qPrintable(run.out));
+        QVERIFY(run.out.contains(QStringLiteral("dibiarkan seperti semula dan tidak dipakai lagi")));
+        QVERIFY(QFileInfo::exists(DataFolder::databasePath(dir)));
+        QFile ini(DataFolder::configPath(dir));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!ini.readAll().contains("Rahasia-Server"));
+
+        run = runTool(QStringLiteral("pabeka-cli"),
+                      {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("siti"),
+                       QStringLiteral("--division"), QStringLiteral("maker"), QStringLiteral("--password-stdin"),
+                       QStringLiteral("--data-dir"), dir},
+                      "Sandi Siti 1\n");
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        Database db;
+        QVERIFY(db.openServer(server.params));
+        QCOMPARE(db.lookup(QStringLiteral("select count(*) from user_list")), QStringLiteral("2"));
+        QCOMPARE(db.lookup(QStringLiteral("select count(*) from sspcp")), QStringLiteral("30"));
+
+        run = runTool(QStringLiteral("pabeka-cli"), migrate, "Rahasia-Server\n");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("sudah memakai database di server")), qPrintable(run.err));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliServer)
