@@ -30,16 +30,81 @@ QString quotedList(const QStringList& names)
     return quoted.join(QLatin1Char(','));
 }
 
-// INSERT of `rows` rows at once into `table`.
-QString insertSql(const QString& table, const QStringList& columns, int rows)
+// The INSERT of a batch of rows into `table`: its one value is the rows as a JSON array of objects
+// keyed by the columns' names, which the server turns into rows of the table's own types (a
+// value it cannot take, such as a text where a number belongs, fails the statement). One value
+// per statement, however many rows: a statement of many bound values costs the server more to
+// take apart than its rows cost to store.
+QString insertSql(const QString& table, const QStringList& columns)
 {
-    QStringList marks;
-    marks.fill(QStringLiteral("?"), columns.size());
-    const QString row = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-    QStringList values;
-    values.fill(row, rows);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-        .arg(SqlDialect::quotedName(table), quotedList(columns), values.join(QLatin1Char(',')));
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM json_populate_recordset(NULL::%1, CAST(? AS json))")
+        .arg(SqlDialect::quotedName(table), quotedList(columns));
+}
+
+void appendJsonString(QByteArray& out, const QByteArray& utf8)
+{
+    out += '"';
+    for (const char c : utf8) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += "\\u00";
+            out += "0123456789abcdef"[(c >> 4) & 0xf];
+            out += "0123456789abcdef"[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// One value as JSON: numbers as numbers (doubles with every digit they need to come back the
+// same), everything else as the text the database gave.
+void appendJsonValue(QByteArray& out, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull()) {
+        out += "null";
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        out += QByteArray::number(value.toLongLong());
+        return;
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        if (qIsFinite(d))
+            out += QByteArray::number(d, 'g', 17);
+        else
+            appendJsonString(out, d > 0 ? "Infinity" : "-Infinity");
+        return;
+    }
+    case QMetaType::QByteArray:
+        appendJsonString(out, value.toByteArray());
+        return;
+    default:
+        appendJsonString(out, value.toString().toUtf8());
+    }
+}
+
+QByteArray jsonRows(const QList<QByteArray>& keys, const QList<QVariantList>& rows)
+{
+    QByteArray out("[");
+    for (const QVariantList& row : rows) {
+        if (out.size() > 1)
+            out += ',';
+        out += '{';
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (c > 0)
+                out += ',';
+            out += keys.at(c);
+            appendJsonValue(out, row.at(c));
+        }
+        out += '}';
+    }
+    out += ']';
+    return out;
 }
 
 // The identity column of each of the server's tables, by the table's lower-case name. Only the
@@ -71,12 +136,8 @@ QHash<QString, qint64> fileSequences(Database& file)
 // Rows sent to the server in one statement: fewer for tables with many columns.
 int rowsPerStatement(int columns)
 {
-    // The server plans every statement it is sent; with a few thousand values per statement that
-    // is cheap next to the rows, while each round trip still carries many rows (a slip row has
-    // about 150 values: 13 slips a statement copied 100,000 slips about twice as fast as one or
-    // 130 a statement).
-    constexpr int kValues = 2000;
-    constexpr int kRows = 500;
+    constexpr int kValues = 100000;
+    constexpr int kRows = 1000;
     return qBound(1, kValues / qMax(1, columns), kRows);
 }
 } // namespace
@@ -218,7 +279,14 @@ QString MoveToServer::copyTable(Database& file, Database& server, const QString&
 
     Statement read(file, QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
                              .arg(quotedList(columns), SqlDialect::quotedName(table)));
-    std::unique_ptr<Statement> full;
+    // The server's column names, lower case, as the keys of each row's JSON object.
+    QList<QByteArray> keys;
+    for (const QString& column : targets) {
+        QByteArray key;
+        appendJsonString(key, column.toLower().toUtf8());
+        keys << key + ':';
+    }
+    Statement insert(server, insertSql(table, targets));
     QList<QVariantList> batch;
     QList<qint64> rowids;
     qint64 copied = 0;
@@ -229,25 +297,11 @@ QString MoveToServer::copyTable(Database& file, Database& server, const QString&
     auto send = [&]() -> QString {
         if (batch.isEmpty())
             return {};
-        std::unique_ptr<Statement> partial;
-        Statement* insert = nullptr;
-        if (batch.size() == perStatement) {
-            if (!full)
-                full = std::make_unique<Statement>(server, insertSql(table, targets, perStatement));
-            insert = full.get();
-        } else {
-            partial = std::make_unique<Statement>(server, insertSql(table, targets, static_cast<int>(batch.size())));
-            insert = partial.get();
-        }
         {
             Transaction step(server);
-            insert->reset();
-            int position = 0;
-            for (const QVariantList& row : std::as_const(batch)) {
-                for (const QVariant& value : row)
-                    insert->bind(++position, value);
-            }
-            if (step.ok() && insert->exec() && server.changes() == batch.size() && step.commit()) {
+            insert.reset();
+            insert.bind(1, jsonRows(keys, batch));
+            if (step.ok() && insert.exec() && server.changes() == batch.size() && step.commit()) {
                 copied += batch.size();
                 batch.clear();
                 rowids.clear();
@@ -256,8 +310,8 @@ QString MoveToServer::copyTable(Database& file, Database& server, const QString&
         }
         for (qsizetype i = 0; i < batch.size(); ++i) {
             Transaction one(server);
-            Statement single(server, insertSql(table, targets, 1));
-            single.bindAll(batch.at(i));
+            Statement single(server, insertSql(table, targets));
+            single.bind(1, jsonRows(keys, {batch.at(i)}));
             if (!single.exec())
                 return QStringLiteral("Tabel %1, baris dengan rowid %2 ditolak server: %3")
                     .arg(table)
@@ -274,9 +328,18 @@ QString MoveToServer::copyTable(Database& file, Database& server, const QString&
     while (read.next()) {
         QVariantList row;
         row.reserve(width);
-        for (int c = 1; c <= columns.size(); ++c)
-            row << read.value(c);
         const QVariant rowid = read.value(0);
+        for (int c = 1; c <= columns.size(); ++c) {
+            const QVariant value = read.value(c);
+            // The server keeps text only as UTF-8: other bytes would arrive changed.
+            if (value.typeId() == QMetaType::QByteArray && !value.toByteArray().isValidUtf8())
+                return QStringLiteral("Tabel %1, baris dengan rowid %2, kolom %3 berisi data biner yang tidak dapat "
+                                      "disimpan sebagai teks di server.")
+                    .arg(table)
+                    .arg(rowid.toLongLong())
+                    .arg(columns.at(c - 1));
+            row << value;
+        }
         if (keepsRowid)
             row << rowid;
         batch << row;

@@ -50,7 +50,13 @@ struct FileInstallation
         QVERIFY(db.exec(QStringLiteral("DELETE FROM USER_LIST WHERE UserName = 'budi'")));
         QVERIFY(db.exec(QStringLiteral("INSERT INTO log_sspcp (created_date, created_by, sspcp_number) VALUES "
                                        "('2026-03-02 08:15:00', 2, '0080101000001')")));
-        QVERIFY(db.exec(QStringLiteral("UPDATE SSPCP SET JUM_P2 = 1234.56 WHERE rowid = 3")));
+        // Values that travel badly: every digit of a double and of a large integer, quotes,
+        // backslashes, line breaks, tabs and other control characters in a text.
+        QVERIFY(db.exec(QStringLiteral("UPDATE SSPCP SET JUM_P2 = ?, JUM_P3 = 1234.56 WHERE rowid = 3"),
+                        {0.1 + 0.2}));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO log_koneksi (id, send_date, send_by, isi) VALUES ('k1', "
+                                       "'2026-03-02 10:00:00', 9007199254740993, ?)"),
+                        {QStringLiteral("\"kutip\" C:\\ENVOX\nbaris\tbaru\r\x01 {\"a\":[1]}")}));
     }
 
     QByteArray fileHash() const
