@@ -34,7 +34,7 @@ QString quotedList(const QStringList& names)
 // keyed by the columns' names, which the server turns into rows of the table's own types (a
 // value it cannot take, such as a text where a number belongs, fails the statement). One value
 // per statement, however many rows: a statement of many bound values costs the server more to
-// take apart than its rows cost to store.
+// take apart than its rows cost to store. The JSON is bound as bytes, so it travels as it is.
 QString insertSql(const QString& table, const QStringList& columns)
 {
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM json_populate_recordset(NULL::%1, CAST(? AS json))")
@@ -133,7 +133,8 @@ QHash<QString, qint64> fileSequences(Database& file)
     return sequences;
 }
 
-// Rows sent to the server in one statement: fewer for tables with many columns.
+// Rows sent to the server in one statement: up to about 100,000 values (a few megabytes of
+// JSON), fewer rows for tables with many columns.
 int rowsPerStatement(int columns)
 {
     constexpr int kValues = 100000;
