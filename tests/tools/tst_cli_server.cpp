@@ -16,6 +16,15 @@
 #include <QtTest>
 
 namespace {
+// A command that works on the folder's database, wherever it is.
+ToolRun addMaker(const QString& dir)
+{
+    return runTool(QStringLiteral("pabeka-cli"),
+                   {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("siti"), QStringLiteral("--division"),
+                    QStringLiteral("maker"), QStringLiteral("--password-stdin"), QStringLiteral("--data-dir"), dir},
+                   "Sandi Siti 1\n");
+}
+
 ToolRun init(const QString& dir, const QString& conninfo, const QStringList& more = {})
 {
     return runTool(QStringLiteral("pabeka-cli"),
@@ -61,11 +70,7 @@ private slots:
         QVERIFY(db.lookup(QStringLiteral("select count(*) from kode_pembayaran")).toInt() > 10);
 
         // Commands open the folder's database, wherever it is.
-        run = runTool(QStringLiteral("pabeka-cli"),
-                      {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("siti"),
-                       QStringLiteral("--division"), QStringLiteral("maker"), QStringLiteral("--password-stdin"),
-                       QStringLiteral("--data-dir"), dir},
-                      "Sandi Siti 1\n");
+        run = addMaker(dir);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(db.lookup(QStringLiteral("select count(*) from user_list")), QStringLiteral("2"));
     }
@@ -166,11 +171,7 @@ private slots:
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(!ini.readAll().contains("Rahasia-Server"));
 
-        run = runTool(QStringLiteral("pabeka-cli"),
-                      {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("siti"),
-                       QStringLiteral("--division"), QStringLiteral("maker"), QStringLiteral("--password-stdin"),
-                       QStringLiteral("--data-dir"), dir},
-                      "Sandi Siti 1\n");
+        run = addMaker(dir);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         Database db;
         QVERIFY(db.openServer(server.params));
