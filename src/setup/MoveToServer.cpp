@@ -373,8 +373,9 @@ QString MoveToServer::setIdentities(Database& file, Database& server,
 {
     const QHash<QString, qint64> given = fileSequences(file);
     for (const auto& [table, column] : identities) {
-        const qint64 highest = qMax(server.scalar(QStringLiteral("SELECT max(%1) FROM %2")
-                                                      .arg(SqlDialect::quotedName(column), SqlDialect::quotedName(table)))
+        const qint64 highest = qMax(server
+                                        .scalar(QStringLiteral("SELECT max(%1) FROM %2")
+                                                    .arg(SqlDialect::quotedName(column), SqlDialect::quotedName(table)))
                                         .toLongLong(),
                                     given.value(table.toLower()));
         // The next row gets highest + 1; an empty table starts again at 1.

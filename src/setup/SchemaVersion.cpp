@@ -3,8 +3,8 @@
 #include "core/Log.h"
 #include "core/SlipKey.h"
 #include "db/Database.h"
-#include "db/SqlDialect.h"
 #include "db/SchemaInstaller.h"
+#include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 
@@ -94,7 +94,8 @@ bool rebuildSlips(Database& db, FreshSchema& fresh, QString* why)
         drops << QStringLiteral("DROP TRIGGER %1").arg(SqlDialect::quotedName(trigger));
     for (const QString& index : namesOf(db, QStringLiteral("index"), kSlips))
         drops << QStringLiteral("DROP INDEX %1").arg(SqlDialect::quotedName(index));
-    if (!execAll(db, drops) || !db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(kSlips, SqlDialect::quotedName(kOldSlips))) ||
+    if (!execAll(db, drops) ||
+        !db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(kSlips, SqlDialect::quotedName(kOldSlips))) ||
         !execAll(db, fresh.definitions(QStringLiteral("table"), kSlips)))
         return false;
 
@@ -108,9 +109,9 @@ bool rebuildSlips(Database& db, FreshSchema& fresh, QString* why)
                         ? QStringLiteral("NULL")
                         : SlipKey::copiedColumnSql(db.dialect(), column, QString()));
     }
-    return db.exec(
-               QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                   .arg(kSlips, targets.join(QLatin1Char(',')), sources.join(QLatin1Char(',')), SqlDialect::quotedName(kOldSlips))) &&
+    return db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                       .arg(kSlips, targets.join(QLatin1Char(',')), sources.join(QLatin1Char(',')),
+                            SqlDialect::quotedName(kOldSlips))) &&
            db.exec(QStringLiteral("DROP TABLE %1").arg(SqlDialect::quotedName(kOldSlips))) &&
            execAll(db, fresh.definitions(QStringLiteral("index"), kSlips));
 }

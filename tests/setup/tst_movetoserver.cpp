@@ -52,8 +52,7 @@ struct FileInstallation
                                        "('2026-03-02 08:15:00', 2, '0080101000001')")));
         // Values that travel badly: every digit of a double and of a large integer, quotes,
         // backslashes, line breaks, tabs and other control characters in a text.
-        QVERIFY(db.exec(QStringLiteral("UPDATE SSPCP SET JUM_P2 = ?, JUM_P3 = 1234.56 WHERE rowid = 3"),
-                        {0.1 + 0.2}));
+        QVERIFY(db.exec(QStringLiteral("UPDATE SSPCP SET JUM_P2 = ?, JUM_P3 = 1234.56 WHERE rowid = 3"), {0.1 + 0.2}));
         QVERIFY(db.exec(QStringLiteral("INSERT INTO log_koneksi (id, send_date, send_by, isi) VALUES ('k1', "
                                        "'2026-03-02 10:00:00', 9007199254740993, ?)"),
                         {QStringLiteral("\"kutip\" C:\\ENVOX\nbaris\tbaru\r\x01 {\"a\":[1]}")}));
@@ -80,7 +79,7 @@ DatabaseLocation locationOf(const EmptyServerDatabase& server)
 QList<QVariantList> rowsOf(Database& db, const QString& table, const QStringList& columns)
 {
     QString key = table.compare(QStringLiteral("USER_LIST"), Qt::CaseInsensitive) == 0 ? QStringLiteral("User_id")
-                                                                                      : QStringLiteral("rowid");
+                                                                                       : QStringLiteral("rowid");
     if (table.compare(QStringLiteral("SSPCP_COUNT"), Qt::CaseInsensitive) == 0)
         key = QStringLiteral("1"); // one row, and the server's has no row number
     QStringList quoted;
@@ -176,11 +175,12 @@ private slots:
         QVERIFY(db.isServer());
         QVERIFY2(prompter.messages().isEmpty(), qPrintable(prompter.last().text));
         const QString bank = QStringLiteral("008"), place = QStringLiteral("0101");
-        const qint64 next = SlipNumbering::firstFree(
-            file, bank, place, file.lookup(QStringLiteral("SELECT setting_value FROM SETTING WHERE setting_id = "
-                                                          "'No_sspcp'"))
-                                   .toLongLong(),
-            kToday);
+        const qint64 next =
+            SlipNumbering::firstFree(file, bank, place,
+                                     file.lookup(QStringLiteral("SELECT setting_value FROM SETTING WHERE setting_id = "
+                                                                "'No_sspcp'"))
+                                         .toLongLong(),
+                                     kToday);
         QVERIFY(next > 1);
         {
             Transaction save(db, Transaction::Lock::Now);
@@ -190,7 +190,8 @@ private slots:
                                             "(?, ?, ?, ?, ?)"),
                              {bank, place, reference, kToday, bank + place + reference + QStringLiteral("02032026")}),
                      qPrintable(db.lastError()));
-            QCOMPARE(db.lastInsertRowId(), file.scalar(QStringLiteral("SELECT max(rowid) FROM SSPCP")).toLongLong() + 1);
+            QCOMPARE(db.lastInsertRowId(),
+                     file.scalar(QStringLiteral("SELECT max(rowid) FROM SSPCP")).toLongLong() + 1);
             QVERIFY(save.commit());
         }
         QVERIFY(db.exec(QStringLiteral("INSERT INTO USER_LIST (UserName) VALUES ('ani')")));
@@ -218,8 +219,8 @@ private slots:
         QTest::newRow("susunan lama") << QStringLiteral("layout") << QStringLiteral("Jalankan Pabeka sekali");
         QTest::newRow("file sedang dipakai") << QStringLiteral("lock") << QStringLiteral("terkunci");
         // A text where the slip's serial number belongs: the file keeps it, the server refuses it.
-        QTest::newRow("baris ditolak server") << QStringLiteral("row")
-                                              << QStringLiteral("Tabel SSPCP, baris dengan rowid 90 ditolak server");
+        QTest::newRow("baris ditolak server")
+            << QStringLiteral("row") << QStringLiteral("Tabel SSPCP, baris dengan rowid 90 ditolak server");
     }
 
     void aRefusalOrFailureLeavesEverythingAsItWas()

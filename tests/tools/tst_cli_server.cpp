@@ -159,9 +159,13 @@ private slots:
         run = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("demo-data"), QStringLiteral("--slips"),
                                                      QStringLiteral("30"), QStringLiteral("--data-dir"), dir});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-        const QStringList migrate{QStringLiteral("migrate-to-postgresql"), QStringLiteral("--pg-conninfo"),
-                                  server.conninfo, QStringLiteral("--pg-password"), QStringLiteral("-"),
-                                  QStringLiteral("--data-dir"), dir};
+        const QStringList migrate{QStringLiteral("migrate-to-postgresql"),
+                                  QStringLiteral("--pg-conninfo"),
+                                  server.conninfo,
+                                  QStringLiteral("--pg-password"),
+                                  QStringLiteral("-"),
+                                  QStringLiteral("--data-dir"),
+                                  dir};
         run = runTool(QStringLiteral("pabeka-cli"), migrate, "Rahasia-Server\n");
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QVERIFY2(run.out.contains(QStringLiteral("SSPCP: 30 baris tersalin")), qPrintable(run.out));

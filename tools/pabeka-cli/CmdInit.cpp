@@ -47,15 +47,15 @@ int runInit(const QStringList& args)
     // Read in this order, so both can come from standard input: database first, then Administrator.
     if (onServer) {
         if (const QString given = passwordOption(args, QStringLiteral("--pg-password"), "PABEKA_PG_PASSWORD",
-                                           QStringLiteral("Password server database"));
+                                                 QStringLiteral("Password server database"));
             !given.isEmpty())
             options.serverPassword = given;
     } else {
-        options.databasePassword =
-            passwordOption(args, QStringLiteral("--db-password"), "PABEKA_DB_PASSWORD", QStringLiteral("Password database"));
+        options.databasePassword = passwordOption(args, QStringLiteral("--db-password"), "PABEKA_DB_PASSWORD",
+                                                  QStringLiteral("Password database"));
     }
     options.adminPassword = passwordOption(args, QStringLiteral("--admin-password"), "PABEKA_ADMIN_PASSWORD",
-                                     QStringLiteral("Password Administrator"));
+                                           QStringLiteral("Password Administrator"));
     if (options.adminPassword.isEmpty() && Cli::option(args, QStringLiteral("--admin-password")).isEmpty())
         options.adminPassword = readPasswordFromInput(QStringLiteral("Password Administrator"));
 
