@@ -7,7 +7,7 @@
 #include <QDateTime>
 
 namespace {
-const QString kSelect = QStringLiteral("select l.id, l.send_date, coalesce(u.UserName, l.send_by), %1 "
+const QString kSelect = QStringLiteral("select l.id, l.send_date, coalesce(u.UserName, cast(l.send_by as text)), %1 "
                                        "from log_koneksi l left join USER_LIST u on u.User_id = l.send_by ");
 } // namespace
 

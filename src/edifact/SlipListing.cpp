@@ -129,7 +129,7 @@ QList<SlipListing::Row> SlipListing::rows(Database& db, const Filter& filter)
     const QString where = condition(filter, &params);
     QList<Row> rows;
     Statement st(db, QStringLiteral("select ") + selectedColumns() + QStringLiteral(" where ") + where +
-                         QStringLiteral(" order by a.TAN_RB desc, a.REF_BANK desc"));
+                         QStringLiteral(" order by a.TAN_RB is null, a.TAN_RB desc, a.REF_BANK desc")); // undated last on both engines
     st.bindAll(params);
     while (st.next())
         rows.append(readRow(st, 0));

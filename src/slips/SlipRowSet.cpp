@@ -73,9 +73,12 @@ void SlipRowSet::standAfterLast()
     m_key = QVariant();
 }
 
+// Slips without a receipt date come last. Each engine puts NULL at its own end of an order, so
+// the ends of the set are taken part by part.
 void SlipRowSet::first()
 {
-    if (take(kForward, {}))
+    if (take(QStringLiteral("WHERE TAN_RB IS NOT NULL") + kForward, {}) ||
+        take(QStringLiteral("WHERE TAN_RB IS NULL ORDER BY rowid DESC LIMIT 1"), {}))
         m_position = 1;
     else
         standBeforeFirst();
@@ -83,7 +86,8 @@ void SlipRowSet::first()
 
 void SlipRowSet::last()
 {
-    if (take(kBackward, {})) {
+    if (take(QStringLiteral("WHERE TAN_RB IS NULL ORDER BY rowid ASC LIMIT 1"), {}) ||
+        take(QStringLiteral("WHERE TAN_RB IS NOT NULL") + kBackward, {})) {
         m_count = qMax(m_count, 1);
         m_position = m_count;
     } else {

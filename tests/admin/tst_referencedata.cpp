@@ -3,6 +3,7 @@
 #include "admin/DocumentCodeGroups.h"
 #include "admin/Importers.h"
 #include "admin/ReferenceImport.h"
+#include "support/EngineSql.h"
 #include "support/TestSession.h"
 
 #include <QtTest>
@@ -179,8 +180,8 @@ private slots:
         QCOMPARE(all[0].address1, QStringLiteral("JL BARU"));
         QCOMPARE(all[0].npwp, QStringLiteral("012345678901000"));
         QCOMPARE(all[0].kindName, QStringLiteral("NPWP"));
-        QCOMPARE(t.db().lookup(QStringLiteral("select typeof(ID_IM) || ':' || ID_IM from IDI")),
-                 QStringLiteral("text:"));
+        QCOMPARE(t.db().lookup(QStringLiteral("select coalesce('[' || ID_IM || ']', 'null') from IDI")),
+                 QStringLiteral("[]"));
     }
 
     void identityKindsInTableOrder()
@@ -482,15 +483,15 @@ private slots:
     void importIsAllOrNothingInTheDatabase()
     {
         TestSession t;
-        QVERIFY(t.db().exec(QStringLiteral("create trigger refuse_boom before insert on IDI when new.NAM_IM = 'BOOM' "
-                                           "begin select raise(abort, 'ditolak'); end")));
+        QVERIFY(EngineSql::addRefusal(t.db(), QStringLiteral("refuse_boom"), QStringLiteral("INSERT"),
+                                      QStringLiteral("IDI"), QStringLiteral("NEW.NAM_IM = 'BOOM'")));
         Importers(t.db()).save(importer(QStringLiteral("PT LAMA"), QStringLiteral("012345678901000")), {},
                                t.clock().now());
         const QByteArray csv = "Nama,NPWP\nPT LAMA,111111111111111\nPT BARU,012345678901000\nBOOM,012345678901000\n";
         const ReferenceImport::Report report = ReferenceImport(t.db(), {}, t.clock().now()).importers(csv);
         QVERIFY(report.error.startsWith(QStringLiteral("Data Importir gagal disimpan, tidak ada yang berubah: ")));
         QCOMPARE(report.stored, 0);
-        QCOMPARE(t.db().lookup(QStringLiteral("select group_concat(NAM_IM || '=' || NPWP_IM) from IDI")),
+        QCOMPARE(EngineSql::joined(t.db(), QStringLiteral("select NAM_IM || '=' || NPWP_IM from IDI")),
                  QStringLiteral("PT LAMA=012345678901000"));
     }
 };

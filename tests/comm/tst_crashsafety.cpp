@@ -7,6 +7,7 @@
 #include "core/DataFolder.h"
 #include "db/Statement.h"
 #include "support/ChildProcess.h"
+#include "support/EngineSql.h"
 #include "support/LockHolder.h"
 #include "support/SmallDisk.h"
 
@@ -80,7 +81,7 @@ private:
         QCOMPARE(w.slip(day.errors, "TRA"), QStringLiteral("ERRORS"));
         QCOMPARE(count(w.t.db(), "SELECT count(*) FROM RESPON"), 2);
         QCOMPARE(count(w.t.db(), "SELECT count(DISTINCT NOM_REF) FROM RESPON"), 2);
-        QCOMPARE(w.t.db().lookup("PRAGMA integrity_check"), QStringLiteral("ok"));
+        QVERIFY(EngineSql::intact(w.t.db()));
         for (const QString name : {"PKCCOM.LOG", "PKCXTC.LOG", "RSSPCP.FLT"})
             QVERIFY2(!QFile::exists(w.translator() + name), qPrintable(name));
     }
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(received(w), 1);
         QCOMPARE(w.slip(car, "TRA"), QStringLiteral("COMPLETED"));
         QCOMPARE(count(w.t.db(), "SELECT count(*) FROM RESPON"), 1);
-        QCOMPARE(w.t.db().lookup("PRAGMA integrity_check"), QStringLiteral("ok"));
+        QVERIFY(EngineSql::intact(w.t.db()));
     }
 
     // A second program keeps the write lock: each command waits the busy timeout, then refuses
@@ -184,7 +185,7 @@ private slots:
     void secondProcessHoldingTheLock()
     {
         QFETCH(QString, command);
-        Workplace w(true);
+        Workplace w(true, TestSession::Backend::File); // LockHolder holds the file's write lock
         QVERIFY(w.ok());
         QStringList args{command};
         QString car;
@@ -225,13 +226,13 @@ private slots:
         const ChildRun done = ChildProcess::run("pabeka-cli", args);
         QVERIFY2(done.exitCode == 0, qPrintable(done.out + done.err));
         QVERIFY(snapshot() != before);
-        QCOMPARE(w.t.db().lookup("PRAGMA integrity_check"), QStringLiteral("ok"));
+        QVERIFY(EngineSql::intact(w.t.db()));
     }
 
     // A lock held for a moment is simply waited for.
     void shortLockIsWaitedFor()
     {
-        Workplace w(true);
+        Workplace w(true, TestSession::Backend::File);
         QVERIFY(w.ok());
         w.t.addSlip({{"REF_BANK", "000001"}, {"TRA", "COMPLETED"}});
         LockHolder lock(w.t.dataDir());
@@ -250,7 +251,7 @@ private slots:
     // says so once, and the files wait in the translator folder until there is room again.
     void fullDiskLosesNoAnswer()
     {
-        Workplace w(true);
+        Workplace w(true, TestSession::Backend::File); // the database file moves onto the small disk
         QVERIFY(w.ok());
         QList<QString> cars;
         for (int i = 1; i <= 20; ++i) {
@@ -304,7 +305,7 @@ private slots:
         QStringList args{"export-flat", "--data-dir", w.t.dataDir(), "--dir"};
         for (int i = 1; i <= 50; ++i)
             args << w.t.addSlip({{"REF_BANK", QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))}, {"JUM_P1", 10.0}});
-        QVERIFY(w.t.db().exec("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QVERIFY(w.t.db().isServer() || w.t.db().exec("PRAGMA wal_checkpoint(TRUNCATE)"));
         SmallDisk disk(1 << 20);
         QTemporaryDir elsewhere;
         const QString target = disk.mounted() ? disk.path() : elsewhere.path();

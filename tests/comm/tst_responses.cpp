@@ -1,6 +1,7 @@
 #include "comm/ResponseFile.h"
 #include "comm/ResponseProcessor.h"
 #include "db/Statement.h"
+#include "support/EngineSql.h"
 #include "support/TestSession.h"
 
 #include <QFile>
@@ -252,15 +253,7 @@ private slots:
         TestSession t;
         addAnsweredSlips(t);
         // A rule of the database that refuses the file's first answer, in each engine's words.
-        if (t.db().isServer()) {
-            QVERIFY(t.db().exec("CREATE FUNCTION refuse_kind() RETURNS trigger LANGUAGE plpgsql AS "
-                                "$f$ BEGIN RAISE EXCEPTION 'ditolak'; END $f$"));
-            QVERIFY(t.db().exec("CREATE TRIGGER refuse_kind BEFORE UPDATE OF JEN_RES ON SSPCP FOR EACH ROW "
-                                "WHEN (NEW.JEN_RES = '100') EXECUTE FUNCTION refuse_kind()"));
-        } else {
-            QVERIFY(t.db().exec("CREATE TRIGGER refuse_kind BEFORE UPDATE OF JEN_RES ON SSPCP WHEN NEW.JEN_RES='100' "
-                                "BEGIN SELECT RAISE(ABORT, 'ditolak'); END"));
-        }
+        QVERIFY(EngineSql::addRefusal(t.db(), "refuse_kind", "UPDATE OF JEN_RES", "SSPCP", "NEW.JEN_RES = '100'"));
         ResponseProcessor p(t.session());
         const QString file = TestSession::fixture("comm/responses.FLT");
         const auto result = p.ProcessResponseFile(file);
@@ -270,7 +263,7 @@ private slots:
         QCOMPARE(count(t, "RESPON"), 0);
         QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("COMPLETED"));
 
-        QVERIFY(t.db().exec(t.db().isServer() ? "DROP TRIGGER refuse_kind ON SSPCP" : "DROP TRIGGER refuse_kind"));
+        QVERIFY(EngineSql::dropRefusal(t.db(), "refuse_kind", "SSPCP"));
         QCOMPARE(p.ProcessResponseFile(file).stored, 2);
         QCOMPARE(slip(t, "TRA", "000001"), QStringLiteral("REJECT"));
     }

@@ -1,6 +1,7 @@
 // The communication window against a fixture database and the real stand-in translator: its
 // lists, the run, the resend, the connection log and the way the main window opens it.
 #include "../comm/CommWorkplace.h"
+#include "support/EngineSql.h"
 #include "app/KeyedToolBar.h"
 #include "app/LoginWindow.h"
 #include "app/MainWindow.h"
@@ -539,7 +540,7 @@ private slots:
 
         t.prompter().answer(Answer::Yes);
         QTest::mouseClick(buttonOf(&w, "cmdHapusLog"), Qt::LeftButton);
-        QCOMPARE(t.db().lookup("select group_concat(id, ',') from (select id from log_koneksi order by id)"),
+        QCOMPARE(EngineSql::joined(t.db(), "select id from log_koneksi order by id"),
                  QStringLiteral("02032026100000,28022026235959"));
         QCOMPARE(list->rowCount(), 2);
         QCOMPARE(log->reportText(), QString());

@@ -83,7 +83,7 @@ private slots:
     // work does not start and the failure says what happened.
     void lockedDatabaseWaitsThenSaysSo()
     {
-        TestSession t;
+        TestSession t(TestSession::Backend::File); // the file's write lock (the server's rows: tst_engines)
         Database other;
         QVERIFY(other.open(DataFolder::databasePath(t.dataDir()), DataFolder::defaultDatabasePassword()));
         other.setBusyTimeout(300);
@@ -108,7 +108,7 @@ private slots:
 
     void fileIsEncryptedAtRest()
     {
-        TestSession t;
+        TestSession t(TestSession::Backend::File);
         QVERIFY(t.ok());
         t.addSlip({{QStringLiteral("NAM_IM"), QStringLiteral("PT RAHASIA SEKALI")}});
         // The write-ahead log holds the newest pages while the database is open: it must be as

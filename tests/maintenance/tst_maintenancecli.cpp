@@ -2,6 +2,7 @@
 // part way.
 #include "../edifact/EdifactFixture.h"
 #include "../tools/ToolRunner.h"
+#include "support/EngineSql.h"
 #include "MaintenanceFixture.h"
 #include "core/DataFolder.h"
 #include "db/Transaction.h"
@@ -135,6 +136,10 @@ private slots:
 
         const ToolRun compact = cli(t, {QStringLiteral("compact")});
         QCOMPARE(compact.exitCode, 0);
+        if (t.db().isServer()) { // the server compacts itself: said, nothing changed
+            QVERIFY(compact.out.startsWith(QStringLiteral("Database ini ada di server PostgreSQL.")));
+            return;
+        }
         QCOMPARE(outLines(compact).at(0), QStringLiteral("Pemeriksaan: baik"));
         QVERIFY(
             outLines(compact).at(1).startsWith(QStringLiteral("Salinan: ") + t.dataDir() + QStringLiteral("/Backup/")));
@@ -215,7 +220,7 @@ private slots:
         p.waitForFinished(10000);
         QCOMPARE(p.exitStatus(), QProcess::CrashExit);
 
-        QCOMPARE(to.db().lookup(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        QVERIFY(EngineSql::intact(to.db()));
         const int taken = count(to, QStringLiteral("select count(*) from SSPCP"));
         QVERIFY2(taken == 0 || taken == slips, qPrintable(QString::number(taken)));
         QCOMPARE(count(to, QStringLiteral("select count(*) from RESPON")), taken * responsesPerSlip);

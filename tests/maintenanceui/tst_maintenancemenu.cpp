@@ -3,6 +3,7 @@
 #include "app/LoginWindow.h"
 #include "app/MainWindow.h"
 #include "login/PasswordHash.h"
+#include "maintenance/DatabaseCompactor.h"
 #include "maintenance/ui/MaintenanceWindow.h"
 #include "maintenance/ui/SlipSearchTab.h"
 #include "support/TestSession.h"
@@ -102,7 +103,9 @@ private slots:
     {
         Fixture f(QStringLiteral("Administrator"));
         f.w.menuItem(QStringLiteral("mcompact"))->trigger();
-        QCOMPARE(f.t.prompter().texts(), QStringList{QStringLiteral("Compact Data Base ?")});
+        // A server database is the server's to compact: the command says so instead of asking.
+        QCOMPARE(f.t.prompter().texts(), QStringList{f.t.db().isServer() ? DatabaseCompactor::serverMessage()
+                                                                        : QStringLiteral("Compact Data Base ?")});
     }
 
     void aMakerIsRefused_data()

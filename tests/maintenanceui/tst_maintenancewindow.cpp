@@ -1,5 +1,6 @@
 // The maintenance window itself: its tabs, lists and commands as the clerk uses them.
 #include "../edifact/EdifactFixture.h"
+#include "maintenance/DatabaseCompactor.h"
 #include "maintenance/ui/MaintenanceWindow.h"
 #include "maintenance/ui/SlipSearchTab.h"
 #include "maintenance/ui/StagedFileTab.h"
@@ -218,6 +219,10 @@ private slots:
         Fixture f;
         QTabBar* bar = f.w.tabs()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(MaintenanceWindow::Compact).center());
+        if (f.t.db().isServer()) { // the server's to compact: said instead of asked
+            QCOMPARE(f.t.prompter().texts(), QStringList{DatabaseCompactor::serverMessage()});
+            return;
+        }
         QCOMPARE(f.t.prompter().texts(), QStringList{QStringLiteral("Compact Data Base ?")}); // answered No
         f.t.prompter().answer(Prompter::Answer::Yes);
         f.click(5, "cmdCompact");

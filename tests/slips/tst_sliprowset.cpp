@@ -19,7 +19,7 @@ private:
     static QList<qint64> expectedOrder(Database& db)
     {
         QList<qint64> ids;
-        Statement st(db, QStringLiteral("SELECT rowid FROM SSPCP ORDER BY TAN_RB DESC, rowid DESC"));
+        Statement st(db, QStringLiteral("SELECT rowid FROM SSPCP ORDER BY TAN_RB IS NULL, TAN_RB DESC, rowid DESC"));
         while (st.next())
             ids << st.value(0).toLongLong();
         return ids;

@@ -26,7 +26,7 @@ inline QString path()
 // so that the write-ahead log is folded in, then moved into place whole.
 inline bool make(QString* error)
 {
-    TestSession t;
+    TestSession t(TestSession::Backend::File); // the tests copy the file
     if (!t.ok()) {
         *error = QStringLiteral("test database cannot be made");
         return false;

@@ -1,6 +1,7 @@
 #include "support/TestSession.h"
 
 #include "core/DataFolder.h"
+#include "core/DatabaseLocation.h"
 #include "core/SlipCount.h"
 #include "core/SlipKey.h"
 #include "db/SchemaInstaller.h"
@@ -49,9 +50,25 @@ TestSession::TestSession(Backend backend) : TestSession(QString())
     if (m_serverParams.isEmpty())
         return;
     m_ok = m_db.openServer(m_serverParams, Database::OpenMode::CreateIfMissing) &&
-           SchemaInstaller::install(m_db, &m_error);
+           SchemaInstaller::install(m_db, &m_error) && pointDataFolderAtServer();
     if (!m_ok && m_error.isEmpty())
         m_error = m_db.lastError();
+}
+
+// The data folder names the server in its pabeka.ini, as `pabeka-cli init --backend postgresql`
+// leaves it, so the program and pabeka-cli started on the folder work on the same database.
+bool TestSession::pointDataFolderAtServer()
+{
+    DatabaseLocation location;
+    QString password;
+    if (!DatabaseLocation::fromConninfo(PgTestServer::conninfo(), &location, &password, &m_error))
+        return false;
+    location.database = m_serverDatabase;
+    if (!location.writeServer(m_dir.path())) {
+        m_error = QStringLiteral("pabeka.ini not written");
+        return false;
+    }
+    return true;
 }
 
 bool TestSession::openAnother(Database& other) const

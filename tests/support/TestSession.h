@@ -44,6 +44,8 @@ public:
     static QString fixture(const QString& name) { return QStringLiteral(PABEKA_FIXTURES "/") + name; }
 
 private:
+    bool pointDataFolderAtServer();
+
     QTemporaryDir m_dir;
     Database m_db;
     ScriptedPrompter m_prompter;

@@ -12,6 +12,12 @@ int runCompact(const QStringList& args)
     CliSession cli(args);
     if (!cli.open())
         return 1;
+    if (cli.session().db.isServer()) {
+        // Nothing to do from a workstation, and nothing wrong: the server looks after its own pages.
+        Cli::out() << QString(DatabaseCompactor::serverMessage()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                   << Qt::endl;
+        return 0;
+    }
     const DatabaseCompactor::Report r = DatabaseCompactor(cli.session()).run();
     if (r.refused) {
         Cli::err() << "Database sedang dipakai program lain; tidak ada yang diubah." << Qt::endl;
