@@ -12,11 +12,6 @@
 #include <algorithm>
 
 namespace {
-QString quoted(const QString& column)
-{
-    return QLatin1Char('"') + QString(column).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
 // The columns both tables have, by name, in the target's order: rows are copied by column name.
 QStringList sharedColumns(Database& db, const QString& target, const QString& staging)
 {
@@ -32,7 +27,7 @@ QStringList quotedAll(const QStringList& columns)
 {
     QStringList names;
     for (const QString& column : columns)
-        names << quoted(column);
+        names << SqlDialect::quotedName(column);
     return names;
 }
 

@@ -18,17 +18,10 @@
 namespace {
 const QString kPrevious = QStringLiteral("prev");
 
-QString quoted(const QString& name)
-{
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 QStringList attachedColumns(Database& db, const QString& table)
 {
     QStringList names;
-    Statement st(db, QStringLiteral("PRAGMA %1.table_info(%2)").arg(kPrevious, quoted(table)));
+    Statement st(db, QStringLiteral("PRAGMA %1.table_info(%2)").arg(kPrevious, SqlDialect::quotedName(table)));
     while (st.next())
         names << st.value(1).toString();
     return names;
@@ -136,8 +129,9 @@ bool Migration::copyTable(const QString& table)
             continue;
         for (const QString& s : source) {
             if (s.compare(column, Qt::CaseInsensitive) == 0) {
-                common << quoted(column);
-                selected << (slips ? SlipKey::copiedColumnSql(db.dialect(), column, QStringLiteral("prev.SSPCP.")) : quoted(column));
+                common << SqlDialect::quotedName(column);
+                selected << (slips ? SlipKey::copiedColumnSql(db.dialect(), column, QStringLiteral("prev.SSPCP."))
+                                   : SqlDialect::quotedName(column));
                 break;
             }
         }
@@ -152,7 +146,7 @@ bool Migration::copyTable(const QString& table)
                                                            : QStringLiteral("INSERT");
     // Slips come in with their key computed and their receipt date in its stored form.
     if (!db.exec(QStringLiteral("%1 INTO main.%2 (%3) SELECT %4 FROM prev.%2")
-                     .arg(verb, quoted(table), columns, selected.join(QLatin1Char(',')))))
+                     .arg(verb, SqlDialect::quotedName(table), columns, selected.join(QLatin1Char(',')))))
         return false;
     if (slips)
         return SlipCount::recount(db);
