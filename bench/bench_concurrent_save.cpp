@@ -195,22 +195,14 @@ void compare(const Server* server, int processes, int saves)
 // Median milliseconds of `runs` single saves from the entry form into the branch's database.
 double singleSaves(Branch& branch, int runs)
 {
-    SystemClock clock;
-    ScriptedPrompter prompter;
-    Session session(branch.db(), prompter, clock);
-    session.dataDir = branch.dataDir();
-    session.userId = QStringLiteral("1");
-    SlipEntry entry(session);
-    entry.OpenForm(QString());
+    SlipSaver saver(branch.db(), branch.dataDir(), QStringLiteral("1"));
     QList<double> times;
     for (int i = 0; i < runs; ++i) {
-        entry.newRecord();
-        entry.values().setText(SlipControls::Office, QStringLiteral("040300"));
-        entry.values().setText(SlipControls::levy(1), QStringLiteral("1.000.000"));
+        saver.fill();
         QElapsedTimer timer;
         timer.start();
-        if (!entry.saveFields().saved)
-            stop(QStringLiteral("save failed: ") + prompter.texts().join(u'|'));
+        if (saver.save().isEmpty())
+            stop(QStringLiteral("save failed: ") + saver.why());
         times << double(timer.nsecsElapsed()) / 1e6;
     }
     std::sort(times.begin(), times.end());
