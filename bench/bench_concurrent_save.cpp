@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -135,18 +136,33 @@ double concurrentSaves(const Server* server, int processes, int saves)
 {
     Branch branch(server);
     std::vector<std::unique_ptr<QProcess>> workers;
+    // Waited for in an event loop, which reads every worker's output as it comes: a worker whose
+    // pipe filled up would wait for the reader instead of saving.
+    QEventLoop loop;
+    int running = processes;
+    const auto ended = [&] {
+        if (--running == 0)
+            loop.quit();
+    };
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < processes; ++i) {
         workers.push_back(std::make_unique<QProcess>());
-        workers.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        workers.back()->start(QCoreApplication::applicationFilePath(),
-                              {QStringLiteral("worker"), branch.dataDir(), QString::number(saves)});
+        QProcess* w = workers.back().get();
+        w->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(w, &QProcess::finished, &loop, ended);
+        QObject::connect(w, &QProcess::errorOccurred, &loop, [ended](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart)
+                ended();
+        });
+        w->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("worker"), branch.dataDir(), QString::number(saves)});
     }
+    if (running > 0)
+        loop.exec();
     QList<QStringList> saved;
     bool allSaved = true;
     for (auto& w : workers) {
-        w->waitForFinished(-1);
         allSaved = allSaved && w->exitStatus() == QProcess::NormalExit && w->exitCode() == 0;
         QStringList cars;
         for (const QString& line : QString::fromUtf8(w->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
