@@ -1,7 +1,6 @@
 #include "comm/InboundJournal.h"
 
 #include "db/Database.h"
-#include "db/SqlDialect.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -39,10 +38,10 @@ bool InboundJournal::contains(const Identity& identity)
 
 bool InboundJournal::record(const Identity& identity, const QString& fileName, const QDateTime& at)
 {
+    // A plain insert: when another workstation recorded the same file since contains() looked (on
+    // a server nothing keeps it out until then), this fails with Database::Failure::Unique and
+    // the caller's unit of work, which applied the file a second time, is rolled back.
     return ensureTable() &&
-           m_db.exec(m_db.dialect().insertOrReplace(
-                         QStringLiteral("log_file_masuk"),
-                         {QStringLiteral("sha256"), QStringLiteral("nama_file"), QStringLiteral("tgl_proses")},
-                         {QStringLiteral("sha256")}),
+           m_db.exec(QStringLiteral("INSERT INTO log_file_masuk (sha256, nama_file, tgl_proses) VALUES (?, ?, ?)"),
                      {QString::fromLatin1(identity.sha256), fileName, at});
 }

@@ -30,7 +30,8 @@ public:
     static bool identify(const QString& path, Identity* identity, QString* error = nullptr);
 
     bool contains(const Identity& identity);
-    // False when the row cannot be written (see Database::lastFailure()).
+    // False when the row cannot be written (see Database::lastFailure()); Failure::Unique when
+    // the file was recorded by another workstation meanwhile.
     bool record(const Identity& identity, const QString& fileName, const QDateTime& at);
 
 private:

@@ -161,6 +161,15 @@ ResponseProcessor::Result ResponseProcessor::ProcessResponseFile(const QString& 
         result.alreadyStored = true;
         return result;
     }
+    // Recorded first: on a server, another workstation storing the same file at the same time
+    // waits here for this one to end and then finds the file recorded.
+    if (!journal.record(identity, QFileInfo(path).fileName(), m_session.clock.now())) {
+        if (db.lastFailure() == Database::Failure::Unique) {
+            result.alreadyStored = true;
+            return result;
+        }
+        return fail(db.lastFailureText() + QStringLiteral(" Tidak ada respon yang disimpan."));
+    }
 
     QFile file(path);
     bool refused = false;
@@ -185,7 +194,7 @@ ResponseProcessor::Result ResponseProcessor::ProcessResponseFile(const QString& 
         return fail(QStringLiteral("File respon %1 tidak dapat dibaca: %2")
                         .arg(shown, readError.isEmpty() ? file.errorString() : readError));
     }
-    if (!journal.record(identity, QFileInfo(path).fileName(), m_session.clock.now()) || !tx.commit())
+    if (!tx.commit())
         return fail(db.lastFailureText() + QStringLiteral(" Tidak ada respon dari file %1 yang disimpan.").arg(shown));
     if (result.droppedLines > 0)
         qCWarning(lcComm).noquote() << result.droppedLines << "response text lines past the twentieth ignored in"

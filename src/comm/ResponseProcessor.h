@@ -16,7 +16,9 @@ class Statement;
 // takes the database's write lock before the first response (waiting the busy timeout for another
 // process). The first response the database refuses - locked, full disk, read-only file, anything
 // - ends the file with that one reason and nothing of it is stored; the caller keeps the file
-// for a later try. A file stored before (same content, see InboundJournal) is not stored again.
+// for a later try. A file stored before (same content, see InboundJournal) is not stored again,
+// nor is one another workstation is storing at the same time: the second waits for the first and
+// then finds it stored.
 // The file is read as it is stored, in constant memory whatever its size.
 //
 // Values are bound, so any text the authority sends (apostrophes included) is stored as it came.

@@ -57,8 +57,11 @@ QString SqlDialect::quotedName(const QString& name)
 QString SqlDialect::tablesQuery() const
 {
     if (m_engine == Engine::PostgreSql)
-        return QStringLiteral("SELECT table_name AS name FROM information_schema.tables WHERE table_schema = "
-                              "current_schema() AND table_type = 'BASE TABLE' ORDER BY 1");
+        // The server's own catalogue: information_schema answers the same in several milliseconds,
+        // which every slip save paid (SlipRecord reads the table's columns).
+        return QStringLiteral("SELECT c.relname::text AS name FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                              "c.relnamespace WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p') "
+                              "ORDER BY 1");
     return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
                           "ESCAPE '\\' ORDER BY 1");
 }
@@ -68,9 +71,10 @@ QString SqlDialect::columnsQuery(const QString& table) const
     if (m_engine == Engine::PostgreSql) {
         QString literal = table;
         literal.replace(QLatin1Char('\''), QLatin1String("''"));
-        return QStringLiteral("SELECT column_name AS name FROM information_schema.columns WHERE table_schema = "
-                              "current_schema() AND lower(table_name) = lower('%1') AND column_name <> 'rowid' "
-                              "ORDER BY ordinal_position")
+        return QStringLiteral("SELECT a.attname::text AS name FROM pg_attribute a JOIN pg_class c ON c.oid = "
+                              "a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = "
+                              "current_schema() AND c.relkind IN ('r', 'p') AND lower(c.relname) = lower('%1') AND "
+                              "a.attnum > 0 AND NOT a.attisdropped AND a.attname <> 'rowid' ORDER BY a.attnum")
             .arg(literal);
     }
     QString quoted = table;
