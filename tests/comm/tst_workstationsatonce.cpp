@@ -1,5 +1,4 @@
 #include "CommWorkplace.h"
-#include "core/DatabaseLocation.h"
 #include "support/BothEngines.h"
 #include "support/ChildProcess.h"
 #include "support/SavedSlips.h"
@@ -62,17 +61,6 @@ private slots:
         constexpr int kAnswered = 20;
         Workplace w(true, BothEngines::current());
         QVERIFY2(w.ok(), qPrintable(w.t.error()));
-        if (BothEngines::current() == TestSession::Backend::Server) {
-            // The programs started below find the server's database through the folder's pabeka.ini.
-            DatabaseLocation location;
-            QString password, error;
-            QVERIFY2(DatabaseLocation::fromConninfo(PgTestServer::conninfo() + QStringLiteral(" dbname=") +
-                                                        w.t.db().lookup(QStringLiteral("SELECT current_database()")),
-                                                    &location, &password, &error),
-                     qPrintable(error));
-            QVERIFY(location.writeServer(w.t.dataDir()));
-        }
-
         QStringList toBuild;
         for (int i = 1; i <= kToBuild; ++i)
             toBuild << w.t.addSlip({{"REF_BANK", reference(i)}, {"NTB", "NTB" + reference(i)},
