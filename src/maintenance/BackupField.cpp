@@ -286,12 +286,26 @@ bool readDate(QStringView field, QVariant* value, QString* why)
         *why = QStringLiteral("berisi \"%1\", bukan tanggal dd/MM/yyyy").arg(t);
         return false;
     }
-    QString iso = QString::number(p.year).rightJustified(4, QLatin1Char('0')) + QLatin1Char('-') + twoDigits(p.month) +
-                  QLatin1Char('-') + twoDigits(p.day);
+    // yyyy-MM-dd[ HH:mm[:ss]] (the year has four digits), written straight into its place.
+    QString iso(p.hour < 0 ? 10 : (p.second < 0 ? 16 : 19), Qt::Uninitialized);
+    QChar* out = iso.data();
+    const auto put = [](QChar* at, int number, int width) {
+        for (int i = width - 1; i >= 0; --i, number /= 10)
+            at[i] = QChar(u'0' + number % 10);
+    };
+    put(out, p.year, 4);
+    out[4] = out[7] = QLatin1Char('-');
+    put(out + 5, p.month, 2);
+    put(out + 8, p.day, 2);
     if (p.hour >= 0) {
-        iso += QLatin1Char(' ') + twoDigits(p.hour) + QLatin1Char(':') + twoDigits(p.minute);
-        if (p.second >= 0)
-            iso += QLatin1Char(':') + twoDigits(p.second);
+        out[10] = QLatin1Char(' ');
+        put(out + 11, p.hour, 2);
+        out[13] = QLatin1Char(':');
+        put(out + 14, p.minute, 2);
+        if (p.second >= 0) {
+            out[16] = QLatin1Char(':');
+            put(out + 17, p.second, 2);
+        }
     }
     *value = iso;
     return true;

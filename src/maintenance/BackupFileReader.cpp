@@ -33,8 +33,7 @@ bool BackupFileReader::parse(const QString& line, const BackupLayout& layout, bo
         *why = QStringLiteral("tidak diakhiri tanda | (baris terpotong?)");
         return false;
     }
-    const QList<QStringView> fields = QStringView(line).split(QLatin1Char('|'));
-    const int count = static_cast<int>(fields.size()) - 1;
+    const int count = static_cast<int>(line.count(QLatin1Char('|')));
     const int full = static_cast<int>(layout.columns.size());
     if (count != full && !(slip && layout.legacyCount > 0 && count == layout.legacyCount)) {
         *why = QStringLiteral("berisi %1 kolom, seharusnya %2").arg(count).arg(full);
@@ -42,14 +41,17 @@ bool BackupFileReader::parse(const QString& line, const BackupLayout& layout, bo
     }
     values->clear();
     values->reserve(count);
+    const QStringView text(line);
+    qsizetype from = 0;
     for (int i = 0; i < count; ++i) {
-        QVariant value;
+        const qsizetype bar = text.indexOf(QLatin1Char('|'), from);
         QString reason;
-        if (!BackupField::read(fields.at(i), layout.kinds.at(i), &value, &reason)) {
+        if (!BackupField::read(text.sliced(from, bar - from), layout.kinds.at(i), &values->emplace_back(),
+                               &reason)) {
             *why = QStringLiteral("kolom %1 %2").arg(layout.columns.at(i), reason);
             return false;
         }
-        values->append(value);
+        from = bar + 1;
     }
     return true;
 }
@@ -69,7 +71,8 @@ bool BackupFileReader::startGroup(int line, const QString& lineText)
     const QString kodBank = text(m_group.slip.value(m_kodBank));
     const QString lokBank = text(m_group.slip.value(m_lokBank));
     const QString refBank = text(m_group.slip.value(m_refBank));
-    const QDate tanRb = QDate::fromString(text(m_group.slip.value(m_tanRb)).left(10), Qt::ISODate);
+    const QString day = text(m_group.slip.value(m_tanRb)).left(10);
+    const QDate tanRb = QDate::fromString(day, Qt::ISODate);
     if (refBank.trimmed().isEmpty() || !tanRb.isValid()) {
         m_groupBad = true;
         m_problems.append(
@@ -78,8 +81,12 @@ bool BackupFileReader::startGroup(int line, const QString& lineText)
     }
     // CAR is derived from the other four, as the database keeps it; a stale CAR in the file must
     // not decide which stored slip a restore replaces.
-    m_group.car = kodBank + lokBank + refBank + tanRb.toString(QStringLiteral("ddMMyyyy"));
-    m_group.nomRef = kodBank + lokBank + refBank + tanRb.toString(QStringLiteral("yyyyMMdd"));
+    // A valid day is yyyy-MM-dd here.
+    const QString bank = kodBank + lokBank + refBank;
+    const QStringView year = QStringView(day).first(4), month = QStringView(day).sliced(5, 2),
+                      dayOfMonth = QStringView(day).sliced(8, 2);
+    m_group.car = QString(bank).append(dayOfMonth).append(month).append(year);
+    m_group.nomRef = QString(bank).append(year).append(month).append(dayOfMonth);
     if (m_car >= 0)
         m_group.slip[m_car] = m_group.car;
     if (const auto seen = m_seenCars.constFind(m_group.car); seen != m_seenCars.constEnd()) {

@@ -88,15 +88,18 @@ void Flat60Reader::begin(int line)
     m_open = true;
     m_bad = false;
     m_document.clear();
-    m_slip = StagedSlip();
+    // Every slip starts from the same defaults, made once per file: a copy shares them until set.
+    if (m_blank.columns.isEmpty()) {
+        for (const QString& column : textColumns())
+            m_blank.set(column, QStringLiteral(""));
+        for (const QString& column : amountColumns())
+            m_blank.set(column, 0.0);
+        m_blank.set(QStringLiteral("UR_CICIL"), QStringLiteral("0"));
+        for (const QString& month : DateHelpers::monthFlagColumns())
+            m_blank.set(month, 0);
+    }
+    m_slip = m_blank;
     m_slip.firstLine = line;
-    for (const QString& column : textColumns())
-        m_slip.set(column, QStringLiteral(""));
-    for (const QString& column : amountColumns())
-        m_slip.set(column, 0.0);
-    m_slip.set(QStringLiteral("UR_CICIL"), QStringLiteral("0"));
-    for (const QString& month : DateHelpers::monthFlagColumns())
-        m_slip.set(month, 0);
 }
 
 bool Flat60Reader::close(int line, const SlipHandler& onSlip)

@@ -47,6 +47,7 @@ private:
     void note(int line, const QString& reason) { m_problems.append({line, reason, false}); }
 
     StagedSlip m_slip;
+    StagedSlip m_blank; // the defaults every slip starts from
     QString m_document; // the document field of CRE00101, trimmed
     int m_documentLine = 0;
     bool m_open = false;

@@ -211,6 +211,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     };
     if (!prepare())
         return abandon(m_error);
+    const qint64 stagedSlips = m_db.scalar(QStringLiteral("select count(*) from tmpSSPCP")).toLongLong();
 
     const QStringList slipColumns = sharedColumns(m_db, QStringLiteral("SSPCP"), QStringLiteral("tmpSSPCP"));
     const QStringList responseColumns =
@@ -478,8 +479,13 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         }
         m_error.clear();
     }
-    // The copied slips leave the staging table in a few statements rather than one per slip.
-    if (!removeStaged(QStringLiteral("tmpSSPCP"), QStringLiteral("CAR"), copiedCars) ||
+    // The copied slips leave the staging table in a few statements rather than one per slip; when
+    // every staged slip was copied, the tables are emptied whole (staged responses belong to staged
+    // slips only).
+    if (copiedCars.size() == stagedSlips) {
+        if (!clearSlips() || (rules.withResponses && !clearResponses()))
+            return abandon(m_error);
+    } else if (!removeStaged(QStringLiteral("tmpSSPCP"), QStringLiteral("CAR"), copiedCars) ||
         (rules.withResponses &&
          !removeStaged(QStringLiteral("tmpRESPON"), QStringLiteral("NOM_REF"), copiedReferences)))
         return abandon(m_error);
