@@ -54,6 +54,15 @@ QString SqlDialect::quotedName(const QString& name)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+QStringList SqlDialect::quotedNames(const QStringList& names)
+{
+    QStringList quoted;
+    quoted.reserve(names.size());
+    for (const QString& name : names)
+        quoted << quotedName(name);
+    return quoted;
+}
+
 QString SqlDialect::tablesQuery() const
 {
     if (m_engine == Engine::PostgreSql)

@@ -22,6 +22,8 @@ public:
 
     // A table or column name as both engines take it quoted ("name", a quote inside doubled).
     static QString quotedName(const QString& name);
+    // Each of `names` quoted as above.
+    static QStringList quotedNames(const QStringList& names);
 
     // Inserts a row, or replaces the row that has the same `key` (a primary key or unique index).
     QString insertOrReplace(const QString& table, const QStringList& columns, const QStringList& key) const;

@@ -4,6 +4,7 @@
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "db/Database.h"
+#include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "maintenance/BackupFileWriter.h"
@@ -14,14 +15,6 @@
 
 namespace {
 const QString kTitle = QStringLiteral("Pabeka");
-
-QString quotedList(const QStringList& columns)
-{
-    QStringList names;
-    for (const QString& c : columns)
-        names << QLatin1Char('"') + c + QLatin1Char('"');
-    return names.join(QLatin1Char(','));
-}
 
 QVariantList rowValues(const Statement& st, int count)
 {
@@ -51,9 +44,9 @@ SlipBackup::Result SlipBackup::write(const QStringList& cars, const QString& fol
     // One read transaction: the file shows the slips and responses as they were at one moment.
     Transaction snapshot(db);
     Statement slip(
-        db, QStringLiteral("select %1 from SSPCP where CAR=? order by rowid limit 1").arg(quotedList(slips.columns)));
+        db, QStringLiteral("select %1 from SSPCP where CAR=? order by rowid limit 1").arg(SqlDialect::quotedNames(slips.columns).join(u',')));
     Statement answers(db, QStringLiteral("select %1 from RESPON where NOM_REF=? order by created_date desc, rowid")
-                              .arg(quotedList(responses.columns)));
+                              .arg(SqlDialect::quotedNames(responses.columns).join(u',')));
     const int kodBank = slips.indexOf(QStringLiteral("KOD_BANK"));
     const int lokBank = slips.indexOf(QStringLiteral("LOK_BANK"));
     const int refBank = slips.indexOf(QStringLiteral("REF_BANK"));

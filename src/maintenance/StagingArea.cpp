@@ -23,14 +23,6 @@ QStringList sharedColumns(Database& db, const QString& target, const QString& st
     return names;
 }
 
-QStringList quotedAll(const QStringList& columns)
-{
-    QStringList names;
-    for (const QString& column : columns)
-        names << SqlDialect::quotedName(column);
-    return names;
-}
-
 // "?,?,...,?" for `count` values.
 QString marks(qsizetype count)
 {
@@ -147,7 +139,7 @@ bool StagingArea::insert(const QString& table, const QStringList& columns, const
                               [&](const StagingInsert& known) { return known.columns == columns; });
     if (shape == shapes.end()) {
         shapes.append({columns, &statement(QStringLiteral("insert into %1 (%2) values (%3)")
-                                               .arg(table, quotedAll(columns).join(QLatin1Char(',')),
+                                               .arg(table, SqlDialect::quotedNames(columns).join(QLatin1Char(',')),
                                                     marks(columns.size())))});
         shape = shapes.end() - 1;
     }
@@ -215,7 +207,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
 
     const QStringList slipColumns = sharedColumns(m_db, QStringLiteral("SSPCP"), QStringLiteral("tmpSSPCP"));
     const QStringList responseColumns =
-        quotedAll(sharedColumns(m_db, QStringLiteral("RESPON"), QStringLiteral("tmpRESPON")));
+        SqlDialect::quotedNames(sharedColumns(m_db, QStringLiteral("RESPON"), QStringLiteral("tmpRESPON")));
     // The key and the receipt date are written in the form the slip table checks, whatever form the
     // file had them in.
     QStringList keyed;
@@ -261,7 +253,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     Statement& insertPicked =
         statement(QStringLiteral("insert into SSPCP (%1) select %2 from pabeka_pick p "
                                  "join tmpSSPCP a on a.rowid=p.src order by p.pos")
-                      .arg(quotedAll(slipColumns).join(QLatin1Char(',')), keyed.join(QLatin1Char(','))));
+                      .arg(SqlDialect::quotedNames(slipColumns).join(QLatin1Char(',')), keyed.join(QLatin1Char(','))));
     Statement* insertPickedResponses = nullptr;
     if (rules.withResponses)
         insertPickedResponses = &statement(
@@ -277,7 +269,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     Statement& stored = statement(QStringLiteral("select count(*) from SSPCP where CAR=?"));
     Statement& removeStored = statement(QStringLiteral("delete from SSPCP where CAR=?"));
     Statement& insertSlip = statement(QStringLiteral("insert into SSPCP (%1) values (%2)")
-                                          .arg(quotedAll(slipColumns).join(QLatin1Char(',')), marks(slipColumns.size())));
+                                          .arg(SqlDialect::quotedNames(slipColumns).join(QLatin1Char(',')), marks(slipColumns.size())));
     Statement* stagedResponses = nullptr;
     Statement* insertResponse = nullptr;
     if (rules.withResponses) {

@@ -22,14 +22,6 @@ constexpr qint64 kProgressStep = 20000;
 // The server's row number column; USER_LIST numbers its rows in User_id instead.
 const QString kRowid = QStringLiteral("rowid");
 
-QString quotedList(const QStringList& names)
-{
-    QStringList quoted;
-    for (const QString& name : names)
-        quoted << SqlDialect::quotedName(name);
-    return quoted.join(QLatin1Char(','));
-}
-
 // The INSERT of a batch of rows into `table`: its one value is the rows as a JSON array of objects
 // keyed by the columns' names, which the server turns into rows of the table's own types (a
 // value it cannot take, such as a text where a number belongs, fails the statement). One value
@@ -38,7 +30,7 @@ QString quotedList(const QStringList& names)
 QString insertSql(const QString& table, const QStringList& columns)
 {
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM json_populate_recordset(NULL::%1, CAST(? AS json))")
-        .arg(SqlDialect::quotedName(table), quotedList(columns));
+        .arg(SqlDialect::quotedName(table), SqlDialect::quotedNames(columns).join(u','));
 }
 
 void appendJsonString(QByteArray& out, const QByteArray& utf8)
@@ -279,7 +271,7 @@ QString MoveToServer::copyTable(Database& file, Database& server, const QString&
         return QStringLiteral("Tabel %1 di server tidak dapat dikosongkan: %2").arg(table, server.lastError());
 
     Statement read(file, QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
-                             .arg(quotedList(columns), SqlDialect::quotedName(table)));
+                             .arg(SqlDialect::quotedNames(columns).join(u','), SqlDialect::quotedName(table)));
     // The server's column names, lower case, as the keys of each row's JSON object.
     QList<QByteArray> keys;
     for (const QString& column : targets) {
