@@ -94,7 +94,7 @@ inline void addSlips(TestSession& t, int count, const QString& tra, const std::f
                                      QStringLiteral("2026-03-01"))});
         insert.exec();
     }
-    SlipCount::adjust(t.db(), count);
+    SlipCount::recount(t.db());
     tx.commit();
 }
 

@@ -12,7 +12,8 @@
 -- Levy lines 21 to 23 stand last, where the schema upgrade of older files puts them.
 --
 -- The database's comment numbers this layout, as PRAGMA user_version does on the file
--- (SchemaVersion in setup).
+-- (SchemaVersion in setup). The kept counts of slips by status and code follow in
+-- slip-tally-postgresql.sql.
 
 -- The nocase comparison of setting names, as the file compares them.
 CREATE COLLATION nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
@@ -564,5 +565,5 @@ CREATE TABLE log_file_masuk (
 );
 
 DO $v$ BEGIN
-    EXECUTE format('COMMENT ON DATABASE %I IS %L', current_database(), 'pabeka schema version 1');
+    EXECUTE format('COMMENT ON DATABASE %I IS %L', current_database(), 'pabeka schema version 2');
 END $v$;

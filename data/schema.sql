@@ -8,9 +8,9 @@
 -- Levy lines 21 to 23 stand last, where the schema upgrade of older files puts them.
 --
 -- PRAGMA user_version numbers this layout; the start-up brings an older file up to it
--- (SchemaVersion in setup).
+-- (SchemaVersion in setup). The kept counts of slips by status and code follow in slip-tally.sql.
 
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 
 CREATE TABLE SSPCP (
     "MARK" TEXT DEFAULT 'X',

@@ -7,4 +7,8 @@ struct EmbeddedSql
     // The same tables and columns for a PostgreSQL server.
     static const char* schemaPostgreSql();
     static const char* seed();
+    // The kept counts of slips by status and payment code, for a new database and for the
+    // upgrade of an older one (the statements can run on a database that has them already).
+    static const char* slipTally();
+    static const char* slipTallyPostgreSql();
 };

@@ -74,10 +74,10 @@ struct FileSpellings
     FileSpellings()
     {
         // A table's definition ends at the first ");"; a column's name starts a line of it.
-        static const QRegularExpression table(QStringLiteral("CREATE TABLE (\\w+) \\((.*?)\\);"),
+        static const QRegularExpression table(QStringLiteral("CREATE TABLE (?:IF NOT EXISTS )?(\\w+) \\((.*?)\\);"),
                                               QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression column(QStringLiteral("(?:^|\\n)\\s*\"(\\w+)\""));
-        const QString schema = QString::fromUtf8(EmbeddedSql::schema());
+        const QString schema = QString::fromUtf8(EmbeddedSql::schema()) + QString::fromUtf8(EmbeddedSql::slipTally());
         for (auto t = table.globalMatch(schema); t.hasNext();) {
             const auto m = t.next();
             const QString name = m.captured(1);

@@ -5,6 +5,21 @@
 #include "db/SqlDialect.h"
 #include "db/Transaction.h"
 
+namespace {
+const char* schema(const Database& db)
+{
+    return db.dialect().engine() == SqlDialect::Engine::PostgreSql ? EmbeddedSql::schemaPostgreSql()
+                                                                   : EmbeddedSql::schema();
+}
+} // namespace
+
+bool SchemaInstaller::installSlipTally(Database& db)
+{
+    return db.execScript(QString::fromUtf8(db.dialect().engine() == SqlDialect::Engine::PostgreSql
+                                               ? EmbeddedSql::slipTallyPostgreSql()
+                                               : EmbeddedSql::slipTally()));
+}
+
 bool SchemaInstaller::install(Database& db, QString* error)
 {
     auto fail = [&](const QString& why) {
@@ -16,10 +31,9 @@ bool SchemaInstaller::install(Database& db, QString* error)
         return fail(QStringLiteral("database tidak terbuka"));
     if (!db.tables().isEmpty())
         return fail(QStringLiteral("Database sudah berisi tabel"));
-    const char* schema = db.dialect().engine() == SqlDialect::Engine::PostgreSql ? EmbeddedSql::schemaPostgreSql()
-                                                                                 : EmbeddedSql::schema();
     Transaction tx(db);
-    if (!db.execScript(QString::fromUtf8(schema)) || !db.execScript(QString::fromUtf8(EmbeddedSql::seed())))
+    if (!db.execScript(QString::fromUtf8(schema(db))) || !installSlipTally(db) ||
+        !db.execScript(QString::fromUtf8(EmbeddedSql::seed())))
         return fail(db.lastError());
     if (!tx.commit())
         return fail(db.lastError());

@@ -9,4 +9,7 @@ struct SchemaInstaller
     // False (with the engine's text in *error) when the database already has tables or a
     // statement fails; the database is then left as it was.
     static bool install(Database& db, QString* error = nullptr);
+    // The table of slip counts by status and payment code with the trigger that keeps it across
+    // status changes, where missing (the table starts empty). False when a statement fails.
+    static bool installSlipTally(Database& db);
 };

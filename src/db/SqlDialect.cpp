@@ -9,22 +9,37 @@ QString SqlDialect::begin(bool lockNow) const
     return lockNow ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
 }
 
-QString SqlDialect::insertOrReplace(const QString& table, const QStringList& columns, const QStringList& key) const
+namespace {
+// "INSERT <verb> INTO table (columns) VALUES (?, ...)" with what the server does on a row of the
+// same key (`onConflict`) in place of the verb.
+QString insertOr(SqlDialect::Engine engine, const QString& verb, const QString& table, const QStringList& columns,
+                 const QStringList& key, const QString& onConflict)
 {
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
     const QString names = columns.join(QLatin1Char(','));
-    if (m_engine == Engine::SqlCipher)
-        return QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)").arg(table, names, marks.join(u','));
+    if (engine == SqlDialect::Engine::SqlCipher)
+        return QStringLiteral("INSERT %1 INTO %2 (%3) VALUES (%4)").arg(verb, table, names, marks.join(u','));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO %5")
+        .arg(table, names, marks.join(u','), key.join(u','), onConflict);
+}
+} // namespace
+
+QString SqlDialect::insertOrReplace(const QString& table, const QStringList& columns, const QStringList& key) const
+{
     QStringList sets;
     for (const QString& c : columns) {
         if (!key.contains(c, Qt::CaseInsensitive))
             sets << QStringLiteral("%1=excluded.%1").arg(c);
     }
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO %5")
-        .arg(table, names, marks.join(u','), key.join(u','),
-             sets.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + sets.join(u','));
+    return insertOr(m_engine, QStringLiteral("OR REPLACE"), table, columns, key,
+                    sets.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + sets.join(u','));
+}
+
+QString SqlDialect::insertOrKeep(const QString& table, const QStringList& columns, const QStringList& key) const
+{
+    return insertOr(m_engine, QStringLiteral("OR IGNORE"), table, columns, key, QStringLiteral("NOTHING"));
 }
 
 QString SqlDialect::lockRows() const

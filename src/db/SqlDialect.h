@@ -27,6 +27,8 @@ public:
 
     // Inserts a row, or replaces the row that has the same `key` (a primary key or unique index).
     QString insertOrReplace(const QString& table, const QStringList& columns, const QStringList& key) const;
+    // Inserts a row unless a row with the same `key` is there; that row stays as it is.
+    QString insertOrKeep(const QString& table, const QStringList& columns, const QStringList& key) const;
 
     // Appended to a SELECT of rows the unit of work goes on to change on what it read (a counter,
     // a status): on the server the rows stay locked to other connections until the unit ends. The

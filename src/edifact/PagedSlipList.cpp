@@ -48,7 +48,11 @@ bool PagedSlipList::load()
     m_complete = false;
     QVariantList params;
     const QString where = SlipListing::condition(m_filter, &params);
-    Statement st(m_db, QStringLiteral("SELECT count(*) FROM SSPCP a WHERE ") + where + kKnownCode);
+    // The number of a whole list comes from the kept counts by status and code (SlipCount), the
+    // same for a thousand slips and a million; one slip's list is counted.
+    Statement st(m_db, (m_filter.car.isEmpty() ? QStringLiteral("SELECT coalesce(sum(a.n), 0) FROM SSPCP_TALLY a WHERE ")
+                                               : QStringLiteral("SELECT count(*) FROM SSPCP a WHERE ")) +
+                           where + kKnownCode);
     st.bindAll(params);
     if (st.next())
         m_count = st.value(0).toInt();

@@ -14,7 +14,8 @@ class Database;
 // newest receipt date first and the latest entered first within a day (slips without a receipt
 // date last).
 //
-// Loading counts the slips (from an index, no row is read) and reads the first rowids. Further
+// Loading takes the number of slips from the kept counts by status and payment code (no row is
+// read) and reads the first rowids. Further
 // rowids are read in list order a chunk at a time, each chunk starting after the last (receipt
 // date, rowid) read, as far as the list is shown or asked for: the first page of a list costs the
 // same for a thousand slips and a million. Rows are read when the list shows them, a page at a

@@ -37,7 +37,12 @@ SlipDeletion::Result SlipDeletion::remove(const QStringList& cars)
             return result;
         }
     }
+    SlipCount removed(db);
     for (const QString& car : cars) {
+        if (!removed.count(-1, QStringLiteral("SSPCP a WHERE a.CAR = ?"), {car})) {
+            result.error = db.lastError();
+            return result;
+        }
         remove.reset();
         remove.bind(1, car);
         if (!remove.exec()) {
@@ -46,7 +51,7 @@ SlipDeletion::Result SlipDeletion::remove(const QStringList& cars)
         }
         result.count += db.changes();
     }
-    if (!SlipCount::adjust(db, -result.count) || !transaction.commit()) {
+    if (!removed.write() || !transaction.commit()) {
         result.error = db.lastError();
         result.count = 0;
         return result;

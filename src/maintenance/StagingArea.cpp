@@ -241,7 +241,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         "update pabeka_pick set src=(select min(rowid) from tmpSSPCP s where s.CAR=pabeka_pick.car)"));
     Statement& pickedRows = statement(
         QStringLiteral("select p.pos, a.KOD_BANK, a.LOK_BANK, a.REF_BANK, %1, p.src is not null, "
-                       "exists (select 1 from SSPCP s where s.CAR=p.car), %2 "
+                       "exists (select 1 from SSPCP s where s.CAR=p.car), %2, a.TRA, a.KOD_P "
                        "from pabeka_pick p left join tmpSSPCP a on a.rowid=p.src order by p.pos")
             .arg(nomRef,
                  rules.withResponses
@@ -289,7 +289,6 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     if (!all.ok())
         return abandon(m_db.lastError());
     ReferenceCounter counter(m_db);
-    qint64 slipsAdded = 0;
     QStringList copiedCars;
     QStringList copiedReferences;
 
@@ -319,8 +318,9 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     const QString storedAlready = QStringLiteral("sudah ada, tidak diimpor");
 
     // Copies the slips [first, first + count) as a whole, under the batch's savepoint; false when a
-    // statement failed (the caller takes the savepoint back). `replaced` counts stored slips deleted.
-    const auto copyBatch = [&](qint64 first, qint64 count, QList<Copy>& batch, qint64& replaced) {
+    // statement failed (the caller takes the savepoint back). The kept slip counts change with it.
+    const QString pickedStoredSlips = QStringLiteral("SSPCP a where a.CAR in (select car from pabeka_pick)");
+    const auto copyBatch = [&](qint64 first, qint64 count, QList<Copy>& batch) {
         if (!run(clearPick, {}))
             return false;
         for (qint64 i = first; i < first + count; ++i)
@@ -329,6 +329,8 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         if (!run(findPicked, {}))
             return false;
         QList<qint64> skipped;
+        SlipCount counts(m_db);
+        bool replacing = false;
         pickedRows.reset();
         while (pickedRows.next()) {
             const qint64 i = pickedRows.value(0).toLongLong();
@@ -347,6 +349,8 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
                    pickedRows.text(2),    pickedRows.text(3), pickedRows.value(7).toInt()};
             done(c);
             batch.append(c);
+            replacing = replacing || pickedRows.value(6).toBool();
+            counts.add(pickedRows.value(8), pickedRows.value(9), 1);
         }
         if (!pickedRows.error().isEmpty()) {
             m_error = pickedRows.error();
@@ -357,18 +361,15 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             if (!run(unpick, {i}))
                 return false;
         const qint64 toCopy = count - skipped.size();
-        if (rules.replaceExisting) {
-            if (!run(removeStoredPicked, {}))
-                return false;
-            replaced = m_db.changes();
-        }
+        if (replacing && (!counts.count(-1, pickedStoredSlips) || !run(removeStoredPicked, {})))
+            return false;
         if (!run(insertPicked, {}))
             return false;
         if (m_db.changes() != toCopy) {
             m_error = QStringLiteral("jumlah SSPCP yang disalin tidak sesuai");
             return false;
         }
-        return !insertPickedResponses || run(*insertPickedResponses, {});
+        return (!insertPickedResponses || run(*insertPickedResponses, {})) && counts.write();
     };
 
     // Copies slip i alone under its own savepoint; a failure is taken back and named in the outcome.
@@ -398,9 +399,10 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             if (exists)
                 return failed(car, storedAlready);
         }
-        bool ok = run(beginSlip, {}) && run(removeStored, {car});
-        const int replacedHere = ok ? m_db.changes() : 0;
-        ok = ok && run(insertSlip, slipValues);
+        SlipCount counts(m_db);
+        bool ok = run(beginSlip, {}) && counts.count(-1, QStringLiteral("SSPCP a where a.CAR=?"), {car}) &&
+                  run(removeStored, {car}) && run(insertSlip, slipValues);
+        ok = ok && counts.count(+1, QStringLiteral("SSPCP a where a.rowid=?"), {m_db.lastInsertRowId()});
         if (ok && stagedResponses) {
             const QList<QVariantList> rows = readAll(*stagedResponses, {c.nomRef});
             ok = m_error.isEmpty();
@@ -409,7 +411,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
                 c.responses += ok ? 1 : 0;
             }
         }
-        ok = ok && run(releaseSlip, {});
+        ok = ok && counts.write() && run(releaseSlip, {});
         if (!ok) {
             const QString why = m_error.isEmpty() ? m_db.lastError() : m_error;
             if (m_db.inTransaction()) {
@@ -419,7 +421,6 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             m_error = why;
             return failed(car, QStringLiteral("gagal: ") + readableFailure(why));
         }
-        slipsAdded -= replacedHere;
         done(c);
         return c;
     };
@@ -427,7 +428,6 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         result.outcomes.append(c.outcome);
         if (!c.copied)
             return;
-        slipsAdded += 1;
         copiedCars << c.outcome.car;
         copiedReferences << c.nomRef;
         counter.note(c.kodBank, c.lokBank, c.refBank);
@@ -449,11 +449,9 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         if (!run(beginBatch, {}))
             return abandon(m_error);
         QList<Copy> batch;
-        qint64 replaced = 0;
-        if (copyBatch(start, count, batch, replaced)) {
+        if (copyBatch(start, count, batch)) {
             if (!run(releaseBatch, {}))
                 return abandon(m_error);
-            slipsAdded -= replaced;
             for (const Copy& c : std::as_const(batch))
                 keep(c);
             continue;
@@ -481,7 +479,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         (rules.withResponses &&
          !removeStaged(QStringLiteral("tmpRESPON"), QStringLiteral("NOM_REF"), copiedReferences)))
         return abandon(m_error);
-    if (!counter.advance() || !SlipCount::adjust(m_db, slipsAdded))
+    if (!counter.advance())
         return abandon(m_db.lastError());
     if (!all.commit())
         return abandon(m_db.lastError());

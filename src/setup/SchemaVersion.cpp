@@ -1,6 +1,7 @@
 #include "setup/SchemaVersion.h"
 
 #include "core/Log.h"
+#include "core/SlipCount.h"
 #include "core/SlipKey.h"
 #include "db/Database.h"
 #include "db/SchemaInstaller.h"
@@ -161,7 +162,7 @@ bool addMissingIndexes(Database& db, FreshSchema& fresh)
 
 int SchemaVersion::current()
 {
-    return 1;
+    return 2;
 }
 
 int SchemaVersion::of(Database& db)
@@ -174,27 +175,32 @@ bool SchemaVersion::upgrade(Database& db, QString* error)
     const int from = of(db);
     if (from >= current())
         return true;
-    // A server database is made at the current layout; its later layouts will bring their own steps.
-    if (db.isServer()) {
-        if (error)
-            *error = QStringLiteral("Database di server belum bernomor versi %1; buat dengan pabeka-cli init.")
-                         .arg(current());
-        return false;
-    }
     auto fail = [&](const QString& why) {
         qCWarning(lcCore).noquote() << "schema upgrade from" << from << "failed:" << why;
         if (error)
             *error = QStringLiteral("Database tidak dapat diperbarui ke versi %1: %2").arg(current()).arg(why);
         return false;
     };
-    FreshSchema fresh;
-    if (!fresh.ok)
-        return fail(fresh.db.lastError());
+    // Server databases are made at version 1 or later.
+    if (db.isServer() && from < 1) {
+        if (error)
+            *error = QStringLiteral("Database di server belum bernomor versi %1; buat dengan pabeka-cli init.")
+                         .arg(current());
+        return false;
+    }
 
     Transaction tx(db);
     QString why;
-    if (!tx.ok() || !rebuildSlips(db, fresh, &why) || !addMissingTables(db, fresh) || !addMissingIndexes(db, fresh) ||
-        !db.setSchemaVersion(current()) || !tx.commit())
+    bool ok = tx.ok();
+    if (ok && from < 1) {
+        FreshSchema fresh;
+        if (!fresh.ok)
+            return fail(fresh.db.lastError());
+        ok = rebuildSlips(db, fresh, &why) && addMissingTables(db, fresh) && addMissingIndexes(db, fresh);
+    }
+    ok = ok && SchemaInstaller::installSlipTally(db) && SlipCount::recount(db) && db.setSchemaVersion(current()) &&
+         tx.commit();
+    if (!ok)
         return fail(why.isEmpty() ? db.lastError() : why);
     qCInfo(lcCore) << "database upgraded from version" << from << "to" << current();
     return true;

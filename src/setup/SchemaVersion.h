@@ -12,6 +12,10 @@ class Database;
 // dates that an older import stored with a time or day first are put into their one stored form
 // on the way; a date that cannot be read stops the upgrade and leaves the file as it was. Tables and
 // indexes a new database has and the earlier one lacks are made as well.
+//
+// Version 2 keeps the number of slips of each status and payment code (SSPCP_TALLY, counted once
+// at the upgrade), so the windows' slip lists need not count the table. Server databases, made at
+// version 1 or later, take this step too.
 struct SchemaVersion
 {
     // The version a new database gets.

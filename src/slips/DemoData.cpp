@@ -133,6 +133,10 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
     Transaction tx(m_db);
     if (!addReferenceData())
         return fail();
+    // The new slips are those past the last row now: none is deleted in between.
+    const QVariant lastBefore = m_db.scalar(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM SSPCP"));
+    if (!lastBefore.isValid())
+        return fail();
 
     Settings settings(m_db);
     const QString bank = settings.value(QStringLiteral("kode_bank"));
@@ -333,7 +337,7 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
                 return fail();
         }
     }
-    if (!settings.setValue(QStringLiteral("No_sspcp"), QString::number(nextRef)) || !SlipCount::adjust(m_db, count) ||
+    if (!settings.setValue(QStringLiteral("No_sspcp"), QString::number(nextRef)) || !SlipCount::counted(m_db, +1, QStringLiteral("SSPCP a WHERE a.rowid > ?"), {lastBefore}) ||
         !tx.commit())
         return fail();
     return true;

@@ -87,7 +87,7 @@ bool SlipRecord::insertInto(Database& db)
     if (!db.exec(sql, values))
         return false;
     m_rowid = db.lastInsertRowId();
-    return SlipCount::adjust(db, 1);
+    return SlipCount::counted(db, +1, QStringLiteral("SSPCP a WHERE a.rowid = ?"), {m_rowid});
 }
 
 bool SlipRecord::updateIn(Database& db)

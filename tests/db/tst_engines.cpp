@@ -167,7 +167,7 @@ private slots:
         QVERIFY(t.db().columns(QStringLiteral("tidak_ada")).isEmpty());
         QCOMPARE(t.db().columns(QStringLiteral("SETTING")).join(u',').toLower(),
                  QStringLiteral("setting_id,setting_value"));
-        QCOMPARE(t.db().schemaVersion(), 1);
+        QCOMPARE(t.db().schemaVersion(), 2);
     }
 
     // The receipt date of an older file or an import, put into its stored form, and the date part

@@ -192,10 +192,11 @@ private slots:
                                                {QStringLiteral("TAN_RB"), day.isEmpty() ? QVariant() : QVariant(day)},
                                                {QStringLiteral("KOD_P"), known ? 1 : 999}});
                 const bool inList = statuses.contains(*SlipStatuses::fromText(tra)) != allBut;
+                const qint64 rowid = t.db().scalar(QStringLiteral("SELECT max(rowid) FROM SSPCP")).toLongLong();
                 if (known && inList)
-                    listed.append({day, t.db().lastInsertRowId(), car});
+                    listed.append({day, rowid, car});
                 else
-                    unlisted = t.db().lastInsertRowId();
+                    unlisted = rowid;
             }
             QVERIFY(tx.commit());
         }

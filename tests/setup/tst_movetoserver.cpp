@@ -82,6 +82,8 @@ QList<QVariantList> rowsOf(Database& db, const QString& table, const QStringList
                                                                                        : QStringLiteral("rowid");
     if (table.compare(QStringLiteral("SSPCP_COUNT"), Qt::CaseInsensitive) == 0)
         key = QStringLiteral("1"); // one row, and the server's has no row number
+    if (table.compare(QStringLiteral("SSPCP_TALLY"), Qt::CaseInsensitive) == 0)
+        key = QStringLiteral("TRA || ' ' || KOD_P"); // known by its key, and the server's has no row number
     QStringList quoted;
     for (const QString& c : columns)
         quoted << SqlDialect::quotedName(c);

@@ -111,9 +111,12 @@ QString TestSession::addSlip(const QVariantMap& values)
         marks << QStringLiteral("?");
     const QString sql =
         QStringLiteral("INSERT INTO SSPCP (%1) VALUES (%2)").arg(row.keys().join(u','), marks.join(u','));
-    if (!m_db.exec(sql, row.values()) || !SlipCount::adjust(m_db, 1))
+    if (!m_db.exec(sql, row.values()))
         return {};
-    return m_db.lookup(QStringLiteral("SELECT CAR FROM SSPCP WHERE rowid=?"), {m_db.lastInsertRowId()});
+    const qint64 rowid = m_db.lastInsertRowId();
+    if (!SlipCount::counted(m_db, +1, QStringLiteral("SSPCP a WHERE a.rowid = ?"), {rowid}))
+        return {};
+    return m_db.lookup(QStringLiteral("SELECT CAR FROM SSPCP WHERE rowid=?"), {rowid});
 }
 
 void TestSession::setSetting(const QString& id, const QString& value)
