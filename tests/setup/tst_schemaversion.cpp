@@ -8,6 +8,8 @@
 #include "setup/Startup.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TestSession.h"
+#include "db/SqlDialect.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,6 +41,16 @@ QStringList slipRows(Database& db)
     return rows;
 }
 
+// The kept slip counts by status and code.
+QStringList tally(Database& db)
+{
+    QStringList rows;
+    Statement st(db, QStringLiteral("SELECT TRA, KOD_P, n FROM SSPCP_TALLY WHERE n <> 0 ORDER BY TRA, KOD_P"));
+    while (st.next())
+        rows << QStringList{st.text(0), st.text(1), st.text(2)}.join(u' ');
+    return rows;
+}
+
 // A data folder whose database was made by the layout before version 1 (CAR kept by triggers),
 // with slips written the way that layout let them be written.
 struct EarlierFolder
@@ -61,8 +73,8 @@ struct EarlierFolder
         QVERIFY(old.execScript(QString::fromUtf8(EmbeddedSql::seed())));
         QVERIFY(old.exec(QStringLiteral("UPDATE tbltab SET KET='Y' WHERE kdrec='002' AND kdtab='00'")));
         const QString insert = QStringLiteral("INSERT INTO SSPCP (KOD_BANK, LOK_BANK, REF_BANK, TAN_RB, TRA, NAM_IM, "
-                                              "JUM_P1) VALUES ('008', '0101', ?, ?, "
-                                              "?, ?, ?)");
+                                              "JUM_P1, KOD_P) VALUES ('008', '0101', ?, ?, "
+                                              "?, ?, ?, 1)");
         QVERIFY(old.exec(insert, {"000001", "2026-02-01", "COMPLETED", "PT SATU", 1500.0}));
         QVERIFY(old.exec(insert, {"000002", "2026-02-02", "READY", "PT DUA", 2500.0}));
         QVERIFY(old.exec(insert, {"000003", oddReceiptDate, "EDIT", "PT O'NEIL", 0.0}));
@@ -110,6 +122,7 @@ private slots:
                               "3|X|0080101000003" + upgraded.mid(8, 2) + upgraded.mid(5, 2) + upgraded.left(4) +
                                   "|008|0101|000003|" + upgraded + "|EDIT|PT O'NEIL|0|ADD"}));
         QCOMPARE(folder.db.lookup(QStringLiteral("SELECT n FROM SSPCP_COUNT")), QStringLiteral("2"));
+        QCOMPARE(tally(folder.db), (QStringList{"COMPLETED 1 1", "EDIT 1 1"}));
 
         // Started again, nothing changes.
         const QStringList before = slipRows(folder.db);
@@ -117,6 +130,29 @@ private slots:
         QVERIFY(folder.start());
         QCOMPARE(slipRows(folder.db), before);
         QCOMPARE(SchemaVersion::of(folder.db), SchemaVersion::current());
+    }
+
+    // A database of version 1 (on either engine) gets the kept counts of slips by status and code,
+    // counted once, and the trigger that moves a slip between them.
+    void aVersionOneDatabaseGetsItsSlipsCounted()
+    {
+        TestSession t;
+        QVERIFY2(t.ok(), qPrintable(t.error()));
+        Database& db = t.db();
+        for (const char* const status : {"READY", "READY", "COMPLETED"})
+            QVERIFY(!t.addSlip({{QStringLiteral("TRA"), QLatin1String(status)}, {QStringLiteral("KOD_P"), 7}}).isEmpty());
+        const bool server = db.dialect().engine() == SqlDialect::Engine::PostgreSql;
+        QVERIFY(db.execScript(server ? QStringLiteral("DROP TABLE sspcp_tally; DROP TRIGGER sspcp_tally_move ON sspcp; "
+                                                      "DROP FUNCTION sspcp_tally_move()")
+                                     : QStringLiteral("DROP TABLE SSPCP_TALLY")));
+        QVERIFY(db.setSchemaVersion(1));
+
+        QString error;
+        QVERIFY2(SchemaVersion::upgrade(db, &error), qPrintable(error));
+        QCOMPARE(SchemaVersion::of(db), SchemaVersion::current());
+        QCOMPARE(tally(db), (QStringList{"COMPLETED 7 1", "READY 7 2"}));
+        QVERIFY(db.exec(QStringLiteral("UPDATE SSPCP SET TRA = 'QUEUED' WHERE TRA = 'READY'")));
+        QCOMPARE(tally(db), (QStringList{"COMPLETED 7 1", "QUEUED 7 2"}));
     }
 
     void anUnreadableReceiptDateStopsTheStartAndChangesNothing()
