@@ -15,6 +15,11 @@ public:
 
     static constexpr int KeyRole = Qt::UserRole;
 
+    // Every row of the list. A model may hand a long list to its view a part at a time
+    // (canFetchMore()); rowCount() is then the part handed so far, and the rows past it can be
+    // read, ticked and written all the same.
+    virtual int listedRows() const { return rowCount(); }
+
     virtual QString key(int row) const = 0;
     // The row with this key, -1 when there is none.
     virtual int rowOfKey(const QString& key) const = 0;

@@ -34,6 +34,7 @@ void PagedCheckListModel::setSource(std::unique_ptr<Source> source, bool checked
     beginResetModel();
     m_source = std::move(source);
     m_count = m_source ? m_source->count() : 0;
+    m_shown = qMin(m_count, kShownRows);
     m_allChecked = checked && isCheckable();
     m_exceptions.clear();
     m_sortColumn = -1;
@@ -121,8 +122,10 @@ void PagedCheckListModel::setCellText(int row, int column, const QString& text)
     if (row < 0 || row >= m_count || column < 0 || column >= m_captions.size())
         return;
     m_written[m_source->id(row)].insert(column, text);
-    const QModelIndex changed = index(row, column);
-    emit dataChanged(changed, changed, {Qt::DisplayRole});
+    if (row < m_shown) {
+        const QModelIndex changed = index(row, column);
+        emit dataChanged(changed, changed, {Qt::DisplayRole});
+    }
 }
 
 bool PagedCheckListModel::isChecked(int row) const
@@ -139,8 +142,10 @@ void PagedCheckListModel::setChecked(int row, bool checked)
         m_exceptions.remove(id);
     else
         m_exceptions.insert(id);
-    const QModelIndex changed = index(row, 0);
-    emit dataChanged(changed, changed, {Qt::CheckStateRole});
+    if (row < m_shown) {
+        const QModelIndex changed = index(row, 0);
+        emit dataChanged(changed, changed, {Qt::CheckStateRole});
+    }
     emit checkedCountChanged(checkedCount());
 }
 
@@ -160,8 +165,8 @@ void PagedCheckListModel::setAllChecked(bool checked)
         return;
     m_allChecked = checked && isCheckable();
     m_exceptions.clear();
-    if (m_count > 0)
-        emit dataChanged(index(0, 0), index(m_count - 1, 0), {Qt::CheckStateRole});
+    if (m_shown > 0)
+        emit dataChanged(index(0, 0), index(m_shown - 1, 0), {Qt::CheckStateRole});
     emit checkedCountChanged(checkedCount());
 }
 
@@ -217,12 +222,33 @@ void PagedCheckListModel::sortByColumn(int column)
 
 int PagedCheckListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_count;
+    return parent.isValid() ? 0 : m_shown;
+}
+
+bool PagedCheckListModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && m_shown < m_count;
+}
+
+void PagedCheckListModel::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent))
+        showRow(m_shown);
+}
+
+void PagedCheckListModel::showRow(int row)
+{
+    if (row < m_shown || row >= m_count)
+        return;
+    const int shown = qMin(m_count, (row / kShownRows + 1) * kShownRows);
+    beginInsertRows(QModelIndex(), m_shown, shown - 1);
+    m_shown = shown;
+    endInsertRows();
 }
 
 QVariant PagedCheckListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_count)
+    if (!index.isValid() || index.row() >= m_shown)
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:

@@ -47,6 +47,10 @@ public:
     };
 
     static constexpr int kPageRows = 100;
+    // Rows handed to the view at first, and again each time it scrolls to the end of them: a
+    // view lays out every row it is given, which for a million rows takes longer than reading
+    // the first page.
+    static constexpr int kShownRows = 20000;
 
     explicit PagedCheckListModel(QObject* parent = nullptr);
     ~PagedCheckListModel() override;
@@ -75,7 +79,13 @@ public:
     int sortColumn() const override { return m_sortColumn; }
     Qt::SortOrder sortOrder() const override { return m_sortOrder; }
 
+    int listedRows() const override { return m_count; }
+    // Hands the view the rows up to `row` (and on to the end of their part).
+    void showRow(int row);
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
@@ -88,6 +98,7 @@ private:
     QList<CellOrder::Kind> m_kinds;
     std::unique_ptr<Source> m_source;
     int m_count = 0;
+    int m_shown = 0; // rows handed to the view
     bool m_allChecked = false;
     QSet<qint64> m_exceptions; // ids ticked against m_allChecked
     QHash<qint64, QHash<int, QString>> m_written;

@@ -133,10 +133,6 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
     Transaction tx(m_db);
     if (!addReferenceData())
         return fail();
-    // The new slips are those past the last row now: none is deleted in between.
-    const QVariant lastBefore = m_db.scalar(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM SSPCP"));
-    if (!lastBefore.isValid())
-        return fail();
 
     Settings settings(m_db);
     const QString bank = settings.value(QStringLiteral("kode_bank"));
@@ -182,6 +178,7 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
+    SlipCount added(m_db);
     Statement insert(m_db, QStringLiteral("INSERT INTO SSPCP (%1) VALUES (%2)")
                                .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
     Statement respond(m_db, QStringLiteral("INSERT INTO RESPON (created_date, NOM_REF, KOD_KPBC, JEN_RES, NIP_PEJ, "
@@ -322,6 +319,8 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
             insert.bindAll(v);
         }
 
+        added.add(SlipStatuses::text(status), pc.code, 1);
+
         if (response != QLatin1String("000")) {
             const QString nomRef = bank + location + ref + received.toString(QStringLiteral("yyyyMMdd"));
             const QDate answered = received.addDays(rng.bounded(0, 3));
@@ -337,7 +336,7 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
                 return fail();
         }
     }
-    if (!settings.setValue(QStringLiteral("No_sspcp"), QString::number(nextRef)) || !SlipCount::counted(m_db, +1, QStringLiteral("SSPCP a WHERE a.rowid > ?"), {lastBefore}) ||
+    if (!settings.setValue(QStringLiteral("No_sspcp"), QString::number(nextRef)) || !added.write() ||
         !tx.commit())
         return fail();
     return true;

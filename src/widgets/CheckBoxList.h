@@ -61,7 +61,8 @@ public:
     }
     void clear() { m_rows->clear(); }
 
-    int rowCount() const { return m_model->rowCount(); }
+    // Every row of the list, also those its view has not been given yet.
+    int rowCount() const { return m_model->listedRows(); }
     int checkedCount() const { return m_model->checkedCount(); }
     QStringList checkedKeys() const { return m_model->checkedKeys(); }
     QString key(int row) const { return m_model->key(row); }

@@ -41,7 +41,8 @@ void reload(CheckBoxList* list, std::unique_ptr<PagedCheckListModel::Source> sou
     const qint64 current = paged->id(currentRow);
     paged->setSource(std::move(source), checked);
     const int kept = current != 0 ? paged->rowOfId(current) : -1;
-    const int row = kept >= 0 ? kept : qMin(currentRow, paged->rowCount() - 1);
+    const int row = kept >= 0 ? kept : qMin(currentRow, paged->listedRows() - 1);
+    paged->showRow(row);
     if (row >= 0)
         view->setCurrentIndex(paged->index(row, 0));
     view->verticalScrollBar()->setValue(scroll);

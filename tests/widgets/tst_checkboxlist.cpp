@@ -1,4 +1,7 @@
+#include "core/PagedCheckListModel.h"
 #include "widgets/CheckBoxList.h"
+
+#include <QScrollBar>
 
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -9,6 +12,43 @@
 #include <QtTest>
 
 using Kind = CheckBoxListModel::ColumnKind;
+
+namespace {
+// Rows 0..n-1 of a list kept elsewhere: id i + 1, key "K<i>", one cell "c<i>".
+class CountedRows : public PagedCheckListModel::Source
+{
+public:
+    explicit CountedRows(int n) : m_n(n) {}
+    int count() const override { return m_n; }
+    qint64 id(int row) override { return row >= 0 && row < m_n ? row + 1 : 0; }
+    int rowOf(qint64 id) override { return id >= 1 && id <= m_n ? int(id - 1) : -1; }
+    QList<Row> fetch(int first, int rows) override
+    {
+        QList<Row> result;
+        for (int r = first; r < first + rows && r < m_n; ++r)
+            result.append({QStringLiteral("K%1").arg(r), {QStringLiteral("c%1").arg(r)}});
+        return result;
+    }
+    QStringList keys(int first, int rows) override
+    {
+        QStringList result;
+        for (const Row& row : fetch(first, rows))
+            result << row.key;
+        return result;
+    }
+    QStringList column(int) override
+    {
+        QStringList cells;
+        for (const Row& row : fetch(0, m_n))
+            cells << row.cells.value(0);
+        return cells;
+    }
+    void reorder(const QList<int>&) override {}
+
+private:
+    int m_n;
+};
+} // namespace
 
 class TestCheckBoxList : public QObject
 {
@@ -70,6 +110,42 @@ private slots:
         QVERIFY(list.checkedKeys().isEmpty());
         QCOMPARE(list.counterLabel()->text(), QStringLiteral("Jumlah SSPCP yang akan Dibentuk : 0"));
         QCOMPARE(spy.last().first().toInt(), 0);
+    }
+
+    // A long paged list gives its view a part of its rows at a time, the next part when the view
+    // is scrolled to the end; every row counts, ticks and is found from the start.
+    void aLongPagedListReachesItsViewInParts()
+    {
+        constexpr int part = PagedCheckListModel::kShownRows;
+        const int n = 2 * part + 5;
+        CheckBoxList list;
+        auto* model = new PagedCheckListModel(&list);
+        model->setColumns({QStringLiteral("Nama")});
+        list.setModel(model);
+        model->setSource(std::make_unique<CountedRows>(n), true);
+        QCOMPARE(model->rowCount(), part);
+        QCOMPARE(list.rowCount(), n);
+        list.resize(400, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+        QCOMPARE(list.checkedCount(), n);
+        model->setChecked(n - 1, false);
+        QCOMPARE(list.checkedCount(), n - 1);
+        QCOMPARE(list.checkedKeys().size(), n - 1);
+        QCOMPARE(list.checkedKeys().constLast(), QStringLiteral("K%1").arg(n - 2));
+        QCOMPARE(list.rowOfKey(QStringLiteral("K%1").arg(n - 1)), n - 1);
+        QCOMPARE(list.cellText(n - 1, 0), QStringLiteral("c%1").arg(n - 1));
+
+        QVERIFY(model->rowCount() < n);
+        for (int scrolls = 0; scrolls < 3 && model->rowCount() < n; ++scrolls) {
+            list.view()->verticalScrollBar()->setValue(list.view()->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(model->rowCount(), n);
+        QVERIFY(!model->canFetchMore({}));
+        QCOMPARE(model->data(model->index(n - 1, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(model->data(model->index(n - 2, 0)).toString(), QStringLiteral("c%1").arg(n - 2));
     }
 
     // A list that only shows its rows: nothing can be ticked, however it is asked, and it still sorts.
