@@ -5,6 +5,8 @@
 #include "db/SqlDialect.h"
 #include "db/Statement.h"
 
+#include <memory>
+
 bool SlipCount::count(int sign, const QString& slips, const QVariantList& params)
 {
     Statement st(m_db, QStringLiteral("SELECT a.TRA, a.KOD_P, count(*) FROM ") + slips +
@@ -33,22 +35,48 @@ void SlipCount::add(const QVariant& status, const QVariant& code, qint64 slips)
     group.slips += slips;
 }
 
+void SlipCount::merge(SlipCount& other)
+{
+    m_total += other.m_total;
+    for (auto it = other.m_groups.cbegin(); it != other.m_groups.cend(); ++it) {
+        Group& group = m_groups[it.key()];
+        group.status = it->status;
+        group.code = it->code;
+        group.slips += it->slips;
+    }
+    other.m_total = 0;
+    other.m_groups.clear();
+}
+
 bool SlipCount::write()
 {
     bool ok = m_total == 0 ||
               (m_db.exec(QStringLiteral("UPDATE SSPCP_COUNT SET n = n + ?"), {m_total}) && m_db.changes() == 1);
-    const QStringList key{QStringLiteral("TRA"), QStringLiteral("KOD_P")};
-    const QString start = m_db.dialect().insertOrKeep(QStringLiteral("SSPCP_TALLY"), key + QStringList{QStringLiteral("n")}, key);
-    const QString add = QStringLiteral("UPDATE SSPCP_TALLY SET n = n + ? WHERE TRA = ? AND KOD_P = ?");
+    Statement add(m_db, QStringLiteral("UPDATE SSPCP_TALLY SET n = n + ? WHERE TRA = ? AND KOD_P = ?"));
+    std::unique_ptr<Statement> start; // made when a status and code has no row yet
+    const auto run = [&](Statement& st, const QVariantList& params) {
+        st.reset();
+        st.bindAll(params);
+        if (st.exec())
+            return true;
+        qCWarning(lcCore).noquote() << "slip counts cannot be kept:" << st.error();
+        return false;
+    };
     for (auto it = m_groups.cbegin(); ok && it != m_groups.cend(); ++it) {
         if (it->slips == 0)
             continue;
         const QVariantList params{it->slips, it->status, it->code};
-        ok = m_db.exec(add, params);
+        ok = run(add, params);
         // The first slip of its status and code: the row is made (or found made by another
         // workstation meanwhile) and counted.
-        if (ok && m_db.changes() == 0)
-            ok = m_db.exec(start, {it->status, it->code, 0}) && m_db.exec(add, params);
+        if (ok && m_db.changes() == 0) {
+            if (!start) {
+                const QStringList key{QStringLiteral("TRA"), QStringLiteral("KOD_P")};
+                start = std::make_unique<Statement>(m_db, m_db.dialect().insertOrKeep(
+                                                              QStringLiteral("SSPCP_TALLY"), key + QStringList{QStringLiteral("n")}, key));
+            }
+            ok = run(*start, {it->status, it->code, 0}) && run(add, params);
+        }
     }
     m_total = 0;
     m_groups.clear();

@@ -31,6 +31,9 @@ public:
     // Counts `slips` slips of one status and payment code, as they are or will be stored (a code
     // is compared as the slip table stores it).
     void add(const QVariant& status, const QVariant& code, qint64 slips);
+    // Takes over what `other` counted (a part of the work that stood, e.g. a batch whose
+    // savepoint was released), leaving it empty.
+    void merge(SlipCount& other);
     // Adds what was counted to the kept numbers and starts again from nothing. False when a row
     // cannot be written. The first slip of a status and code adds a row to SSPCP_TALLY, which is
     // then the last row inserted: take a new slip's rowid before.

@@ -289,6 +289,8 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     if (!all.ok())
         return abandon(m_db.lastError());
     ReferenceCounter counter(m_db);
+    // The slips added and replaced, counted by batches and slips that stood, kept at the end.
+    SlipCount counted(m_db);
     QStringList copiedCars;
     QStringList copiedReferences;
 
@@ -318,9 +320,9 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     const QString storedAlready = QStringLiteral("sudah ada, tidak diimpor");
 
     // Copies the slips [first, first + count) as a whole, under the batch's savepoint; false when a
-    // statement failed (the caller takes the savepoint back). The kept slip counts change with it.
+    // statement failed (the caller takes the savepoint back). `counts` counts the slips it adds and replaces.
     const QString pickedStoredSlips = QStringLiteral("SSPCP a where a.CAR in (select car from pabeka_pick)");
-    const auto copyBatch = [&](qint64 first, qint64 count, QList<Copy>& batch) {
+    const auto copyBatch = [&](qint64 first, qint64 count, QList<Copy>& batch, SlipCount& counts) {
         if (!run(clearPick, {}))
             return false;
         for (qint64 i = first; i < first + count; ++i)
@@ -329,7 +331,6 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         if (!run(findPicked, {}))
             return false;
         QList<qint64> skipped;
-        SlipCount counts(m_db);
         bool replacing = false;
         pickedRows.reset();
         while (pickedRows.next()) {
@@ -369,7 +370,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             m_error = QStringLiteral("jumlah SSPCP yang disalin tidak sesuai");
             return false;
         }
-        return (!insertPickedResponses || run(*insertPickedResponses, {})) && counts.write();
+        return !insertPickedResponses || run(*insertPickedResponses, {});
     };
 
     // Copies slip i alone under its own savepoint; a failure is taken back and named in the outcome.
@@ -411,7 +412,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
                 c.responses += ok ? 1 : 0;
             }
         }
-        ok = ok && counts.write() && run(releaseSlip, {});
+        ok = ok && run(releaseSlip, {});
         if (!ok) {
             const QString why = m_error.isEmpty() ? m_db.lastError() : m_error;
             if (m_db.inTransaction()) {
@@ -421,6 +422,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             m_error = why;
             return failed(car, QStringLiteral("gagal: ") + readableFailure(why));
         }
+        counted.merge(counts);
         done(c);
         return c;
     };
@@ -449,9 +451,11 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         if (!run(beginBatch, {}))
             return abandon(m_error);
         QList<Copy> batch;
-        if (copyBatch(start, count, batch)) {
+        SlipCount batchCounts(m_db);
+        if (copyBatch(start, count, batch, batchCounts)) {
             if (!run(releaseBatch, {}))
                 return abandon(m_error);
+            counted.merge(batchCounts);
             for (const Copy& c : std::as_const(batch))
                 keep(c);
             continue;
@@ -479,7 +483,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         (rules.withResponses &&
          !removeStaged(QStringLiteral("tmpRESPON"), QStringLiteral("NOM_REF"), copiedReferences)))
         return abandon(m_error);
-    if (!counter.advance())
+    if (!counter.advance() || !counted.write())
         return abandon(m_db.lastError());
     if (!all.commit())
         return abandon(m_db.lastError());
