@@ -89,7 +89,7 @@ void Flat60Reader::begin(int line)
     m_bad = false;
     m_document.clear();
     // Every slip starts from the same defaults, made once per file: a copy shares them until set.
-    if (m_blank.columns.isEmpty()) {
+    if (m_blank.columns().isEmpty()) {
         for (const QString& column : textColumns())
             m_blank.set(column, QStringLiteral(""));
         for (const QString& column : amountColumns())

@@ -53,7 +53,7 @@ bool FlatImport::stage(StagingArea& staging, StagedSlip slip, QHash<QString, int
     slip.set(QStringLiteral("NAM_KPBC"), names->at(0));
     slip.set(QStringLiteral("NOM_KPBC"), names->at(1));
     slip.set(QStringLiteral("KET_KPBC"), names->at(2));
-    return staging.insertSlip(slip.columns, slip.values);
+    return staging.insertSlip(slip.columns(), slip.values());
 }
 
 StagedFile FlatImport::read(const QString& path, const WorkProgress& progress)

@@ -61,6 +61,15 @@ bool FlatRecord::amount(const QString& text, double* value)
     const QStringView fraction = point < 0 ? QStringView() : view.mid(point + 1);
     if (!allDigits(whole) || (point >= 0 && !allDigits(fraction)))
         return false;
+    // A whole number of up to 15 digits is exact in a double: summed here without the library's
+    // general parser, which costs a tenth of reading a file of slips.
+    if (point < 0 && whole.size() <= 15) {
+        qint64 n = 0;
+        for (const QChar c : whole)
+            n = n * 10 + (c.unicode() - u'0');
+        *value = view.front() == u'-' ? -double(n) : double(n);
+        return true;
+    }
     *value = text.toDouble();
     return true;
 }

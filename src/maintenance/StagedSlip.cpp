@@ -5,6 +5,43 @@
 #include <QDate>
 #include <cmath>
 
+StagedSlip::StagedSlip() : m_shape(std::make_shared<const Shape>()) {}
+
+std::shared_ptr<const StagedSlip::Shape> StagedSlip::Shape::with(const std::shared_ptr<const Shape>& shape,
+                                                                 const QString& column)
+{
+    if (const auto known = shape->next.constFind(column); known != shape->next.cend())
+        return *known;
+    auto grown = std::make_shared<Shape>();
+    grown->columns = shape->columns;
+    grown->columns << column;
+    grown->positions = shape->positions;
+    if (grown->positions.isEmpty())
+        grown->positions.reserve(128);
+    grown->positions.insert(column, shape->columns.size());
+    // A file whose slips set their columns in ever other orders keeps only the first few orders.
+    constexpr qsizetype kKeptBranches = 16;
+    if (shape->next.size() < kKeptBranches)
+        shape->next.insert(column, grown);
+    return grown;
+}
+
+void StagedSlip::set(const QString& column, const QVariant& value)
+{
+    if (const auto at = m_shape->positions.constFind(column); at != m_shape->positions.cend()) {
+        m_values[*at] = value;
+        return;
+    }
+    m_shape = Shape::with(m_shape, column);
+    m_values << value;
+}
+
+QVariant StagedSlip::value(const QString& column) const
+{
+    const auto at = m_shape->positions.constFind(column);
+    return at != m_shape->positions.cend() ? m_values.at(*at) : QVariant();
+}
+
 void StagedSlip::setTotal(const QStringList& amountColumns)
 {
     double sum = 0;

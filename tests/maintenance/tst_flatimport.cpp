@@ -241,7 +241,7 @@ private slots:
             QVERIFY2(s.value(QString::fromLatin1(column)).toString() == value.toString(), column);
         for (const char* empty : {"NPWP18", "N_SPKBM", "T_SPKBM"})
             QVERIFY2(s.value(QString::fromLatin1(empty)).isNull(), empty);
-        QVERIFY(!s.columns.contains(QStringLiteral("JUM_P3")));
+        QVERIFY(!s.columns().contains(QStringLiteral("JUM_P3")));
     }
 
     void brokenVersion55File()
