@@ -144,7 +144,7 @@ private slots:
         const bool server = db.dialect().engine() == SqlDialect::Engine::PostgreSql;
         QVERIFY(db.execScript(server ? QStringLiteral("DROP TABLE sspcp_tally; DROP TRIGGER sspcp_tally_move ON sspcp; "
                                                       "DROP FUNCTION sspcp_tally_move()")
-                                     : QStringLiteral("DROP TABLE SSPCP_TALLY")));
+                                     : QStringLiteral("DROP TABLE SSPCP_TALLY; DROP TRIGGER sspcp_tally_move")));
         QVERIFY(db.setSchemaVersion(1));
 
         QString error;

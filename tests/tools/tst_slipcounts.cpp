@@ -4,6 +4,7 @@
 // restore over stored slips and flat-file import, each run as the operator runs it.
 #include "ToolRunner.h"
 #include "core/SlipCount.h"
+#include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "slips/SlipRecord.h"
 #include "support/TestSession.h"
@@ -59,6 +60,28 @@ class TestSlipCounts : public QObject
     }
 
 private slots:
+    // A database of the layout before the kept counts, on either engine, is brought up to date by
+    // the first command run on it, its slips counted once.
+    void aCommandBringsAnEarlierDatabaseUpToDate()
+    {
+        TestSession t;
+        QVERIFY2(t.ok(), qPrintable(t.error()));
+        Database& db = t.db();
+        for (const char* const status : {"READY", "READY", "COMPLETED"})
+            QVERIFY(!t.addSlip({{QStringLiteral("TRA"), QLatin1String(status)}, {QStringLiteral("KOD_P"), 7}}).isEmpty());
+        const bool server = db.dialect().engine() == SqlDialect::Engine::PostgreSql;
+        QVERIFY(db.execScript(server ? QStringLiteral("DROP TABLE sspcp_tally; DROP TRIGGER sspcp_tally_move ON sspcp; "
+                                                      "DROP FUNCTION sspcp_tally_move()")
+                                     : QStringLiteral("DROP TABLE SSPCP_TALLY; DROP TRIGGER sspcp_tally_move")));
+        QVERIFY(db.setSchemaVersion(1));
+
+        const ToolRun demo = cli(t, {QStringLiteral("demo-data"), QStringLiteral("--slips"), QStringLiteral("20")});
+        QVERIFY2(demo.exitCode == 0, qPrintable(demo.out + demo.err));
+        QCOMPARE(db.schemaVersion(), 2);
+        QVERIFY2(countsDiffer(db).isEmpty(), qPrintable(countsDiffer(db)));
+        QVERIFY(db.scalar(QStringLiteral("SELECT n FROM SSPCP_TALLY WHERE TRA = 'READY' AND KOD_P = 7")).toInt() >= 2);
+    }
+
     void keptCountsFollowEveryWriter()
     {
         TestSession t;

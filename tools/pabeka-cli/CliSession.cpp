@@ -5,6 +5,7 @@
 #include "core/DatabaseLocation.h"
 #include "core/FileHelpers.h"
 #include "core/Settings.h"
+#include "setup/SchemaVersion.h"
 
 #include <QDir>
 
@@ -22,16 +23,23 @@ bool CliSession::open()
             Cli::err() << "Database tidak dapat dibuka: " << m_db.lastError() << Qt::endl;
             return false;
         }
-        m_session->translatorDir = Settings(m_db).value(QStringLiteral("Direktori ENVOX"));
-        return true;
+    } else {
+        const QString path = DataFolder::databasePath(m_session->dataDir);
+        if (!FileHelpers::fileExists(path)) {
+            Cli::err() << "Database tidak ditemukan: " << path << Qt::endl;
+            return false;
+        }
+        if (!m_db.open(path, DataFolder::databasePassword(m_session->dataDir))) {
+            Cli::err() << "Database tidak dapat dibuka: " << m_db.lastError() << Qt::endl;
+            return false;
+        }
     }
-    const QString path = DataFolder::databasePath(m_session->dataDir);
-    if (!FileHelpers::fileExists(path)) {
-        Cli::err() << "Database tidak ditemukan: " << path << Qt::endl;
-        return false;
-    }
-    if (!m_db.open(path, DataFolder::databasePassword(m_session->dataDir))) {
-        Cli::err() << "Database tidak dapat dibuka: " << m_db.lastError() << Qt::endl;
+    // A database of an earlier version is brought to this version's layout first, as the
+    // program does when it starts: a nightly script may run before anyone opens the window.
+    QString why;
+    if (!SchemaVersion::upgrade(m_db, &why)) {
+        Cli::err() << why << Qt::endl;
+        m_db.close();
         return false;
     }
     m_session->translatorDir = Settings(m_db).value(QStringLiteral("Direktori ENVOX"));
