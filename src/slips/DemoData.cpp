@@ -18,6 +18,42 @@
 #include <array>
 
 namespace {
+// Days and times written out by hand: Qt's pattern formatting, and a local QDateTime (which asks
+// the C library for the time zone, reading /etc/localtime each time), took a quarter of the time
+// of making a hundred thousand slips.
+void appendTwoDigits(QString& text, int n)
+{
+    text += QChar(u'0' + n / 10);
+    text += QChar(u'0' + n % 10);
+}
+
+// "hh" + separator + "mm" (+ separator + "ss").
+QString clockText(const QTime& t, QStringView separator, bool seconds)
+{
+    QString text;
+    text.reserve(8);
+    appendTwoDigits(text, t.hour());
+    text += separator;
+    appendTwoDigits(text, t.minute());
+    if (seconds) {
+        text += separator;
+        appendTwoDigits(text, t.second());
+    }
+    return text;
+}
+
+// "yyyyMMdd".
+QString compactDay(const QDate& d)
+{
+    return QString::number(d.year() * 10000 + d.month() * 100 + d.day());
+}
+
+// The stored form of a date and time, "yyyy-MM-dd HH:mm:ss".
+QString dateTimeText(const QDate& d, const QTime& t)
+{
+    return d.toString(Qt::ISODate) + QLatin1Char(' ') + clockText(t, u":", true);
+}
+
 struct Office
 {
     const char* code;
@@ -217,20 +253,20 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
 
         QVariantList v;
         v.reserve(columns.size());
-        v << car << bank << location << ref << received << at.toString(QStringLiteral("hh:mm")) << 1
+        v << car << bank << location << ref << received << clockText(at, u":", false) << 1
           << SlipStatuses::text(status);
         const bool sent = status != SlipStatus::Edit && status != SlipStatus::Ready;
         const QTime built = at.addSecs(60 * (5 + rng.bounded(50)));
-        v << (sent ? QVariant(car.right(10).rightJustified(10, u' ') + built.toString(QStringLiteral("hhmm")))
+        v << (sent ? QVariant(car.right(10).rightJustified(10, u' ') + clockText(built, u"", false))
                    : QVariant());
         QString response = QStringLiteral("000");
         if (status == SlipStatus::Completed)
             response = QStringLiteral("100");
         else if (status == SlipStatus::Reject)
             response = QString::number(100 + 10 * (1 + rng.bounded(4))); // 110, 120, 130 or 140
-        v << response << (sent ? QVariant(QDateTime(received, built)) : QVariant())
+        v << response << (sent ? QVariant(dateTimeText(received, built)) : QVariant())
           << (sent && status != SlipStatus::Queued ? QVariant(received) : QVariant()) << received
-          << at.toString(QStringLiteral("hh:mm")) << QString::fromLatin1(office.code)
+          << clockText(at, u":", false) << QString::fromLatin1(office.code)
           << QString::fromLatin1(office.local) << QString::fromLatin1(office.name) << QString::fromLatin1(office.edi)
           << pc.kind << 5 << QString::fromLatin1(payer.npwp) << QString::fromLatin1(payer.name)
           << QString::fromLatin1(payer.street) << QString::fromLatin1(payer.city) << QString::fromLatin1(payer.postcode)
@@ -244,12 +280,12 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
               << received.addDays(-rng.bounded(1, 30)) << QVariant() << QVariant() << QVariant() << QVariant();
         } else {
             v << QVariant() << QVariant() << QString::fromLatin1(office.code) << digits(rng, 6)
-              << received.addDays(-rng.bounded(1, 10)).toString(QStringLiteral("yyyyMMdd")) << digits(rng, 6);
+              << compactDay(received.addDays(-rng.bounded(1, 10))) << digits(rng, 6);
         }
         v << (PaymentCodes::isInstalmentCode(code)
                   ? QVariant(QStringLiteral("%1").arg(1 + rng.bounded(12), 2, 10, QLatin1Char('0')))
                   : QVariant());
-        v << (pc.code == 99 && rng.bounded(2) ? received.toString(QStringLiteral("MMyyyy")) : QString());
+        v << (pc.code == 99 && rng.bounded(2) ? compactDay(received).mid(4, 2) + compactDay(received).left(4) : QString());
 
         std::array<double, 24> levy{};
         QString det5, det13, det15, npwp16, npwp18, npwp19;
@@ -314,7 +350,7 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
             v[0] = next;
             v[3] = ref;
             if (sent)
-                v[8] = next.right(10).rightJustified(10, u' ') + built.toString(QStringLiteral("hhmm"));
+                v[8] = next.right(10).rightJustified(10, u' ') + clockText(built, u"", false);
             insert.reset();
             insert.bindAll(v);
         }
@@ -322,13 +358,13 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
         added.add(SlipStatuses::text(status), pc.code, 1);
 
         if (response != QLatin1String("000")) {
-            const QString nomRef = bank + location + ref + received.toString(QStringLiteral("yyyyMMdd"));
+            const QString nomRef = bank + location + ref + compactDay(received);
             const QDate answered = received.addDays(rng.bounded(0, 3));
             respond.reset();
-            respond.bindAll({QDateTime(answered, QTime(17, 0)), nomRef, QString::fromLatin1(office.code), response,
+            respond.bindAll({dateTimeText(answered, QTime(17, 0)), nomRef, QString::fromLatin1(office.code), response,
                              QStringLiteral("1975%1").arg(digits(rng, 14)), QStringLiteral("BUDI SANTOSO"),
                              QStringLiteral("PEMERIKSA BEA DAN CUKAI"), received,
-                             at.toString(QStringLiteral("hh:mm:ss")), answered, QStringLiteral("16:30:00"),
+                             clockText(at, u":", true), answered, QStringLiteral("16:30:00"),
                              QStringLiteral("1"),
                              response == QLatin1String("100") ? QStringLiteral("PEMBAYARAN DITERIMA")
                                                               : QStringLiteral("DATA PEMBAYARAN TIDAK SESUAI")});
