@@ -57,10 +57,10 @@ void checkValue(const QString& column, const QVariant& value)
 
 void checkSlip(const StagedSlip& s, const QStringList& lines)
 {
-    FUZZ_REQUIRE(s.columns.size() == s.values.size());
-    FUZZ_REQUIRE(QStringList(s.columns).removeDuplicates() == 0);
-    for (qsizetype i = 0; i < s.columns.size(); ++i)
-        checkValue(s.columns.at(i), s.values.at(i));
+    FUZZ_REQUIRE(s.columns().size() == s.values().size());
+    FUZZ_REQUIRE(QStringList(s.columns()).removeDuplicates() == 0);
+    for (qsizetype i = 0; i < s.columns().size(); ++i)
+        checkValue(s.columns().at(i), s.values().at(i));
     FUZZ_REQUIRE(s.firstLine >= 1 && s.firstLine <= s.lastLine && s.lastLine <= lines.size());
     // The key is made of the slip's own columns.
     const QDate received = QDate::fromString(s.text(QStringLiteral("TAN_RB")), Qt::ISODate);
@@ -167,8 +167,8 @@ void check60(const QString& path, const QStringList& lines)
     const Read60 again = read60(path);
     FUZZ_REQUIRE(again.slips.size() == first.slips.size() && again.problems.size() == first.problems.size());
     for (qsizetype i = 0; i < first.slips.size(); ++i)
-        FUZZ_REQUIRE(again.slips[i].columns == first.slips[i].columns &&
-                     again.slips[i].values == first.slips[i].values);
+        FUZZ_REQUIRE(again.slips[i].columns() == first.slips[i].columns() &&
+                     again.slips[i].values() == first.slips[i].values());
     for (qsizetype i = 0; i < first.problems.size(); ++i)
         FUZZ_REQUIRE(again.problems[i].text() == first.problems[i].text());
 }
@@ -202,7 +202,7 @@ void check55(const QString& path, const QStringList& lines)
     Flat55Reader again(context);
     FUZZ_REQUIRE(again.read(path));
     FUZZ_REQUIRE(again.hasSlip() == reader.hasSlip() && again.problems().size() == reader.problems().size());
-    FUZZ_REQUIRE(again.slip().columns == reader.slip().columns && again.slip().values == reader.slip().values);
+    FUZZ_REQUIRE(again.slip().columns() == reader.slip().columns() && again.slip().values() == reader.slip().values());
 }
 } // namespace
 
