@@ -60,8 +60,12 @@ bool BackupFileReader::startGroup(int line, const QString& lineText)
 {
     m_open = true;
     m_groupBad = false;
-    m_group = Group();
+    // Emptied in place: the lists keep their room for the next group's values.
     m_group.line = line;
+    m_group.car.clear();
+    m_group.nomRef.clear();
+    m_group.slip.clear();
+    m_group.responses.clear();
     QString why;
     if (!parse(lineText, m_slips, true, &m_group.slip, &why)) {
         m_groupBad = true;

@@ -242,12 +242,14 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         "update pabeka_pick set src=(select min(rowid) from tmpSSPCP s where s.CAR=pabeka_pick.car)"));
     Statement& pickedRows = statement(
         QStringLiteral("select p.pos, a.KOD_BANK, a.LOK_BANK, a.REF_BANK, %1, p.src is not null, "
-                       "exists (select 1 from SSPCP s where s.CAR=p.car), %2, a.TRA, a.KOD_P "
+                       "exists (select 1 from SSPCP s where s.CAR=p.car), a.TRA, a.KOD_P "
                        "from pabeka_pick p left join tmpSSPCP a on a.rowid=p.src order by p.pos")
-            .arg(nomRef,
-                 rules.withResponses
-                     ? QStringLiteral("(select count(*) from tmpRESPON t where t.NOM_REF=%1 and %2)").arg(nomRef, newResponses)
-                     : QStringLiteral("0")));
+            .arg(nomRef));
+    // The responses a batch added, by slip: counted once after the insert rather than looked for
+    // slip by slip before it.
+    Statement& lastResponse = statement(QStringLiteral("select coalesce(max(rowid), 0) from RESPON"));
+    Statement& addedResponses =
+        statement(QStringLiteral("select NOM_REF, count(*) from RESPON where rowid > ? group by NOM_REF"));
     Statement& unpick = statement(QStringLiteral("delete from pabeka_pick where pos=?"));
     Statement& removeStoredPicked =
         statement(QStringLiteral("delete from SSPCP where CAR in (select car from pabeka_pick)"));
@@ -332,6 +334,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         if (!run(findPicked, {}))
             return false;
         QList<qint64> skipped;
+        QList<qsizetype> chosen; // places in `batch` of the slips copied
         bool replacing = false;
         pickedRows.reset();
         while (pickedRows.next()) {
@@ -347,12 +350,11 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
                 skipped << i;
                 continue;
             }
-            Copy c{SlipOutcome{car, Outcome::failure(QString())}, false, pickedRows.text(4), pickedRows.text(1),
-                   pickedRows.text(2),    pickedRows.text(3), pickedRows.value(7).toInt()};
-            done(c);
-            batch.append(c);
+            chosen << batch.size();
+            batch.append(Copy{SlipOutcome{car, Outcome::failure(QString())}, false, pickedRows.text(4),
+                              pickedRows.text(1), pickedRows.text(2), pickedRows.text(3), 0});
             replacing = replacing || pickedRows.value(6).toBool();
-            counts.add(pickedRows.value(8), pickedRows.value(9), 1);
+            counts.add(pickedRows.value(7), pickedRows.value(8), 1);
         }
         if (!pickedRows.error().isEmpty()) {
             m_error = pickedRows.error();
@@ -371,7 +373,22 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             m_error = QStringLiteral("jumlah SSPCP yang disalin tidak sesuai");
             return false;
         }
-        return !insertPickedResponses || run(*insertPickedResponses, {});
+        QHash<QString, int> responsesOf;
+        if (insertPickedResponses) {
+            m_error.clear();
+            const QList<QVariantList> last = readAll(lastResponse, {});
+            if (!m_error.isEmpty() || !run(*insertPickedResponses, {}))
+                return false;
+            for (const QVariantList& row : readAll(addedResponses, {last.value(0).value(0)}))
+                responsesOf.insert(row.value(0).toString(), row.value(1).toInt());
+            if (!m_error.isEmpty())
+                return false;
+        }
+        for (const qsizetype at : std::as_const(chosen)) {
+            batch[at].responses = responsesOf.value(batch[at].nomRef);
+            done(batch[at]);
+        }
+        return true;
     };
 
     // Copies slip i alone under its own savepoint; a failure is taken back and named in the outcome.
