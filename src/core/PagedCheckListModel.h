@@ -48,9 +48,10 @@ public:
 
     static constexpr int kPageRows = 100;
     // Rows handed to the view at first, and again each time it scrolls to the end of them: a
-    // view lays out every row it is given, which for a million rows takes longer than reading
-    // the first page.
-    static constexpr int kShownRows = 20000;
+    // view lays out every row it is given (about 0.15 microseconds a row), which for a list of
+    // 900,000 sent slips took longer than reading its first page. A few thousand rows keep
+    // opening a list the same for a thousand slips and a million.
+    static constexpr int kShownRows = 5000;
 
     explicit PagedCheckListModel(QObject* parent = nullptr);
     ~PagedCheckListModel() override;
