@@ -12,9 +12,8 @@ bool SlipCount::count(int sign, const QString& slips, const QVariantList& params
     Statement st(m_db, QStringLiteral("SELECT a.TRA, a.KOD_P, count(*) FROM ") + slips +
                            QStringLiteral(" GROUP BY a.TRA, a.KOD_P"));
     st.bindAll(params);
-    while (st.next()) {
+    while (st.next())
         add(st.value(0), st.value(1), sign * st.value(2).toLongLong());
-    }
     if (!st.error().isEmpty()) {
         qCWarning(lcCore).noquote() << "slips cannot be counted:" << st.error();
         return false;
@@ -27,6 +26,11 @@ void SlipCount::add(const QVariant& status, const QVariant& code, qint64 slips)
     m_total += slips;
     if (status.isNull() || code.isNull())
         return; // in no list
+    addToGroup(status, code, slips);
+}
+
+void SlipCount::addToGroup(const QVariant& status, const QVariant& code, qint64 slips)
+{
     // Two spellings of one code ("35" read from a file, 35 stored) may make two groups here; the
     // table stores both under the one code, so their numbers add up there.
     Group& group = m_groups[status.toString() + QLatin1Char('\n') + code.toString()];
@@ -38,12 +42,8 @@ void SlipCount::add(const QVariant& status, const QVariant& code, qint64 slips)
 void SlipCount::merge(SlipCount& other)
 {
     m_total += other.m_total;
-    for (auto it = other.m_groups.cbegin(); it != other.m_groups.cend(); ++it) {
-        Group& group = m_groups[it.key()];
-        group.status = it->status;
-        group.code = it->code;
-        group.slips += it->slips;
-    }
+    for (const Group& group : std::as_const(other.m_groups))
+        addToGroup(group.status, group.code, group.slips);
     other.m_total = 0;
     other.m_groups.clear();
 }

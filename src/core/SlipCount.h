@@ -48,6 +48,8 @@ public:
     static bool recount(Database& db);
 
 private:
+    void addToGroup(const QVariant& status, const QVariant& code, qint64 slips);
+
     struct Group
     {
         QVariant status;

@@ -15,11 +15,10 @@ class Database;
 // date last).
 //
 // Loading takes the number of slips from the kept counts by status and payment code (no row is
-// read) and reads the first rowids. Further
-// rowids are read in list order a chunk at a time, each chunk starting after the last (receipt
-// date, rowid) read, as far as the list is shown or asked for: the first page of a list costs the
-// same for a thousand slips and a million. Rows are read when the list shows them, a page at a
-// time.
+// read) and reads the first rowids. Further rowids are read in list order a chunk at a time, each
+// chunk starting after the last (receipt date, rowid) read, as far as the list is shown or asked
+// for: the first page of a list costs the same for a thousand slips and a million. Rows are read
+// when the list shows them, a page at a time.
 //
 // A slip that changes after loading keeps its place (with empty cells once it is gone); rowids
 // not read yet follow the database as it is when they are read.

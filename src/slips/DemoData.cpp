@@ -285,7 +285,7 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
         v << (PaymentCodes::isInstalmentCode(code)
                   ? QVariant(QStringLiteral("%1").arg(1 + rng.bounded(12), 2, 10, QLatin1Char('0')))
                   : QVariant());
-        v << (pc.code == 99 && rng.bounded(2) ? compactDay(received).mid(4, 2) + compactDay(received).left(4) : QString());
+        v << (pc.code == 99 && rng.bounded(2) ? compactDay(received).mid(4, 2) + QString::number(received.year()) : QString());
 
         std::array<double, 24> levy{};
         QString det5, det13, det15, npwp16, npwp18, npwp19;

@@ -8,8 +8,8 @@
 #include "setup/Startup.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
+#include "support/EngineSql.h"
 #include "support/TestSession.h"
-#include "db/SqlDialect.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -141,11 +141,7 @@ private slots:
         Database& db = t.db();
         for (const char* const status : {"READY", "READY", "COMPLETED"})
             QVERIFY(!t.addSlip({{QStringLiteral("TRA"), QLatin1String(status)}, {QStringLiteral("KOD_P"), 7}}).isEmpty());
-        const bool server = db.dialect().engine() == SqlDialect::Engine::PostgreSql;
-        QVERIFY(db.execScript(server ? QStringLiteral("DROP TABLE sspcp_tally; DROP TRIGGER sspcp_tally_move ON sspcp; "
-                                                      "DROP FUNCTION sspcp_tally_move()")
-                                     : QStringLiteral("DROP TABLE SSPCP_TALLY; DROP TRIGGER sspcp_tally_move")));
-        QVERIFY(db.setSchemaVersion(1));
+        QVERIFY(EngineSql::backToVersionOne(db));
 
         QString error;
         QVERIFY2(SchemaVersion::upgrade(db, &error), qPrintable(error));

@@ -46,4 +46,14 @@ inline bool dropRefusal(Database& db, const QString& name, const QString& table)
     return db.exec(db.isServer() ? QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table)
                                  : QStringLiteral("DROP TRIGGER %1").arg(name));
 }
+
+// The database as version 1 left it: without the kept slip counts by status and code and the
+// trigger that keeps them.
+inline bool backToVersionOne(Database& db)
+{
+    return db.execScript(db.isServer() ? QStringLiteral("DROP TABLE sspcp_tally; DROP TRIGGER sspcp_tally_move ON "
+                                                        "sspcp; DROP FUNCTION sspcp_tally_move()")
+                                       : QStringLiteral("DROP TABLE SSPCP_TALLY; DROP TRIGGER sspcp_tally_move")) &&
+           db.setSchemaVersion(1);
+}
 } // namespace EngineSql

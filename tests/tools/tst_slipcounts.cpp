@@ -4,9 +4,9 @@
 // restore over stored slips and flat-file import, each run as the operator runs it.
 #include "ToolRunner.h"
 #include "core/SlipCount.h"
-#include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "slips/SlipRecord.h"
+#include "support/EngineSql.h"
 #include "support/TestSession.h"
 
 #include <QDir>
@@ -69,11 +69,7 @@ private slots:
         Database& db = t.db();
         for (const char* const status : {"READY", "READY", "COMPLETED"})
             QVERIFY(!t.addSlip({{QStringLiteral("TRA"), QLatin1String(status)}, {QStringLiteral("KOD_P"), 7}}).isEmpty());
-        const bool server = db.dialect().engine() == SqlDialect::Engine::PostgreSql;
-        QVERIFY(db.execScript(server ? QStringLiteral("DROP TABLE sspcp_tally; DROP TRIGGER sspcp_tally_move ON sspcp; "
-                                                      "DROP FUNCTION sspcp_tally_move()")
-                                     : QStringLiteral("DROP TABLE SSPCP_TALLY; DROP TRIGGER sspcp_tally_move")));
-        QVERIFY(db.setSchemaVersion(1));
+        QVERIFY(EngineSql::backToVersionOne(db));
 
         const ToolRun demo = cli(t, {QStringLiteral("demo-data"), QStringLiteral("--slips"), QStringLiteral("20")});
         QVERIFY2(demo.exitCode == 0, qPrintable(demo.out + demo.err));
