@@ -36,6 +36,10 @@ public:
     virtual int columnCount() const = 0;
     virtual QString columnName(int column) const = 0;
     virtual QVariant value(int column) const = 0;
+    // Database::toText(value(column)) and value(column).isNull(), which a driver may answer
+    // without making a QVariant: a long read of text columns spends much of its time on them.
+    virtual QString text(int column) const { return Database::toText(value(column)); }
+    virtual bool isNull(int column) const { return value(column).isNull(); }
     virtual DbError error() const = 0;
 };
 

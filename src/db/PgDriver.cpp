@@ -183,6 +183,28 @@ public:
         }
     }
 
+    QString text(int column) const override
+    {
+        if (isNull(column))
+            return {};
+        switch (PQftype(m_result, column)) {
+        case kInt2:
+        case kInt4:
+        case kInt8:
+        case kOid:
+        case kBool:
+        case kFloat4:
+        case kFloat8:
+        case kNumeric:
+        case kBytea:
+            return Database::toText(value(column));
+        default:
+            return QString::fromUtf8(PQgetvalue(m_result, m_row, column), PQgetlength(m_result, m_row, column));
+        }
+    }
+
+    bool isNull(int column) const override { return !m_result || m_row < 0 || PQgetisnull(m_result, m_row, column); }
+
     DbError error() const override { return m_error; }
 
 private:

@@ -127,6 +127,21 @@ public:
         }
     }
 
+    QString text(int column) const override
+    {
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_TEXT:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column)),
+                                     sqlite3_column_bytes(m_stmt, column));
+        default:
+            return Database::toText(value(column));
+        }
+    }
+
+    bool isNull(int column) const override { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+
     DbError error() const override { return m_error; }
 
 private:
@@ -158,7 +173,9 @@ private:
 std::unique_ptr<SqlCipherDriver> SqlCipherDriver::open(const QString& path, const QByteArray& key, bool create,
                                                        int busyTimeoutMs, DbError* error)
 {
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // A connection belongs to the one thread that opened it: the engine need not lock it for every
+    // call (each cell read of a long list took and released a lock).
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const QByteArray file = path.toUtf8();
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);

@@ -100,6 +100,20 @@ QVariant Statement::value(int column) const
     return m_cursor->value(column);
 }
 
+QString Statement::text(int column) const
+{
+    if (!m_cursor || column < 0 || column >= columnCount())
+        return {};
+    return m_cursor->text(column);
+}
+
+bool Statement::isNull(int column) const
+{
+    if (!m_cursor || column < 0 || column >= columnCount())
+        return true;
+    return m_cursor->isNull(column);
+}
+
 QVariant Statement::value(const QString& name) const
 {
     return value(columnIndex(name));

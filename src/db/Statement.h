@@ -40,7 +40,9 @@ public:
     int columnIndex(const QString& name) const;
     QVariant value(int column) const;
     QVariant value(const QString& name) const;
-    QString text(int column) const { return Database::toText(value(column)); }
+    // Database::toText(value(column)), read without a QVariant where the engine allows.
+    QString text(int column) const;
+    bool isNull(int column) const;
 
 private:
     bool failed();

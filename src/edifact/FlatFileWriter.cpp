@@ -340,9 +340,11 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
             QString marks = QStringLiteral("?");
             for (qsizetype i = 1; i < chunk.size(); ++i)
                 marks += QStringLiteral(",?");
-            rows = std::make_unique<Statement>(db, QStringLiteral("select ") + FlatSlip::selectColumns() +
-                                                       QStringLiteral(" from SSPCP where CAR in (") + marks +
-                                                       QStringLiteral(") order by rowid"));
+            // The rows are picked by their numbers in order, so none is sorted with all its columns.
+            rows = std::make_unique<Statement>(
+                db, QStringLiteral("select ") + FlatSlip::selectColumns() +
+                        QStringLiteral(" from SSPCP where rowid in (select rowid from SSPCP where CAR in (") + marks +
+                        QStringLiteral(")) order by rowid"));
             rowsFor = chunk.size();
         } else {
             rows->reset();

@@ -98,8 +98,7 @@ FlatSlip FlatSlip::read(const Statement& row)
     s.ala2Im = text(row, cAla2Im);
     // Upper case before the code page, so a letter whose capital the code page lacks becomes "?" once.
     s.cabangBank = FlatFields::singleByte(row.text(cCabang).toUpper());
-    const QVariant kppn = row.value(cKodKppn);
-    s.kodKppnNull = kppn.isNull();
+    s.kodKppnNull = row.isNull(cKodKppn);
     s.kodKppn = text(row, cKodKppn);
     s.untKppn = text(row, cUntKppn);
     // Most slips use a few levies: the codes of the others are not read.
