@@ -1,12 +1,18 @@
 #include "core/PaymentCodes.h"
 
 namespace {
+// Whether " <code>," stands in the set, found without building it.
 bool contains(const QString& set, const QString& code)
 {
-    const QString c = code.trimmed();
+    const QStringView c = QStringView(code).trimmed();
     if (c.isEmpty())
         return false;
-    return set.contains(QLatin1Char(' ') + c + QLatin1Char(','));
+    for (qsizetype at = set.indexOf(c, 1); at > 0; at = set.indexOf(c, at + 1)) {
+        const qsizetype after = at + c.size();
+        if (set.at(at - 1) == QLatin1Char(' ') && after < set.size() && set.at(after) == QLatin1Char(','))
+            return true;
+    }
+    return false;
 }
 } // namespace
 

@@ -36,10 +36,19 @@ public:
     virtual int columnCount() const = 0;
     virtual QString columnName(int column) const = 0;
     virtual QVariant value(int column) const = 0;
-    // Database::toText(value(column)) and value(column).isNull(), which a driver may answer
-    // without making a QVariant: a long read of text columns spends much of its time on them.
-    virtual QString text(int column) const { return Database::toText(value(column)); }
+    // Database::toText(value(column)), without a QVariant for a text: a long read of text
+    // columns spent much of its time making them.
+    QString text(int column) const
+    {
+        QByteArrayView bytes;
+        if (utf8(column, &bytes))
+            return bytes.isNull() ? QString() : QString::fromUtf8(bytes);
+        return Database::toText(value(column));
+    }
     virtual bool isNull(int column) const { return value(column).isNull(); }
+    // The column's text as the engine holds it (UTF-8), valid until the next step; a null view
+    // for null. False when the value is not held as text (a number, bytes).
+    virtual bool utf8(int column, QByteArrayView* bytes) const = 0;
     virtual DbError error() const = 0;
 };
 

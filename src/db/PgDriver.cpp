@@ -183,10 +183,14 @@ public:
         }
     }
 
-    QString text(int column) const override
+    bool isNull(int column) const override { return !m_result || m_row < 0 || PQgetisnull(m_result, m_row, column); }
+
+    bool utf8(int column, QByteArrayView* bytes) const override
     {
-        if (isNull(column))
-            return {};
+        if (isNull(column)) {
+            *bytes = {};
+            return true;
+        }
         switch (PQftype(m_result, column)) {
         case kInt2:
         case kInt4:
@@ -197,13 +201,12 @@ public:
         case kFloat8:
         case kNumeric:
         case kBytea:
-            return Database::toText(value(column));
+            return false;
         default:
-            return QString::fromUtf8(PQgetvalue(m_result, m_row, column), PQgetlength(m_result, m_row, column));
+            *bytes = QByteArrayView(PQgetvalue(m_result, m_row, column), PQgetlength(m_result, m_row, column));
+            return true;
         }
     }
-
-    bool isNull(int column) const override { return !m_result || m_row < 0 || PQgetisnull(m_result, m_row, column); }
 
     DbError error() const override { return m_error; }
 

@@ -107,40 +107,49 @@ public:
     int columnCount() const override { return sqlite3_column_count(m_stmt); }
     QString columnName(int column) const override { return QString::fromUtf8(sqlite3_column_name(m_stmt, column)); }
 
+    // The cells are read through their values: each sqlite3_column_*() call does the bookkeeping
+    // of an engine call, which a long read felt. A connection is used by one thread, so the
+    // values need no protection.
     QVariant value(int column) const override
     {
-        switch (sqlite3_column_type(m_stmt, column)) {
+        sqlite3_value* cell = sqlite3_column_value(m_stmt, column);
+        switch (sqlite3_value_type(cell)) {
         case SQLITE_INTEGER:
-            return QVariant(static_cast<qlonglong>(sqlite3_column_int64(m_stmt, column)));
+            return QVariant(static_cast<qlonglong>(sqlite3_value_int64(cell)));
         case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(m_stmt, column));
+            return QVariant(sqlite3_value_double(cell));
         case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+            return QVariant(QString::fromUtf8(text, sqlite3_value_bytes(cell)));
         }
         case SQLITE_BLOB: {
-            const auto* data = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
-            return QVariant(QByteArray(data, sqlite3_column_bytes(m_stmt, column)));
+            const auto* data = static_cast<const char*>(sqlite3_value_blob(cell));
+            return QVariant(QByteArray(data, sqlite3_value_bytes(cell)));
         }
         default:
             return {};
         }
     }
 
-    QString text(int column) const override
+    bool isNull(int column) const override
     {
-        switch (sqlite3_column_type(m_stmt, column)) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_TEXT:
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column)),
-                                     sqlite3_column_bytes(m_stmt, column));
-        default:
-            return Database::toText(value(column));
-        }
+        return sqlite3_value_type(sqlite3_column_value(m_stmt, column)) == SQLITE_NULL;
     }
 
-    bool isNull(int column) const override { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+    bool utf8(int column, QByteArrayView* bytes) const override
+    {
+        sqlite3_value* cell = sqlite3_column_value(m_stmt, column);
+        switch (sqlite3_value_type(cell)) {
+        case SQLITE_NULL:
+            *bytes = {};
+            return true;
+        case SQLITE_TEXT:
+            *bytes = QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(cell)), sqlite3_value_bytes(cell));
+            return true;
+        default:
+            return false;
+        }
+    }
 
     DbError error() const override { return m_error; }
 

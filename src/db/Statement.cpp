@@ -114,6 +114,13 @@ bool Statement::isNull(int column) const
     return m_cursor->isNull(column);
 }
 
+bool Statement::utf8(int column, QByteArrayView* bytes) const
+{
+    if (!m_cursor || column < 0 || column >= columnCount())
+        return false;
+    return m_cursor->utf8(column, bytes);
+}
+
 QVariant Statement::value(const QString& name) const
 {
     return value(columnIndex(name));

@@ -43,6 +43,9 @@ public:
     // Database::toText(value(column)), read without a QVariant where the engine allows.
     QString text(int column) const;
     bool isNull(int column) const;
+    // The column's text as UTF-8 without a copy, valid until the next step or reset; empty for
+    // null. False when the value is not held as text: read text() then.
+    bool utf8(int column, QByteArrayView* bytes) const;
 
 private:
     bool failed();

@@ -34,21 +34,20 @@ constexpr int kNameAttempts = 200;
 // Slips named in the refusal of a batch; the rest are counted.
 constexpr int kRefusalsShown = 10;
 
-QString ediNumberOf(Database& db, const QString& kodKpbc)
+// The EDI number of the office whose code is these bytes of the file.
+QString ediNumberOf(Database& db, QByteArrayView kodKpbc)
 {
     return db.lookup(QStringLiteral("select NOM_KPBC as value_1 from KODK where KOD_KPBC=? order by rowid limit 1"),
-                     {kodKpbc});
+                     {QString::fromLatin1(kodKpbc)});
 }
 
 // "HHmm", by hand: a batch takes it once per slip.
-QString writeTime(const Clock& clock)
+QByteArray writeTime(const Clock& clock)
 {
     const QTime t = clock.now().time();
-    const int digits[] = {t.hour() / 10, t.hour() % 10, t.minute() / 10, t.minute() % 10};
-    QString out(4, Qt::Uninitialized);
-    for (int i = 0; i < 4; ++i)
-        out[i] = QLatin1Char(char('0' + digits[i]));
-    return out;
+    const char digits[] = {char('0' + t.hour() / 10), char('0' + t.hour() % 10), char('0' + t.minute() / 10),
+                           char('0' + t.minute() % 10)};
+    return QByteArray(digits, 4);
 }
 
 const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -116,9 +115,10 @@ bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& me
             return refuse(quiet, message, why, true);
         ediNumber = ediNumberOf(db, slip.kodKpbc);
         // Taken once: the reference stored as SNRF is the one written into ENV00101.
-        reference = FlatGroupWriter::messageReference(slip.car, writeTime(m_session.clock));
-        bytes = FlatFields::toBytes(
-            FlatGroupWriter::group(slip, settings, ediNumber, reference, FlatGroupWriter::Layout::Single));
+        const QByteArray referenceBytes = FlatGroupWriter::messageReference(slip.car, writeTime(m_session.clock));
+        reference = QString::fromLatin1(referenceBytes);
+        bytes = FlatGroupWriter::group(slip, settings, FlatFields::codePage(ediNumber), referenceBytes,
+                                       FlatGroupWriter::Layout::Single);
     }
     // Whole or not at all: the translator must never read half a group.
     QSaveFile file(flatPath);
@@ -296,7 +296,7 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
 
     QFile file;
     bool created = false;
-    QHash<QString, QString> ediNumbers;
+    QHash<QByteArray, QByteArray> ediNumbers; // by office code, in the file's code page
     auto failWrite = [&](const QString& text) {
         m_lastError = text;
         m_session.prompter.message(kTitle, text);
@@ -367,12 +367,13 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
                                                       "bebas")
                                            .arg(QDir::toNativeSeparators(targetFolder))
                                      : FileHelpers::writeFailure(file.fileName(), file.errorString()));
-            auto edi = ediNumbers.constFind(slip.kodKpbc);
+            const QByteArray office = slip.kodKpbc.toByteArray();
+            auto edi = ediNumbers.constFind(office);
             if (edi == ediNumbers.constEnd())
-                edi = ediNumbers.insert(slip.kodKpbc, ediNumberOf(db, slip.kodKpbc));
-            const QString reference = FlatGroupWriter::messageReference(slip.car, writeTime(m_session.clock));
-            const QByteArray bytes = FlatFields::toBytes(
-                FlatGroupWriter::group(slip, settings, *edi, reference, FlatGroupWriter::Layout::Batch));
+                edi = ediNumbers.insert(office, FlatFields::codePage(ediNumberOf(db, office)));
+            const QByteArray reference = FlatGroupWriter::messageReference(slip.car, writeTime(m_session.clock));
+            const QByteArray bytes =
+                FlatGroupWriter::group(slip, settings, *edi, reference, FlatGroupWriter::Layout::Batch);
             if (file.write(bytes) != bytes.size())
                 return failWrite(FileHelpers::writeFailure(file.fileName(), file.errorString()));
         }

@@ -1,51 +1,49 @@
 #include "edifact/FlatGroupWriter.h"
 
-#include "core/CodeText.h"
 #include "core/PaymentCodes.h"
 #include "edifact/FlatFields.h"
 #include "edifact/FlatSettings.h"
 #include "edifact/FlatSlip.h"
 
 #include <QRegularExpression>
-#include <QStringBuilder>
 #include <cmath>
-#include <optional>
 
 namespace {
 using F = FlatFields;
+using Line = FlatFields::Line;
 
-// A line is appended as it is built (QStringBuilder): one record costs no string of its own.
-template <typename Line> void record(QString& out, const Line& line)
-{
-    out += line;
-    out += QLatin1String("\r\n");
-}
-
-// The levy detail written after the amount, by levy number (1-based); an empty optional means
-// the record has no detail field at all.
-std::optional<QString> levyDetail(const FlatSlip& s, int n)
+// The levy detail written after the amount, by levy number (1-based); some levies have no
+// detail field at all.
+void levyDetail(Line& line, const FlatSlip& s, int n)
 {
     switch (n) {
     case 5:
-        return F::L(s.detP5, 15);
+        line.L(s.detP5, 15);
+        break;
     case 13:
-        return F::L(s.detP13, 15);
+        line.L(s.detP13, 15);
+        break;
     case 15:
-        return F::L(s.detP15, 15);
+        line.L(s.detP15, 15);
+        break;
     case 16:
-        return F::L(s.npwp16, 15);
+        line.L(s.npwp16, 15);
+        break;
     case 18:
-        return F::L(s.npwp18, 15);
+        line.L(s.npwp18, 15);
+        break;
     case 19:
-        return F::L(s.npwp19, 15);
+        line.L(s.npwp19, 15);
+        break;
     case 17:
     case 20:
     case 21:
     case 22:
     case 23:
-        return F::B(15);
+        line.B(15);
+        break;
     default:
-        return std::nullopt;
+        break;
     }
 }
 
@@ -99,96 +97,107 @@ QString shownAmount(const QVariant& amount)
 
 QString FlatGroupWriter::refusal(const FlatSlip& s)
 {
-    const auto slip = [&s] { return QStringLiteral("SSPCP %1").arg(s.car); };
+    const auto slip = [&s] { return QStringLiteral("SSPCP %1").arg(QString::fromLatin1(s.car)); };
     for (int n = 1; n <= FlatSlip::kLevies; ++n) {
-        const QVariant& amount = s.jum[n - 1];
-        if (!FlatSlip::levyUsed(amount))
+        if (!s.used[n - 1])
             continue;
-        const QString problem = amountProblem(amount, F::amountText(amount));
+        const QVariant& amount = s.jum[n - 1];
+        const QString problem = amountProblem(amount, QString::fromLatin1(F::amountText(amount)));
         if (!problem.isEmpty())
             return QStringLiteral("%1: jumlah %2 (JUM_P%3) %4 %5, tidak dapat ditulis ke flat file tanpa diubah. "
                                   "Perbaiki jumlahnya lebih dulu.")
-                .arg(slip(), s.kodJp[n - 1].trimmed(), QString::number(n), shownAmount(amount), problem);
+                .arg(slip(), QString::fromLatin1(F::trimmed(s.kodJp[n - 1])), QString::number(n),
+                     shownAmount(amount), problem);
     }
-    if (s.kodId.trimmed().size() > 1)
+    if (const QByteArrayView kind = F::trimmed(s.kodId); kind.size() > 1)
         return QStringLiteral("%1: jenis identitas %2 tidak dapat ditulis ke flat file, tempatnya hanya satu karakter "
                               "(posisi 18 record pembayar). Pilih jenis identitas satu digit.")
-            .arg(slip(), s.kodId.trimmed());
+            .arg(slip(), QString::fromLatin1(kind));
     return {};
 }
 
-QString FlatGroupWriter::paymentCode(const QString& kodP)
+QByteArrayView FlatGroupWriter::paymentCode(QByteArrayView kodP)
 {
-    return CodeText::codePart(kodP).trimmed();
+    const qsizetype dash = kodP.indexOf('-');
+    return F::trimmed(dash < 0 ? kodP : kodP.first(dash));
 }
 
-QString FlatGroupWriter::messageReference(const QString& car, const QString& writeTime)
+QByteArray FlatGroupWriter::messageReference(QByteArrayView car, QByteArrayView writeTime)
 {
-    return F::R(car, 10) % writeTime;
+    QByteArray out;
+    Line(out, {}).R(car, 10).put(writeTime);
+    return out;
 }
 
-QString FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, const QString& ediNumber,
-                               const QString& messageReference, Layout layout)
+QByteArray FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, QByteArrayView ediNumber,
+                                  QByteArrayView messageReference, Layout layout)
 {
-    const QString code = paymentCode(s.kodP);
-    const bool documentNumber = PaymentCodes::isDocumentNumberCode(code);
-    const bool instalment = documentNumber && PaymentCodes::isInstalmentCode(code);
+    const QByteArrayView code = paymentCode(s.kodP);
+    const QString codeText = QString::fromLatin1(code);
+    const bool documentNumber = PaymentCodes::isDocumentNumberCode(codeText);
+    const bool instalment = documentNumber && PaymentCodes::isInstalmentCode(codeText);
 
-    QString out;
+    QByteArray out;
     out.reserve(1024);
 
-    record(out, QStringLiteral("ENV00101") % F::L(F::singleByte(ediNumber), 20) % F::L(QStringLiteral("SSPCP"), 10) %
-                    messageReference);
+    Line(out, "ENV00101").L(ediNumber, 20).L("SSPCP", 10).put(messageReference).end();
 
-    QString document;
-    if (!documentNumber)
-        document = F::L(s.kodIm % s.regIm % s.tanAp % s.nomAp, 26);
-    else if (code == QLatin1String("99") && !s.pnbpTerutang.isEmpty())
-        document = F::L(s.pnbpTerutang, 6) % F::B(20);
-    else
-        document = QStringLiteral("-") % F::B(25);
-    record(out, QStringLiteral("CRE00101") % document % QStringLiteral("9 137") %
-                    F::L(F::D8(s.tanC) % s.wakC.mid(0, 2) % s.wakC.mid(3, 2), 12) % QStringLiteral("203"));
-
-    record(out,
-           QStringLiteral("CRE00201PQ ") % F::L(s.kodP, 2) % F::L(s.jenPenneg, 5) % F::L(s.ntb, 16) % F::L(s.ntpn, 16));
-    record(out, QStringLiteral("CRE00201ACK") % F::L(F::L(s.kodBank % s.lokBank % s.refBank, 13), 30) % F::B(9) %
-                    QStringLiteral("182") % F::D8(s.tanRb) % QStringLiteral("102"));
-    record(out, QStringLiteral("CRE00201ACK-") % F::B(38) % QStringLiteral("325") % F::D6(s.tanRb) %
-                    QStringLiteral("  610"));
-    if (documentNumber) {
-        record(out, QStringLiteral("CRE00201ACE") % F::L(s.nSpkbm, 30) % F::B(9) % QStringLiteral("182") %
-                        F::D8(s.tSpkbm) % QStringLiteral("102"));
-        if (instalment)
-            record(out, QStringLiteral("CRE00201CRE") % F::L(s.urCicil.trimmed(), 3));
+    {
+        Line line(out, "CRE00101");
+        if (!documentNumber)
+            line.L({s.kodIm, s.regIm, s.tanAp, s.nomAp}, 26);
+        else if (code == "99" && !s.pnbpTerutang.isEmpty())
+            line.L(s.pnbpTerutang, 6).B(20);
+        else
+            line.put("-").B(25);
+        // The day and the hours and minutes of "HH:MM", in 12 positions.
+        line.put("9 137").D8(s.tanC).L({F::part(s.wakC, 0, 2), F::part(s.wakC, 3, 2)}, 4).put("203").end();
     }
-    record(out, QStringLiteral("CRE00201AOZ6510"));
+
+    Line(out, "CRE00201PQ ").L(s.kodP, 2).L(s.jenPenneg, 5).L(s.ntb, 16).L(s.ntpn, 16).end();
+    // The bank's reference, cut to 13 positions, in a field of 30.
+    Line(out, "CRE00201ACK").L({s.kodBank, s.lokBank, s.refBank}, 13).B(17).B(9).put("182").D8(s.tanRb).put("102").end();
+    Line(out, "CRE00201ACK-").B(38).put("325").D6(s.tanRb).put("  610").end();
+    if (documentNumber) {
+        Line(out, "CRE00201ACE").L(s.nSpkbm, 30).B(9).put("182").D8(s.tSpkbm).put("102").end();
+        if (instalment)
+            Line(out, "CRE00201CRE").L(F::trimmed(s.urCicil), 3).end();
+    }
+    Line(out, "CRE00201AOZ6510").end();
 
     for (int n = 1; n <= FlatSlip::kLevies; ++n) {
-        const QVariant& amount = s.jum[n - 1];
-        if (!FlatSlip::levyUsed(amount))
+        if (!s.used[n - 1])
             continue;
-        QString line =
-            QStringLiteral("CRE00301") % F::L(s.kodJp[n - 1], 3) % F::Z(F::singleByte(F::amountText(amount)), 15);
-        if (const auto detail = levyDetail(s, n))
-            line += *detail;
-        record(out, line);
+        const QVariant& amount = s.jum[n - 1];
+        Line line(out, "CRE00301");
+        line.L(s.kodJp[n - 1], 3).Z(F::amountText(amount), 15);
+        levyDetail(line, s, n);
+        line.end();
     }
 
-    const QString kppnCode = s.kodKppnNull ? settings.kppnCode : s.kodKppn;
-    const QString kppnName = s.kodKppnNull ? settings.kppnName : s.untKppn;
-    const QString branch = s.cabangBank.trimmed().isEmpty() ? settings.branch : s.cabangBank;
-    const QString bankNpwp = settings.bankKind <= 2 ? F::R(settings.npwp, 16) : F::B(16);
+    const QByteArrayView kppnCode = s.kodKppnNull ? QByteArrayView(settings.kppnCode) : s.kodKppn;
+    const QByteArrayView kppnName = s.kodKppnNull ? QByteArrayView(settings.kppnName) : s.untKppn;
+    const QByteArrayView branch = F::trimmed(s.cabangBank).isEmpty() ? QByteArrayView(settings.branch) : s.cabangBank;
 
-    record(out, QStringLiteral("CRE00401CM ") % F::L(s.kodKpbc, 6));
-    record(out, QStringLiteral("CRE00401TC ") % F::L(kppnCode, 6) % F::B(16) % F::L(kppnName, 30));
+    Line(out, "CRE00401CM ").L(s.kodKpbc, 6).end();
+    Line(out, "CRE00401TC ").L(kppnCode, 6).B(16).L(kppnName, 30).end();
     // The kind has one position of its own in both files; refusal() keeps longer kinds out.
     Q_UNUSED(layout);
-    const QString identity = F::L(s.kodId.trimmed(), 1) % F::L(s.npwpIm, 15);
-    record(out, QStringLiteral("CRE00401PR ") % settings.bankKindFlag() % F::B(5) % identity % F::L(s.namIm, 50) %
-                    F::L(s.ala1Im, 35) % F::L(s.ala2Im, 35));
-    record(out,
-           QStringLiteral("CRE00401BK 000000") % bankNpwp % F::L(settings.bankName, 30) % F::B(20) % F::L(branch, 30));
-    record(out, QStringLiteral("UNZ00101"));
+    Line(out, "CRE00401PR ")
+        .put(settings.bankKindFlag())
+        .B(5)
+        .L(F::trimmed(s.kodId), 1)
+        .L(s.npwpIm, 15)
+        .L(s.namIm, 50)
+        .L(s.ala1Im, 35)
+        .L(s.ala2Im, 35)
+        .end();
+    Line bank(out, "CRE00401BK 000000");
+    if (settings.bankKind <= 2)
+        bank.R(settings.npwp, 16);
+    else
+        bank.B(16);
+    bank.L(settings.bankName, 30).B(20).L(branch, 30).end();
+    Line(out, "UNZ00101").end();
     return out;
 }

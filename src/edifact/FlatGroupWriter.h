@@ -1,12 +1,13 @@
 #pragma once
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 struct FlatSettings;
 struct FlatSlip;
 
 // One slip's group of records in the SSPCP flat file: ENV00101 ... UNZ00101, every record
-// exactly as long as its layout and followed by CR LF. The result holds one QChar per byte of
-// the file (see FlatFields::singleByte); FlatFields::toBytes() gives the bytes.
+// exactly as long as its layout and followed by CR LF, as the bytes of the file.
 //
 // A group says exactly what the slip holds or is not written at all: refusal() names what the
 // fixed positions cannot carry, and both writers ask it before they write a slip.
@@ -29,13 +30,13 @@ public:
     // group can be written.
     static QString refusal(const FlatSlip& slip);
 
-    // R(CAR, 10) followed by the write time "HHMM": the 14 characters that name the message.
-    static QString messageReference(const QString& car, const QString& writeTime);
+    // R(CAR, 10) followed by the write time "HHMM": the 14 bytes that name the message.
+    static QByteArray messageReference(QByteArrayView car, QByteArrayView writeTime);
 
-    // The caller has checked settings.bankKindValid().
-    static QString group(const FlatSlip& slip, const FlatSettings& settings, const QString& ediNumber,
-                         const QString& messageReference, Layout layout);
+    // The caller has checked settings.bankKindValid(). `ediNumber` is in the file's code page.
+    static QByteArray group(const FlatSlip& slip, const FlatSettings& settings, QByteArrayView ediNumber,
+                            QByteArrayView messageReference, Layout layout);
 
     // The payment code of a KOD_P text: the part before the first "-", trimmed.
-    static QString paymentCode(const QString& kodP);
+    static QByteArrayView paymentCode(QByteArrayView kodP);
 };

@@ -11,11 +11,11 @@ FlatSettings FlatSettings::load(Database& db)
     bool ok = false;
     const int kind = s.bankKindText.trimmed().toInt(&ok);
     s.bankKind = ok ? kind : 0;
-    s.npwp = FlatFields::singleByte(settings.value(QStringLiteral("npwp")));
-    s.bankName = FlatFields::singleByte(settings.value(QStringLiteral("nama_bank")).toUpper());
-    s.branch = FlatFields::singleByte(settings.value(QStringLiteral("cabang")).toUpper());
-    s.kppnCode = FlatFields::singleByte(settings.value(QStringLiteral("kpkn_kode")));
-    s.kppnName = FlatFields::singleByte(settings.value(QStringLiteral("kpkn_name")));
+    s.npwp = FlatFields::codePage(settings.value(QStringLiteral("npwp")));
+    s.bankName = FlatFields::codePage(settings.value(QStringLiteral("nama_bank")).toUpper());
+    s.branch = FlatFields::codePage(settings.value(QStringLiteral("cabang")).toUpper());
+    s.kppnCode = FlatFields::codePage(settings.value(QStringLiteral("kpkn_kode")));
+    s.kppnName = FlatFields::codePage(settings.value(QStringLiteral("kpkn_name")));
     return s;
 }
 

@@ -1,17 +1,20 @@
 #pragma once
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class Database;
 
-// The settings that every slip group of a file shares, read once per file.
+// The settings that every slip group of a file shares, read once per file; the texts written
+// into the file are in its code page (FlatFields::codePage).
 struct FlatSettings
 {
     int bankKind = 0;     // setting 'jnbank'; 0 when it is not a whole number
     QString bankKindText; // as stored, for the refusal message
-    QString npwp;         // the bank's NPWP
-    QString bankName;     // upper case
-    QString branch;       // setting 'cabang', upper case
-    QString kppnCode, kppnName;
+    QByteArray npwp;      // the bank's NPWP
+    QByteArray bankName;  // upper case
+    QByteArray branch;    // setting 'cabang', upper case
+    QByteArray kppnCode, kppnName;
 
     static FlatSettings load(Database& db);
 
@@ -21,5 +24,5 @@ struct FlatSettings
     QString bankKindRefusal() const;
 
     // "1" for kinds 1 and 2, "2" for 3 to 5.
-    QString bankKindFlag() const { return bankKind <= 2 ? QStringLiteral("1") : QStringLiteral("2"); }
+    QByteArrayView bankKindFlag() const { return bankKind <= 2 ? "1" : "2"; }
 };

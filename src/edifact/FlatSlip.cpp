@@ -3,6 +3,8 @@
 #include "db/Statement.h"
 #include "edifact/FlatFields.h"
 
+#include <QVarLengthArray>
+
 namespace {
 enum Column {
     cCar,
@@ -42,10 +44,6 @@ enum Column {
     cFirstLevy // then JUM_Pn, KOD_JPn pairs for n = 1..23
 };
 
-QString text(const Statement& row, int column)
-{
-    return FlatFields::singleByte(row.text(column));
-}
 } // namespace
 
 const QString& FlatSlip::selectColumns()
@@ -65,48 +63,68 @@ const QString& FlatSlip::selectColumns()
 FlatSlip FlatSlip::read(const Statement& row)
 {
     FlatSlip s;
-    s.car = text(row, cCar);
-    s.kodBank = text(row, cKodBank);
-    s.lokBank = text(row, cLokBank);
-    s.refBank = text(row, cRefBank);
-    s.tanRb = FlatFields::storedDate(row.value(cTanRb));
-    s.tanC = FlatFields::storedDate(row.value(cTanC));
-    s.wakC = text(row, cWakC);
-    s.tSpkbm = FlatFields::storedDate(row.value(cTSpkbm));
-    s.kodKpbc = text(row, cKodKpbc);
-    s.kodP = text(row, cKodP);
-    s.jenPenneg = text(row, cJenPenneg);
-    s.ntb = text(row, cNtb);
-    s.ntpn = text(row, cNtpn);
-    s.kodIm = text(row, cKodIm);
-    s.regIm = text(row, cRegIm);
-    s.tanAp = text(row, cTanAp);
-    s.nomAp = text(row, cNomAp);
-    s.nSpkbm = text(row, cNSpkbm);
-    s.urCicil = text(row, cUrCicil);
-    s.pnbpTerutang = text(row, cPnbp);
-    s.detP5 = text(row, cDetP5);
-    s.detP13 = text(row, cDetP13);
-    s.detP15 = text(row, cDetP15);
-    s.npwp16 = text(row, cNpwp16);
-    s.npwp18 = text(row, cNpwp18);
-    s.npwp19 = text(row, cNpwp19);
-    s.kodId = text(row, cKodId);
-    s.npwpIm = text(row, cNpwpIm);
-    s.namIm = text(row, cNamIm);
-    s.ala1Im = text(row, cAla1Im);
-    s.ala2Im = text(row, cAla2Im);
+    // Where each text lands in the slip's bytes; the views are made once all are in, as the
+    // bytes may move while they grow.
+    struct Placed
+    {
+        Text* text;
+        qsizetype from;
+        qsizetype size;
+    };
+    QVarLengthArray<Placed, 64> placed;
+    s.m_texts.reserve(512);
+    const auto read = [&](Text& text, int column, bool upperCase = false) {
+        const qsizetype from = s.m_texts.size();
+        FlatFields::appendCodePage(s.m_texts, row, column, upperCase);
+        placed.append({&text, from, s.m_texts.size() - from});
+    };
+    read(s.car, cCar);
+    read(s.kodBank, cKodBank);
+    read(s.lokBank, cLokBank);
+    read(s.refBank, cRefBank);
+    s.tanRb = FlatFields::storedDate(row, cTanRb);
+    s.tanC = FlatFields::storedDate(row, cTanC);
+    read(s.wakC, cWakC);
+    s.tSpkbm = FlatFields::storedDate(row, cTSpkbm);
+    read(s.kodKpbc, cKodKpbc);
+    read(s.kodP, cKodP);
+    read(s.jenPenneg, cJenPenneg);
+    read(s.ntb, cNtb);
+    read(s.ntpn, cNtpn);
+    read(s.kodIm, cKodIm);
+    read(s.regIm, cRegIm);
+    read(s.tanAp, cTanAp);
+    read(s.nomAp, cNomAp);
+    read(s.nSpkbm, cNSpkbm);
+    read(s.urCicil, cUrCicil);
+    read(s.pnbpTerutang, cPnbp);
+    read(s.detP5, cDetP5);
+    read(s.detP13, cDetP13);
+    read(s.detP15, cDetP15);
+    read(s.npwp16, cNpwp16);
+    read(s.npwp18, cNpwp18);
+    read(s.npwp19, cNpwp19);
+    read(s.kodId, cKodId);
+    read(s.npwpIm, cNpwpIm);
+    read(s.namIm, cNamIm);
+    read(s.ala1Im, cAla1Im);
+    read(s.ala2Im, cAla2Im);
     // Upper case before the code page, so a letter whose capital the code page lacks becomes "?" once.
-    s.cabangBank = FlatFields::singleByte(row.text(cCabang).toUpper());
+    read(s.cabangBank, cCabang, true);
     s.kodKppnNull = row.isNull(cKodKppn);
-    s.kodKppn = text(row, cKodKppn);
-    s.untKppn = text(row, cUntKppn);
+    read(s.kodKppn, cKodKppn);
+    read(s.untKppn, cUntKppn);
     // Most slips use a few levies: the codes of the others are not read.
     for (int n = 0; n < kLevies; ++n) {
+        if (row.isNull(cFirstLevy + 2 * n))
+            continue;
         s.jum[n] = row.value(cFirstLevy + 2 * n);
-        if (levyUsed(s.jum[n]))
-            s.kodJp[n] = text(row, cFirstLevy + 2 * n + 1);
+        s.used[n] = levyUsed(s.jum[n]);
+        if (s.used[n])
+            read(s.kodJp[n], cFirstLevy + 2 * n + 1);
     }
+    for (const Placed& p : placed)
+        *p.text = QByteArrayView(s.m_texts).sliced(p.from, p.size);
     return s;
 }
 

@@ -51,6 +51,11 @@ private slots:
                                          << " 250000 " << 15 << "000000000250000";
         QTest::newRow("zero-fill long") << "Z"
                                         << "1234567890123456" << 15 << "234567890123456";
+        // Parts joined into one field (split at "|").
+        QTest::newRow("parts cut") << "L"
+                                   << "AB|CD|EF" << 5 << "ABCDE";
+        QTest::newRow("parts short") << "L"
+                                     << "AB||EF" << 7 << "ABEF   ";
     }
 
     void fixedWidth()
@@ -59,13 +64,48 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, width);
         QFETCH(QString, expected);
-        const FlatFields::Field field = helper == QLatin1String("L")   ? FlatFields::L(value, width)
-                                        : helper == QLatin1String("R") ? FlatFields::R(value, width)
-                                                                       : FlatFields::Z(value, width);
-        // As a text of its own and as part of a line.
-        const QString got = field;
-        QCOMPARE(QString(QLatin1Char('<') % field % QLatin1Char('>')), QLatin1Char('<') + expected + QLatin1Char('>'));
-        QCOMPARE(got, expected);
+        const QList<QByteArray> parts = value.toLatin1().split('|');
+        QByteArray line;
+        FlatFields::Line fields(line, "<");
+        if (helper == QLatin1String("L") && parts.size() == 3)
+            fields.L({parts[0], parts[1], parts[2]}, width);
+        else if (helper == QLatin1String("L"))
+            fields.L(parts[0], width);
+        else if (helper == QLatin1String("R"))
+            fields.R(parts[0], width);
+        else
+            fields.Z(parts[0], width);
+        // Between the fields before and after it.
+        fields.put(">");
+        QCOMPARE(line, '<' + expected.toLatin1() + '>');
+    }
+
+    void storedDate_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QDate>("expected");
+        const QDate day(2026, 3, 1);
+        QTest::newRow("date") << QVariant("2026-03-01") << day;
+        QTest::newRow("with time") << QVariant("2026-03-01 10:15:00") << day;
+        QTest::newRow("other separator") << QVariant("2026/03/01") << day;
+        QTest::newRow("no such day") << QVariant("2026-02-30") << QDate();
+        QTest::newRow("year zero") << QVariant("0000-01-01") << QDate();
+        QTest::newRow("short") << QVariant("2026-3-1") << QDate();
+        QTest::newRow("letters") << QVariant("2026-0x-01") << QDate();
+        QTest::newRow("empty") << QVariant("") << QDate();
+        QTest::newRow("null") << QVariant() << QDate();
+        QTest::newRow("number") << QVariant(20260301) << QDate();
+    }
+
+    void storedDate()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QDate, expected);
+        TestSession t;
+        Statement row(t.db(), QStringLiteral("select ?"));
+        row.bind(1, stored);
+        QVERIFY(row.next());
+        QCOMPARE(FlatFields::storedDate(row, 0), expected);
     }
 
     void goldenGroups_data()
