@@ -31,6 +31,8 @@ const QString kTitle = QStringLiteral("Pabeka");
 constexpr int kChunk = 500;
 // Draws for a file name before giving up on finding a free one.
 constexpr int kNameAttempts = 200;
+// Bytes of a batch file gathered before they are written.
+constexpr qsizetype kWriteChunk = 256 * 1024;
 // Slips named in the refusal of a batch; the rest are counted.
 constexpr int kRefusalsShown = 10;
 
@@ -117,8 +119,8 @@ bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& me
         // Taken once: the reference stored as SNRF is the one written into ENV00101.
         const QByteArray referenceBytes = FlatGroupWriter::messageReference(slip.car, writeTime(m_session.clock));
         reference = QString::fromLatin1(referenceBytes);
-        bytes = FlatGroupWriter::group(slip, settings, FlatFields::codePage(ediNumber), referenceBytes,
-                                       FlatGroupWriter::Layout::Single);
+        FlatGroupWriter::group(bytes, slip, settings, FlatFields::codePage(ediNumber), referenceBytes,
+                               FlatGroupWriter::Layout::Single);
     }
     // Whole or not at all: the translator must never read half a group.
     QSaveFile file(flatPath);
@@ -331,6 +333,15 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
         return false;
     };
 
+    // Groups are written a few hundred at a time.
+    QByteArray pending;
+    pending.reserve(kWriteChunk + 4096);
+    auto writePending = [&]() {
+        const bool written = file.write(pending) == pending.size();
+        pending.resize(0);
+        return written;
+    };
+
     // One statement for every full chunk, another for the last one.
     std::unique_ptr<Statement> rows;
     qsizetype rowsFor = 0;
@@ -372,9 +383,8 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
             if (edi == ediNumbers.constEnd())
                 edi = ediNumbers.insert(office, FlatFields::codePage(ediNumberOf(db, office)));
             const QByteArray reference = FlatGroupWriter::messageReference(slip.car, writeTime(m_session.clock));
-            const QByteArray bytes =
-                FlatGroupWriter::group(slip, settings, *edi, reference, FlatGroupWriter::Layout::Batch);
-            if (file.write(bytes) != bytes.size())
+            FlatGroupWriter::group(pending, slip, settings, *edi, reference, FlatGroupWriter::Layout::Batch);
+            if (pending.size() >= kWriteChunk && !writePending())
                 return failWrite(FileHelpers::writeFailure(file.fileName(), file.errorString()));
         }
         if (!rows->error().isEmpty())
@@ -389,7 +399,7 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
         m_lastError = QStringLiteral("Tidak ada data SSPCP yang ditemukan");
         return false;
     }
-    if (!file.flush())
+    if (!writePending() || !file.flush())
         return failWrite(FileHelpers::writeFailure(file.fileName(), file.errorString()));
     file.close();
     if (file.error() != QFileDevice::NoError)

@@ -129,16 +129,13 @@ QByteArray FlatGroupWriter::messageReference(QByteArrayView car, QByteArrayView 
     return out;
 }
 
-QByteArray FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& settings, QByteArrayView ediNumber,
-                                  QByteArrayView messageReference, Layout layout)
+void FlatGroupWriter::group(QByteArray& out, const FlatSlip& s, const FlatSettings& settings, QByteArrayView ediNumber,
+                            QByteArrayView messageReference, Layout layout)
 {
     const QByteArrayView code = paymentCode(s.kodP);
     const QString codeText = QString::fromLatin1(code);
     const bool documentNumber = PaymentCodes::isDocumentNumberCode(codeText);
     const bool instalment = documentNumber && PaymentCodes::isInstalmentCode(codeText);
-
-    QByteArray out;
-    out.reserve(1024);
 
     Line(out, "ENV00101").L(ediNumber, 20).L("SSPCP", 10).put(messageReference).end();
 
@@ -199,5 +196,4 @@ QByteArray FlatGroupWriter::group(const FlatSlip& s, const FlatSettings& setting
         bank.B(16);
     bank.L(settings.bankName, 30).B(20).L(branch, 30).end();
     Line(out, "UNZ00101").end();
-    return out;
 }

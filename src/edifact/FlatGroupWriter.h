@@ -33,9 +33,10 @@ public:
     // R(CAR, 10) followed by the write time "HHMM": the 14 bytes that name the message.
     static QByteArray messageReference(QByteArrayView car, QByteArrayView writeTime);
 
-    // The caller has checked settings.bankKindValid(). `ediNumber` is in the file's code page.
-    static QByteArray group(const FlatSlip& slip, const FlatSettings& settings, QByteArrayView ediNumber,
-                            QByteArrayView messageReference, Layout layout);
+    // Appends the slip's group to `out`. The caller has checked settings.bankKindValid();
+    // `ediNumber` is in the file's code page.
+    static void group(QByteArray& out, const FlatSlip& slip, const FlatSettings& settings, QByteArrayView ediNumber,
+                      QByteArrayView messageReference, Layout layout);
 
     // The payment code of a KOD_P text: the part before the first "-", trimmed.
     static QByteArrayView paymentCode(QByteArrayView kodP);
