@@ -64,8 +64,8 @@ struct FlatFields
     // letter whose capital the code page lacks becomes "?" once.
     static void appendCodePage(QByteArray& out, const Statement& row, int column, bool upperCase = false);
 
-    // Appends to `out` (QByteArray::append() goes the general way of insert(), a third of the
-    // time of writing a group).
+    // Appends to `out`; the bytes are not out's own. (QByteArray::append() goes the general way
+    // of insert(), which took half the time of laying out a group.)
     static void append(QByteArray& out, QByteArrayView bytes)
     {
         if (!bytes.isEmpty())
