@@ -108,8 +108,8 @@ public:
     QString columnName(int column) const override { return QString::fromUtf8(sqlite3_column_name(m_stmt, column)); }
 
     // The cells are read through their values: each sqlite3_column_*() call does the bookkeeping
-    // of an engine call, which a long read felt. A connection is used by one thread, so the
-    // values need no protection.
+    // of an engine call, which a long read felt. A connection is used by one thread at a time,
+    // so the values need no protection.
     QVariant value(int column) const override
     {
         sqlite3_value* cell = sqlite3_column_value(m_stmt, column);
@@ -182,8 +182,9 @@ private:
 std::unique_ptr<SqlCipherDriver> SqlCipherDriver::open(const QString& path, const QByteArray& key, bool create,
                                                        int busyTimeoutMs, DbError* error)
 {
-    // A connection belongs to the one thread that opened it: the engine need not lock it for every
-    // call (each cell read of a long list took and released a lock).
+    // A connection is used by one thread at a time (a Database is never shared by two at once):
+    // the engine need not lock it for every call (each cell read of a long list took and
+    // released a lock).
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const QByteArray file = path.toUtf8();
     sqlite3* db = nullptr;
