@@ -139,9 +139,7 @@ private slots:
         TestSession t;
         QVERIFY2(t.ok(), qPrintable(t.error()));
         Database& db = t.db();
-        for (const char* const status : {"READY", "READY", "COMPLETED"})
-            QVERIFY(!t.addSlip({{QStringLiteral("TRA"), QLatin1String(status)}, {QStringLiteral("KOD_P"), 7}}).isEmpty());
-        QVERIFY(EngineSql::backToVersionOne(db));
+        QVERIFY(EngineSql::versionOneWithThreeSlips(t));
 
         QString error;
         QVERIFY2(SchemaVersion::upgrade(db, &error), qPrintable(error));

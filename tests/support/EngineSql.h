@@ -1,6 +1,7 @@
 #pragma once
 #include "db/Database.h"
 #include "db/Statement.h"
+#include "support/TestSession.h"
 
 #include <QStringList>
 
@@ -55,5 +56,15 @@ inline bool backToVersionOne(Database& db)
                                                         "sspcp; DROP FUNCTION sspcp_tally_move()")
                                        : QStringLiteral("DROP TABLE SSPCP_TALLY; DROP TRIGGER sspcp_tally_move")) &&
            db.setSchemaVersion(1);
+}
+
+// Two READY slips and a COMPLETED one, all of payment code 7, in a database then taken back to
+// version 1: slips stored before their counts were kept.
+inline bool versionOneWithThreeSlips(TestSession& t)
+{
+    for (const char* const status : {"READY", "READY", "COMPLETED"})
+        if (t.addSlip({{QStringLiteral("TRA"), QLatin1String(status)}, {QStringLiteral("KOD_P"), 7}}).isEmpty())
+            return false;
+    return backToVersionOne(t.db());
 }
 } // namespace EngineSql

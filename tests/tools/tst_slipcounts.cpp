@@ -67,9 +67,7 @@ private slots:
         TestSession t;
         QVERIFY2(t.ok(), qPrintable(t.error()));
         Database& db = t.db();
-        for (const char* const status : {"READY", "READY", "COMPLETED"})
-            QVERIFY(!t.addSlip({{QStringLiteral("TRA"), QLatin1String(status)}, {QStringLiteral("KOD_P"), 7}}).isEmpty());
-        QVERIFY(EngineSql::backToVersionOne(db));
+        QVERIFY(EngineSql::versionOneWithThreeSlips(t));
 
         const ToolRun demo = cli(t, {QStringLiteral("demo-data"), QStringLiteral("--slips"), QStringLiteral("20")});
         QVERIFY2(demo.exitCode == 0, qPrintable(demo.out + demo.err));
