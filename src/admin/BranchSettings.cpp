@@ -8,6 +8,8 @@
 #include "db/Database.h"
 #include "db/Transaction.h"
 
+#include <QDir>
+
 namespace {
 using Kind = SettingField::Kind;
 
@@ -24,7 +26,10 @@ QString normalised(const SettingField& field, const QString& value)
     const QString text = value.trimmed();
     switch (field.kind) {
     case Kind::Folder:
-        return TranslatorFolder::withTrailingSeparator(text);
+        // Kept whole: a folder named from the program's working folder would point elsewhere for
+        // the translator, another workstation and the next start.
+        return TranslatorFolder::withTrailingSeparator(
+            text.isEmpty() ? text : QDir::cleanPath(QDir::current().absoluteFilePath(text)));
     case Kind::Counter:
         return CodeText::zeroPadAtLeast(text, 6);
     default:

@@ -1,5 +1,6 @@
 #include "app/AboutWindow.h"
 
+#include "core/ProgramVersion.h"
 #include "widgets/ChildWindow.h"
 
 #include <QGridLayout>
@@ -31,7 +32,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent)
     m_branch = valueLabel("lcabang");
     m_bankCode = valueLabel("lkode_bank");
     m_branchCode = valueLabel("lkode_cabang");
-    auto* version = new QLabel(QStringLiteral("Pabeka  6.7"));
+    auto* version = new QLabel(QStringLiteral("Pabeka  ") + ProgramVersion::text());
     version->setObjectName(QStringLiteral("lversi"));
 
     auto* rows = new QGridLayout;

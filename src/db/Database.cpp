@@ -270,6 +270,15 @@ QStringList Database::tables()
     return names;
 }
 
+bool Database::readOwnFile(OwnFile which, const PieceSink& sink, QString* error)
+{
+    if (!m_driver) {
+        *error = QStringLiteral("database belum dibuka");
+        return false;
+    }
+    return m_driver->readOwnFile(which, sink, error);
+}
+
 bool Database::hasTable(const QString& table)
 {
     return tables().contains(table, Qt::CaseInsensitive);

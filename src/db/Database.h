@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -39,6 +40,11 @@ public:
     using ServerParams = QList<std::pair<QString, QString>>;
 
     static constexpr int kBusyTimeoutMs = 5000;
+
+    // The files of an open database file: the file itself and its write-ahead log.
+    enum class OwnFile { Main, Log };
+    // Takes the next piece of a file's bytes; false stops the reading.
+    using PieceSink = std::function<bool(QByteArrayView)>;
 
     Database();
     ~Database();
@@ -88,6 +94,15 @@ public:
     // make the engine roll back the whole transaction by itself; work that runs many statements in
     // one transaction checks this after a failure instead of carrying on outside it.
     bool inTransaction() const;
+
+    // Hands the bytes of the open file (or of its log; none when there is no log) to `sink`, a
+    // piece at a time, as they lie on the disk, read through the handle the connection already
+    // holds. Nothing of this process may open the database file beside the connection, not even
+    // to read it: the engine's locks are POSIX record locks, which belong to the process and the
+    // file, and closing any other handle of the file drops them all. Another program would then
+    // believe it has the file alone and fold the log away under this connection, losing what it
+    // writes next. False with *error on a server, or when the file cannot be read.
+    bool readOwnFile(OwnFile which, const PieceSink& sink, QString* error);
 
     bool hasTable(const QString& table);
     // The table's columns in table order.

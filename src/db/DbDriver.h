@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 // What an engine behind Database has to offer. Database, Statement and Transaction are the
@@ -64,4 +65,10 @@ public:
     virtual int changes() const = 0;
     virtual bool inTransaction() const = 0;
     virtual void setBusyTimeout(int milliseconds) = 0;
+    // See Database::readOwnFile. A server has no file of its own here.
+    virtual bool readOwnFile(Database::OwnFile, const Database::PieceSink&, QString* error)
+    {
+        *error = QStringLiteral("database server tidak mempunyai file di komputer ini");
+        return false;
+    }
 };

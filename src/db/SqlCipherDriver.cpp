@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 #include <sqlcipher/sqlite3.h>
 #include <vector>
 
@@ -246,6 +247,37 @@ bool SqlCipherDriver::inTransaction() const
 void SqlCipherDriver::setBusyTimeout(int milliseconds)
 {
     sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+bool SqlCipherDriver::readOwnFile(Database::OwnFile which, const Database::PieceSink& sink, QString* error)
+{
+    sqlite3_file* file = nullptr;
+    const int op = which == Database::OwnFile::Main ? SQLITE_FCNTL_FILE_POINTER : SQLITE_FCNTL_JOURNAL_POINTER;
+    if (sqlite3_file_control(m_db, "main", op, &file) != SQLITE_OK) {
+        *error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        return false;
+    }
+    // A log that was never opened holds nothing.
+    if (!file || !file->pMethods)
+        return which == Database::OwnFile::Log;
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) {
+        *error = QStringLiteral("ukuran file database tidak dapat dibaca");
+        return false;
+    }
+    constexpr sqlite3_int64 kPiece = 1 << 20;
+    QByteArray piece;
+    for (sqlite3_int64 offset = 0; offset < size; offset += kPiece) {
+        const int length = static_cast<int>(std::min(kPiece, size - offset));
+        piece.resize(length);
+        if (file->pMethods->xRead(file, piece.data(), length, offset) != SQLITE_OK) {
+            *error = QStringLiteral("file database tidak dapat dibaca pada byte %1").arg(offset);
+            return false;
+        }
+        if (!sink(piece))
+            return false;
+    }
+    return true;
 }
 
 bool SqlCipherDriver::isReadOnly() const

@@ -20,6 +20,7 @@ public:
     int changes() const override;
     bool inTransaction() const override;
     void setBusyTimeout(int milliseconds) override;
+    bool readOwnFile(Database::OwnFile which, const Database::PieceSink& sink, QString* error) override;
 
     bool isReadOnly() const;
 

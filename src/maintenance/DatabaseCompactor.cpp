@@ -40,6 +40,34 @@ bool checkpoint(Database& db, QString* error)
     return true;
 }
 
+bool copyOwnFile(Database& db, Database::OwnFile which, const QString& to, QString* error)
+{
+    return FileHelpers::writeOwnerOnly(
+        to,
+        [&](const FileHelpers::PieceWriter& write, QString* why) {
+            return db.readOwnFile(which, write, why);
+        },
+        error);
+}
+
+// Removes all but the newest `kept` copies of the database in `folder`, with their logs; returns
+// how many went. The names carry the moment of the copy, but a clock set back would mislead: the
+// files' own times decide.
+int removeOldCopies(const QString& folder, int kept)
+{
+    const QFileInfoList copies =
+        QDir(folder).entryInfoList({QStringLiteral("pabeka-*.db")}, QDir::Files, QDir::Time);
+    int removed = 0;
+    for (qsizetype i = kept; i < copies.size(); ++i) {
+        const QString path = copies.at(i).filePath();
+        if (QFile::remove(path)) {
+            QFile::remove(path + QStringLiteral("-wal"));
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 QStringList shown(const QStringList& findings)
 {
     QStringList lines = findings.mid(0, kShownFindings);
@@ -120,20 +148,23 @@ DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
         report.refused = true;
         return report;
     }
-    bool copied = FileHelpers::copyOwnerOnly(path, copy, &why);
+    // Read through the connection's own handles: opening the file beside it would drop this
+    // program's locks on it (see Database::readOwnFile).
+    bool copied = copyOwnFile(db, Database::OwnFile::Main, copy, &why);
     // The log is empty after the checkpoint unless another program wrote in between; then it
     // belongs to the copy too.
-    const QString log = path + QStringLiteral("-wal");
-    if (copied && QFileInfo(log).size() > 0)
-        copied = FileHelpers::copyOwnerOnly(log, copy + QStringLiteral("-wal"), &why);
+    if (copied && QFileInfo(path + QStringLiteral("-wal")).size() > 0)
+        copied = copyOwnFile(db, Database::OwnFile::Log, copy + QStringLiteral("-wal"), &why);
     db.exec(QStringLiteral("COMMIT"));
     if (!copied) {
         QFile::remove(copy);
+        QFile::remove(copy + QStringLiteral("-wal"));
         report.error =
             QStringLiteral("Salinan database di %1 tidak dapat dibuat: %2").arg(QDir::toNativeSeparators(folder), why);
         return report;
     }
     report.copy = copy;
+    report.copiesRemoved = removeOldCopies(folder, KeptCopies);
 
     Progress::carryOn(progress, 3, Steps);
     if (!report.damage.isEmpty() && !db.exec(QStringLiteral("REINDEX")))
@@ -146,7 +177,7 @@ DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
     report.compacted = true;
 
     Progress::carryOn(progress, 4, Steps);
-    checkpoint(db, &why);
+    report.logFolded = checkpoint(db, &why);
     if (!report.damage.isEmpty())
         report.damageAfter = check(m_session);
     report.sizeAfter = sizeOnDisk(path);
@@ -174,6 +205,13 @@ bool DatabaseCompactor::compactAsked(const WorkProgress& progress)
         lines << QStringLiteral("Pemeriksaan database menemukan kerusakan:") << shown(r.damage);
     if (!r.copy.isEmpty())
         lines << QStringLiteral("Salinan file sebelum compact: %1").arg(QDir::toNativeSeparators(r.copy));
+    if (r.copiesRemoved > 0)
+        lines << QStringLiteral("%1 salinan lama dihapus; %2 salinan terbaru disimpan.")
+                     .arg(r.copiesRemoved)
+                     .arg(KeptCopies);
+    if (r.compacted && !r.logFolded)
+        lines << QStringLiteral("Program lain sedang membaca database, sehingga log database belum dapat "
+                                "dikosongkan: ukuran file baru turun setelah program itu selesai membaca.");
     if (!r.error.isEmpty()) {
         lines << r.error << QStringLiteral("File database tidak diubah.");
         if (!r.damage.isEmpty())
@@ -184,7 +222,11 @@ bool DatabaseCompactor::compactAsked(const WorkProgress& progress)
     const QString sizes =
         QStringLiteral("Ukuran sebelum: %1, sesudah: %2").arg(sizeText(r.sizeBefore), sizeText(r.sizeAfter));
     if (r.damage.isEmpty()) {
-        prompter.info(kTitle, (QStringList{QStringLiteral("Database Sudah di Compact."), sizes} + lines).join(kCrLf));
+        const QString text = (QStringList{QStringLiteral("Database Sudah di Compact."), sizes} + lines).join(kCrLf);
+        if (r.logFolded)
+            prompter.info(kTitle, text);
+        else
+            prompter.warning(kTitle, text);
         return true;
     }
     lines << QStringLiteral("Indeks dibangun ulang dan database dipadatkan.") << sizes;

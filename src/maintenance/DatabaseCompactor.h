@@ -16,7 +16,8 @@ struct Session;
 //      indexes only;
 //   5. compact (VACUUM: all or nothing, a failure leaves the file as it was) and fold the log
 //      back again, then check once more when there was damage.
-// The connection stays open throughout.
+// The connection stays open throughout. Of the copies in Backup/ the newest KeptCopies stay; older
+// ones are removed once the new one is made.
 //
 // A database on a server is left alone: the server reclaims space and keeps its statistics by
 // itself (autovacuum), its administrator runs VACUUM ANALYZE and takes its backups, and a
@@ -32,12 +33,15 @@ public:
         QStringList damage;      // what the first check found; empty when the file was sound
         QStringList damageAfter; // what the check after the repair still finds
         QString copy;            // the copy made in Backup/, empty when none was made
+        int copiesRemoved = 0;   // older copies removed from Backup/
+        bool logFolded = true;   // false when another program's read kept the log from being emptied
         qint64 sizeBefore = 0;   // bytes of the file and its log, before and after
         qint64 sizeAfter = 0;
         QString error; // why the run stopped; the file is as it was
     };
 
     static constexpr int Steps = 5;
+    static constexpr int KeptCopies = 3;
 
     explicit DatabaseCompactor(Session& session) : m_session(session) {}
 

@@ -3,6 +3,7 @@
 #include "core/DataFolder.h"
 #include "core/FileHelpers.h"
 #include "core/IniFile.h"
+#include "core/ProgramVersion.h"
 #include "db/Database.h"
 #include "db/SchemaInstaller.h"
 #include "db/Transaction.h"
@@ -134,7 +135,7 @@ void NewInstallation::finishFolder(const QString& dataDir)
 {
     const QString verIni = DataFolder::versionIniPath(dataDir);
     if (!QFile::exists(verIni))
-        IniFile::writeValue(verIni, QStringLiteral("Aplikasi"), QStringLiteral("version"), version());
+        IniFile::writeValue(verIni, QStringLiteral("Aplikasi"), QStringLiteral("version"), ProgramVersion::text());
     const QString about = dataDir + QStringLiteral("/about.txt");
     if (!QFile::exists(about))
         writeNewFile(about, kAbout);

@@ -35,8 +35,6 @@ public:
     // False with an Indonesian explanation in *error.
     static bool create(const QString& dataDir, const Options& options, QString* error);
 
-    static QString version() { return QStringLiteral("6.7"); }
-
     // What every way onto a server checks before it writes anything: "" when the open server
     // database holds no table at all, else the Indonesian refusal.
     static QString notEmptyReason(Database& db, const QString& databaseName);

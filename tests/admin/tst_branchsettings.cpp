@@ -2,7 +2,9 @@
 #include "core/Settings.h"
 #include "support/TestSession.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,6 +62,24 @@ private slots:
         QCOMPARE(values.value(QStringLiteral("Direktori ENVOX")), folder + QLatin1Char('/'));
         QCOMPARE(t.session().translatorDir, folder + QLatin1Char('/'));
         QCOMPARE(stored(t, QStringLiteral("nama_bank")), QStringLiteral("BANK CONTOH"));
+    }
+
+    // Typed relative to the folder the program was started from, the folder is kept whole: the
+    // translator and every later start would look for it elsewhere.
+    void aRelativeTranslatorFolderIsStoredWhole()
+    {
+        TestSession t;
+        QTemporaryDir dir;
+        translatorFolder(dir);
+        const QString started = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(QFileInfo(dir.path()).path()));
+        QHash<QString, QString> values{
+            {QStringLiteral("Direktori ENVOX"), QFileInfo(dir.path()).fileName() + QStringLiteral("/./")}};
+        const Outcome saved = BranchSettings(t.session()).save(values);
+        QDir::setCurrent(started);
+        QVERIFY2(saved.ok, qPrintable(saved.message));
+        QCOMPARE(stored(t, QStringLiteral("Direktori ENVOX")), dir.path() + QLatin1Char('/'));
+        QCOMPARE(t.session().translatorDir, dir.path() + QLatin1Char('/'));
     }
 
     void valuesAreCheckedAndNormalised_data()

@@ -5,11 +5,15 @@
 #include "db/Transaction.h"
 #include "maintenance/DatabaseCompactor.h"
 #include "maintenance/SlipDeletion.h"
+#include "support/ChildProcess.h"
 #include "support/PgTestServer.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <memory>
 
 using namespace MaintenanceFixture;
 
@@ -119,6 +123,103 @@ private slots:
         QVERIFY(before.open(copy, DataFolder::defaultDatabasePassword()));
         QCOMPARE(before.scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), 100);
         QVERIFY(before.scalar(QStringLiteral("select count(*) from sqlite_master")).toInt() > 10);
+    }
+
+    // The program keeps its connection through a compact. Another program saving afterwards
+    // must find this one still holding the file: were this program's locks gone, the other
+    // would take itself for the only one, fold the log away when it ends, and what either of
+    // them saved after that would be lost.
+    void savesOfAnotherProgramAfterACompactAreKept()
+    {
+        TestSession t(TestSession::Backend::File);
+        QVERIFY(t.ok());
+        addSlips(t, 50);
+        t.prompter().answer(Prompter::Answer::Yes);
+        QVERIFY(DatabaseCompactor(t.session()).compactAsked());
+        QVERIFY(!backupCopy(t).isEmpty());
+
+        const ChildRun cli =
+            ChildProcess::run(QStringLiteral("pabeka-cli"),
+                              {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("cliuser"),
+                               QStringLiteral("--division"), QStringLiteral("Maker"), QStringLiteral("--password-stdin"),
+                               QStringLiteral("--data-dir"), t.dataDir()},
+                              "Sandi Baris 1\n");
+        QVERIFY2(cli.exitCode == 0, qPrintable(cli.userLines().join(QLatin1Char('\n'))));
+        t.addUser(QStringLiteral("windowuser"), QStringLiteral("Sandi Jendela 1"), QStringLiteral("Checker"));
+        t.db().close();
+
+        Database after;
+        QVERIFY(after.open(DataFolder::databasePath(t.dataDir()), DataFolder::defaultDatabasePassword()));
+        QCOMPARE(after.scalar(QStringLiteral("select count(*) from USER_LIST where UserName in ('cliuser', "
+                                             "'windowuser')"))
+                     .toInt(),
+                 2);
+        QCOMPARE(after.scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), 50);
+    }
+
+    void compactKeepsOnlyTheNewestCopies()
+    {
+        TestSession t(TestSession::Backend::File);
+        QVERIFY(t.ok());
+        t.addSlip();
+        const QDir backup(t.session().dataPath(QStringLiteral("Backup")));
+        QVERIFY(QDir().mkpath(backup.path()));
+        // Four copies of earlier compacts, a day apart; a report of another kind stays untouched.
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList old;
+        for (int day = 1; day <= 4; ++day) {
+            old << backup.filePath(QStringLiteral("pabeka-0%1012026080000.db").arg(day));
+            QFile f(old.last());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("lama");
+            QVERIFY(f.setFileTime(now.addDays(day - 10), QFileDevice::FileModificationTime));
+        }
+        QFile other(backup.filePath(QStringLiteral("01032026080000.dat")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+
+        t.prompter().answer(Prompter::Answer::Yes);
+        QVERIFY(DatabaseCompactor(t.session()).compactAsked());
+        QVERIFY2(t.prompter().last().text.contains(QStringLiteral("\r\n2 salinan lama dihapus; 3 salinan terbaru "
+                                                                  "disimpan.")),
+                 qPrintable(t.prompter().last().text));
+        QStringList left = backup.entryList(QDir::Files, QDir::Name);
+        QCOMPARE(left.size(), 4);
+        QVERIFY(left.contains(QStringLiteral("01032026080000.dat")));
+        QVERIFY(left.contains(QFileInfo(old.at(3)).fileName()));
+        QVERIFY(left.contains(QFileInfo(old.at(2)).fileName()));
+    }
+
+    // A program that starts reading while the file is compacted keeps the log from being emptied:
+    // the file is compacted all the same, but it does not look smaller until that program is done,
+    // and the report says so instead of a plain success.
+    void compactSaysWhenAReaderKeepsTheLogFull()
+    {
+        TestSession t(TestSession::Backend::File);
+        QVERIFY(t.ok());
+        addSlips(t, 500);
+        t.db().exec(QStringLiteral("delete from SSPCP where rowid > 10"));
+        t.db().setBusyTimeout(200);
+        Database other;
+        QVERIFY(t.openAnother(other));
+        std::unique_ptr<Transaction> reading;
+        t.prompter().answer(Prompter::Answer::Yes);
+        QVERIFY(DatabaseCompactor(t.session()).compactAsked([&](qint64 done, qint64) {
+            if (done == 4) {
+                reading = std::make_unique<Transaction>(other);
+                other.scalar(QStringLiteral("select count(*) from SSPCP"));
+            }
+            return true;
+        }));
+        const ScriptedPrompter::Message m = t.prompter().last();
+        QCOMPARE(m.icon, Prompter::Icon::Warning);
+        QVERIFY2(m.text.startsWith(QStringLiteral("Database Sudah di Compact.")), qPrintable(m.text));
+        QVERIFY2(m.text.endsWith(QStringLiteral("Program lain sedang membaca database, sehingga log database belum "
+                                                "dapat dikosongkan: ukuran file baru turun setelah program itu "
+                                                "selesai membaca.")),
+                 qPrintable(m.text));
+        reading.reset();
+        QCOMPARE(t.db().scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), 10);
     }
 
     void compactOfADamagedFileSaysSoAndLeavesItAsItWas()

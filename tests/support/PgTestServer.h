@@ -14,6 +14,10 @@ struct PgTestServer
     static bool installed();
     // A new, empty database; its name in *name. Empty params with *error when it cannot be made.
     static Database::ServerParams createDatabase(QString* name, QString* error);
+    // A new database with the schema and the shipped rows installed, copied from a template made
+    // once for the whole run (laying the schema anew for every test took most of the server runs'
+    // time).
+    static Database::ServerParams createInstalledDatabase(QString* name, QString* error);
     static void dropDatabase(const QString& name);
 };
 
@@ -32,12 +36,13 @@ struct EmptyServerDatabase
     }
 };
 
-// Skips the test when no server program is installed; fails it when one is but cannot be reached.
+// Skips the test when there is no server to use. Under ctest (which starts the server and sets
+// PABEKA_PG_REQUIRED) a server package that is installed but not reachable fails the test instead.
 #define PABEKA_REQUIRE_PG_SERVER()                                                                                     \
     do {                                                                                                               \
         if (PgTestServer::conninfo().isEmpty()) {                                                                      \
-            if (PgTestServer::installed())                                                                             \
+            if (PgTestServer::installed() && qEnvironmentVariableIsSet("PABEKA_PG_REQUIRED"))                          \
                 QFAIL("Server PostgreSQL terpasang tetapi tidak berjalan (fixture pg_server)");                        \
-            QSKIP("Server PostgreSQL tidak terpasang");                                                                \
+            QSKIP("Tidak ada server PostgreSQL yang berjalan: bagian server dilewati");                                \
         }                                                                                                              \
     } while (false)

@@ -10,6 +10,7 @@
 #include "support/PgTestServer.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QStringList>
 
 namespace {
@@ -19,40 +20,57 @@ TestSession::Backend defaultBackend()
     return qEnvironmentVariable("PABEKA_TEST_ENGINE") == QLatin1String("server") ? TestSession::Backend::Server
                                                                                  : TestSession::Backend::File;
 }
+
+// A new database file with the schema and the shipped rows, made once per test program; each
+// session starts from a copy of it instead of laying the schema anew.
+QString preparedDatabase()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("prepared.db"));
+        Database db;
+        if (!db.open(file, DataFolder::defaultDatabasePassword(), Database::OpenMode::CreateIfMissing) ||
+            !SchemaInstaller::install(db))
+            return QString();
+        return file;
+    }();
+    return path;
+}
 } // namespace
 
 TestSession::TestSession() : TestSession(defaultBackend()) {}
 
 TestSession::TestSession(const QString& seed)
 {
+    openFile(seed.isEmpty() ? preparedDatabase() : seed);
+}
+
+TestSession::TestSession(Backend backend)
+{
+    if (backend == Backend::File) {
+        openFile(preparedDatabase());
+        return;
+    }
     m_session = std::make_unique<Session>(m_db, m_prompter, m_clock);
     m_session->dataDir = m_dir.path();
-    const QString path = DataFolder::databasePath(m_dir.path());
-    const QString password = DataFolder::defaultDatabasePassword();
-    if (seed.isEmpty())
-        m_ok = m_db.open(path, password, Database::OpenMode::CreateIfMissing) && SchemaInstaller::install(m_db);
-    else
-        m_ok = QFile::copy(seed, path) &&
-               QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-               m_db.open(path, password, Database::OpenMode::ExistingOnly);
-    if (!m_ok)
+    m_serverParams = PgTestServer::createInstalledDatabase(&m_serverDatabase, &m_error);
+    if (m_serverParams.isEmpty())
+        return;
+    m_ok = m_db.openServer(m_serverParams) && pointDataFolderAtServer();
+    if (!m_ok && m_error.isEmpty())
         m_error = m_db.lastError();
 }
 
-TestSession::TestSession(Backend backend) : TestSession(QString())
+void TestSession::openFile(const QString& seed)
 {
-    if (backend == Backend::File)
-        return;
-    m_db.close();
-    QFile::remove(DataFolder::databasePath(m_dir.path()));
-    m_ok = false;
-    m_serverParams = PgTestServer::createDatabase(&m_serverDatabase, &m_error);
-    if (m_serverParams.isEmpty())
-        return;
-    m_ok = m_db.openServer(m_serverParams, Database::OpenMode::CreateIfMissing) &&
-           SchemaInstaller::install(m_db, &m_error) && pointDataFolderAtServer();
-    if (!m_ok && m_error.isEmpty())
-        m_error = m_db.lastError();
+    m_session = std::make_unique<Session>(m_db, m_prompter, m_clock);
+    m_session->dataDir = m_dir.path();
+    const QString path = DataFolder::databasePath(m_dir.path());
+    m_ok = !seed.isEmpty() && QFile::copy(seed, path) &&
+           QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+           m_db.open(path, DataFolder::defaultDatabasePassword(), Database::OpenMode::ExistingOnly);
+    if (!m_ok)
+        m_error = seed.isEmpty() ? QStringLiteral("prepared database not made") : m_db.lastError();
 }
 
 // The data folder names the server in its pabeka.ini, as `pabeka-cli init --backend postgresql`

@@ -44,6 +44,7 @@ public:
     static QString fixture(const QString& name) { return QStringLiteral(PABEKA_FIXTURES "/") + name; }
 
 private:
+    void openFile(const QString& seed);
     bool pointDataFolderAtServer();
 
     QTemporaryDir m_dir;
