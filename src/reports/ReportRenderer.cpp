@@ -9,21 +9,20 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
 namespace {
 constexpr double kMmPerInch = 25.4;
 constexpr int kPdfResolution = 600;
+} // namespace
 
-QPageLayout a4Portrait()
+QPageLayout ReportRenderer::pageLayout()
 {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
-} // namespace
 
-bool ReportRenderer::paint(const ReportLayout& layout, const ReportQuery& data, QPagedPaintDevice& device, int first,
-                           int last, const Progress& progress)
+bool ReportRenderer::paintPages(const ReportLayout& layout, const ReportQuery& data, QPagedPaintDevice& device,
+                                int first, int last, const Progress& progress)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -56,11 +55,11 @@ Outcome ReportRenderer::writePdf(const ReportLayout& layout, const ReportQuery& 
     {
         QPdfWriter writer(&file);
         writer.setResolution(kPdfResolution);
-        writer.setPageLayout(a4Portrait());
+        writer.setPageLayout(pageLayout());
         writer.setCreator(QStringLiteral("Pabeka"));
         writer.setTitle(data.reportName());
         const int pages = layout.pageCount(data);
-        if (!paint(layout, data, writer, 0, std::max(0, pages - 1), progress)) {
+        if (!paintPages(layout, data, writer, 0, std::max(0, pages - 1), progress)) {
             file.cancelWriting();
             return Outcome::failure(QStringLiteral("Pembuatan PDF dihentikan"));
         }
@@ -69,33 +68,6 @@ Outcome ReportRenderer::writePdf(const ReportLayout& layout, const ReportQuery& 
         return Outcome::failure(
             QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     return Outcome::success();
-}
-
-void ReportRenderer::prepare(QPrinter& printer)
-{
-    printer.setFullPage(true);
-    printer.setPageLayout(a4Portrait());
-    printer.setCreator(QStringLiteral("Pabeka"));
-}
-
-bool ReportRenderer::print(const ReportLayout& layout, const ReportQuery& data, QPrinter& printer,
-                           const Progress& progress)
-{
-    prepare(printer);
-    const int pages = layout.pageCount(data);
-    if (pages == 0)
-        return true;
-    int first = 0;
-    int last = pages - 1;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::clamp(printer.fromPage() - 1, 0, pages - 1);
-        last = std::clamp(printer.toPage() > 0 ? printer.toPage() - 1 : last, first, pages - 1);
-    }
-    if (!paint(layout, data, printer, first, last, progress)) {
-        qCWarning(lcReports).noquote() << "printing" << data.reportName() << "stopped or failed";
-        return false;
-    }
-    return true;
 }
 
 QImage ReportRenderer::pageImage(const ReportLayout& layout, const ReportQuery& data, int page, double dpi)

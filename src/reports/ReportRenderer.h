@@ -5,8 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QPageLayout;
 class QPagedPaintDevice;
-class QPrinter;
 class ReportLayout;
 class ReportQuery;
 
@@ -25,16 +25,13 @@ public:
     // it was. The message of a failure is Indonesian.
     static Outcome writePdf(const ReportLayout& layout, const ReportQuery& data, const QString& path,
                             const Progress& progress = {});
-    // Prints the pages the printer's range asks for (all when it asks for none). False when the
-    // printer cannot start or the run was stopped.
-    static bool print(const ReportLayout& layout, const ReportQuery& data, QPrinter& printer,
-                      const Progress& progress = {});
     // Page `page` drawn at `dpi` dots per inch, on white.
     static QImage pageImage(const ReportLayout& layout, const ReportQuery& data, int page, double dpi);
 
-    static void prepare(QPrinter& printer);
-
-private:
-    static bool paint(const ReportLayout& layout, const ReportQuery& data, QPagedPaintDevice& device, int first,
-                      int last, const Progress& progress);
+    // Pages `first` to `last` (from 0) drawn on `device`, a PDF file or a printer. False when the
+    // device cannot start or the run was stopped.
+    static bool paintPages(const ReportLayout& layout, const ReportQuery& data, QPagedPaintDevice& device,
+                           int first, int last, const Progress& progress);
+    // A4 portrait without margins: the page every report is drawn on.
+    static QPageLayout pageLayout();
 };

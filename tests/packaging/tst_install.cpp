@@ -55,6 +55,13 @@ void checkInstalledPrograms(const QString& prefix)
     QVERIFY(QFileInfo(translator + QStringLiteral("/ENVOX.EXE")).isExecutable());
     QVERIFY(QFileInfo(translator + QStringLiteral("/esp")).isExecutable());
     QVERIFY(QFileInfo::exists(data + QStringLiteral("/PKGWQ.ESP")));
+
+    // The command line runs where no desktop is installed: it loads no widget library.
+    const Run libraries = run(QStringLiteral("ldd"), {bin + QStringLiteral("/pabeka-cli")});
+    QCOMPARE(libraries.exitCode, 0);
+    QVERIFY2(libraries.out.contains(QLatin1String("libQt6Core")), qPrintable(libraries.out));
+    QVERIFY2(!libraries.out.contains(QLatin1String("libQt6Widgets")), qPrintable(libraries.out));
+    QVERIFY2(!libraries.out.contains(QLatin1String("libQt6PrintSupport")), qPrintable(libraries.out));
 }
 } // namespace
 

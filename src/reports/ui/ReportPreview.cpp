@@ -9,6 +9,7 @@
 #include "reports/ReportQuery.h"
 #include "reports/ReportRenderer.h"
 #include "reports/preprinted.h"
+#include "reports/ui/ReportPrinter.h"
 #include "reports/ui/ReportProgress.h"
 
 #include <QAction>
@@ -264,7 +265,7 @@ void ReportPreview::print()
     if (m_busy || m_pages == 0)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    ReportRenderer::prepare(printer);
+    ReportPrinter::prepare(printer);
     printer.setDocName(m_data->reportName());
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Cetak"));
@@ -274,7 +275,7 @@ void ReportPreview::print()
         return;
     m_busy = true;
     ReportProgress progress(this, QStringLiteral("Mencetak halaman"));
-    const bool printed = ReportRenderer::print(*m_layout, *m_data, printer, progress.callback());
+    const bool printed = ReportPrinter::print(*m_layout, *m_data, printer, progress.callback());
     m_busy = false;
     if (!printed && !progress.stopped())
         m_session.prompter.error(QStringLiteral("Pabeka"), QStringLiteral("Laporan tidak dapat dicetak"));
