@@ -74,9 +74,9 @@ public:
         case ValueKind::Text: {
             // The file keeps UTF-8: the text is written in it once, into a buffer of this position
             // that lives as long as the binding, so the engine neither converts nor copies it.
-            const QByteArray& utf8 = textBuffer(position, v.typeId() == QMetaType::QString
-                                                              ? *static_cast<const QString*>(v.constData())
-                                                              : v.toString());
+            const QByteArray& utf8 =
+                textBuffer(position, v.typeId() == QMetaType::QString ? *static_cast<const QString*>(v.constData())
+                                                                      : v.toString());
             rc = sqlite3_bind_text(m_stmt, position, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_STATIC);
             break;
         }

@@ -43,10 +43,7 @@ bool checkpoint(Database& db, QString* error)
 bool copyOwnFile(Database& db, Database::OwnFile which, const QString& to, QString* error)
 {
     return FileHelpers::writeOwnerOnly(
-        to,
-        [&](const FileHelpers::PieceWriter& write, QString* why) {
-            return db.readOwnFile(which, write, why);
-        },
+        to, [&](const FileHelpers::PieceWriter& write, QString* why) { return db.readOwnFile(which, write, why); },
         error);
 }
 
@@ -55,8 +52,7 @@ bool copyOwnFile(Database& db, Database::OwnFile which, const QString& to, QStri
 // files' own times decide.
 int removeOldCopies(const QString& folder, int kept)
 {
-    const QFileInfoList copies =
-        QDir(folder).entryInfoList({QStringLiteral("pabeka-*.db")}, QDir::Files, QDir::Time);
+    const QFileInfoList copies = QDir(folder).entryInfoList({QStringLiteral("pabeka-*.db")}, QDir::Files, QDir::Time);
     int removed = 0;
     for (qsizetype i = kept; i < copies.size(); ++i) {
         const QString path = copies.at(i).filePath();

@@ -30,8 +30,8 @@ public:
 
     // Pages `first` to `last` (from 0) drawn on `device`, a PDF file or a printer. False when the
     // device cannot start or the run was stopped.
-    static bool paintPages(const ReportLayout& layout, const ReportQuery& data, QPagedPaintDevice& device,
-                           int first, int last, const Progress& progress);
+    static bool paintPages(const ReportLayout& layout, const ReportQuery& data, QPagedPaintDevice& device, int first,
+                           int last, const Progress& progress);
     // A4 portrait without margins: the page every report is drawn on.
     static QPageLayout pageLayout();
 };

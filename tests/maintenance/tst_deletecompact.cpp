@@ -138,20 +138,20 @@ private slots:
         QVERIFY(DatabaseCompactor(t.session()).compactAsked());
         QVERIFY(!backupCopy(t).isEmpty());
 
-        const ChildRun cli =
-            ChildProcess::run(QStringLiteral("pabeka-cli"),
-                              {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("cliuser"),
-                               QStringLiteral("--division"), QStringLiteral("Maker"), QStringLiteral("--password-stdin"),
-                               QStringLiteral("--data-dir"), t.dataDir()},
-                              "Sandi Baris 1\n");
+        const ChildRun cli = ChildProcess::run(
+            QStringLiteral("pabeka-cli"),
+            {QStringLiteral("user"), QStringLiteral("add"), QStringLiteral("cliuser"), QStringLiteral("--division"),
+             QStringLiteral("Maker"), QStringLiteral("--password-stdin"), QStringLiteral("--data-dir"), t.dataDir()},
+            "Sandi Baris 1\n");
         QVERIFY2(cli.exitCode == 0, qPrintable(cli.userLines().join(QLatin1Char('\n'))));
         t.addUser(QStringLiteral("windowuser"), QStringLiteral("Sandi Jendela 1"), QStringLiteral("Checker"));
         t.db().close();
 
         Database after;
         QVERIFY(after.open(DataFolder::databasePath(t.dataDir()), DataFolder::defaultDatabasePassword()));
-        QCOMPARE(after.scalar(QStringLiteral("select count(*) from USER_LIST where UserName in ('cliuser', "
-                                             "'windowuser')"))
+        QCOMPARE(after
+                     .scalar(QStringLiteral("select count(*) from USER_LIST where UserName in ('cliuser', "
+                                            "'windowuser')"))
                      .toInt(),
                  2);
         QCOMPARE(after.scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), 50);

@@ -5,8 +5,8 @@
 #include "db/Statement.h"
 
 #include <QAtomicInt>
-#include <QCryptographicHash>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 

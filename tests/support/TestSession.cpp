@@ -10,8 +10,8 @@
 #include "support/PgTestServer.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 // PABEKA_TEST_ENGINE=server puts every test that does not choose its engine on the server.
