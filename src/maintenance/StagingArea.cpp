@@ -7,7 +7,7 @@
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "maintenance/MaintenanceLog.h"
-#include "maintenance/ReferenceCounter.h"
+#include "core/ReferenceCounter.h"
 
 #include <algorithm>
 

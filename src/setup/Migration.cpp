@@ -4,6 +4,7 @@
 #include "core/FileHelpers.h"
 #include "core/Log.h"
 #include "core/Prompter.h"
+#include "core/ReferenceCounter.h"
 #include "core/Session.h"
 #include "core/SlipCount.h"
 #include "core/SlipKey.h"
@@ -102,6 +103,11 @@ bool Migration::run(const QString& previousFolder)
                 break;
             }
         }
+        // Carried slips of this branch hold references the counter must not offer again.
+        if (ok) {
+            ReferenceCounter counter(db);
+            ok = counter.noteStoredSlips() && counter.advance();
+        }
         ok = ok && db.exec(QStringLiteral("update tbltab set KET='Y' where kdrec='002' and kdtab='00'")) && tx.commit();
     }
     db.exec(QStringLiteral("DETACH DATABASE prev"));
@@ -144,12 +150,23 @@ bool Migration::copyTable(const QString& table)
     const QString verb = table == QLatin1String("SETTING") ? QStringLiteral("INSERT OR REPLACE")
                          : table == QLatin1String("SSPCP") ? QStringLiteral("INSERT OR IGNORE")
                                                            : QStringLiteral("INSERT");
+    const bool users = table == QLatin1String("USER_LIST");
+    const qint64 lastUser =
+        users ? db.scalar(QStringLiteral("SELECT coalesce(max(User_id), 0) FROM USER_LIST")).toLongLong() : 0;
     // Slips come in with their key computed and their receipt date in its stored form.
     if (!db.exec(QStringLiteral("%1 INTO main.%2 (%3) SELECT %4 FROM prev.%2")
                      .arg(verb, SqlDialect::quotedName(table), columns, selected.join(QLatin1Char(',')))))
         return false;
     if (slips)
         return SlipCount::recount(db);
+    // An older user whose name an active user of this installation already has (the Administrator
+    // made at installation, most often) comes in inactive: two active users of one name could
+    // both log in, and neither could be edited.
+    if (users)
+        return db.exec(
+            QStringLiteral("UPDATE USER_LIST SET is_active = 0 WHERE User_id > ? AND lower(trim(UserName)) IN "
+                           "(SELECT lower(trim(UserName)) FROM USER_LIST WHERE User_id <= ? AND is_active = -1)"),
+            {lastUser, lastUser});
     if (table == QLatin1String("SETTING") &&
         db.lookup(QStringLiteral("select count(*) as value_1 from setting where setting_id='No_sspcp'")) ==
             QLatin1String("0")) {

@@ -3,6 +3,7 @@
 #include "core/AmountText.h"
 #include "core/Clock.h"
 #include "core/Prompter.h"
+#include "core/ReferenceCounter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "db/Database.h"
@@ -172,7 +173,7 @@ bool SlipEntry::takeReference(SlipRecord& record)
     const QString shown = record.text(QStringLiteral("REF_BANK")).trimmed();
     if (shown != m_proposed) {
         // A number the user typed: the slip keeps it and the counter moves on by one, as always.
-        const qint64 counter = SlipNumbering::lockedCounter(db);
+        const qint64 counter = ReferenceCounter::locked(db);
         if (counter < 0 ||
             !Settings(db).setValue(QStringLiteral("No_sspcp"), QString::number(SlipNumbering::following(counter)))) {
             fail(db.lastError());

@@ -1,7 +1,8 @@
 #include "slips/SlipNumbering.h"
 
-#include "db/Database.h"
+#include "core/ReferenceCounter.h"
 #include "core/Settings.h"
+#include "db/Database.h"
 #include "db/SqlDialect.h"
 #include "db/Statement.h"
 
@@ -48,19 +49,9 @@ qint64 SlipNumbering::firstFree(Database& db, const QString& bank, const QString
     return 0;
 }
 
-qint64 SlipNumbering::lockedCounter(Database& db)
-{
-    Statement st(db, QStringLiteral("SELECT setting_value FROM setting WHERE setting_id=?") + db.dialect().lockRows());
-    st.bind(1, kCounter);
-    if (!st.next())
-        return st.error().isEmpty() ? 0 : -1;
-    // An empty or garbled counter starts again at 1 (wrapped), as a missing one does.
-    return st.text(0).trimmed().toLongLong();
-}
-
 qint64 SlipNumbering::take(Database& db, const QString& bank, const QString& location, const QDate& date)
 {
-    const qint64 counter = lockedCounter(db);
+    const qint64 counter = ReferenceCounter::locked(db);
     if (counter < 0)
         return -1;
     const qint64 number = firstFree(db, bank, location, counter, date);

@@ -27,10 +27,6 @@ struct SlipNumbering
     // `date`; 0 when every number is taken on that date.
     static qint64 firstFree(Database& db, const QString& bank, const QString& location, qint64 counter,
                             const QDate& date);
-    // The counter's value, read with its row locked until the caller's unit of work ends (begun
-    // with Transaction::Lock::Now, so that on the file the write lock is already held). -1 when it
-    // cannot be read.
-    static qint64 lockedCounter(Database& db);
     // Takes the number for a new slip of bank + location received on `date`: the first free one from
     // the locked counter on, with the counter moved past it, in the caller's unit of work. 0 when
     // every number is taken on that date; -1 when the counter cannot be read or written

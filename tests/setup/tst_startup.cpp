@@ -161,6 +161,39 @@ private slots:
         QCOMPARE(asked, 1);
     }
 
+    // The installation's Administrator and an older user of the same name: one of them may log in,
+    // the one made at installation. Carried slips of this branch move the reference counter past
+    // their numbers, so a new slip never takes a number one of them has.
+    void carriedUsersAndReferencesDoNotCollide()
+    {
+        Installation inst;
+        {
+            Database fresh;
+            QVERIFY(fresh.open(DataFolder::databasePath(inst.dir.path()), DataFolder::defaultDatabasePassword()));
+            QVERIFY(
+                fresh.exec(QStringLiteral("INSERT INTO USER_LIST (UserName, Password, Full_name, Division, "
+                                          "is_active) VALUES ('Admin ', 'baru', 'Admin Baru', 'Administrator', -1)")));
+        }
+        QTemporaryDir older;
+        makeOlderInstallation(older.path());
+        {
+            Database old;
+            QVERIFY(old.open(DataFolder::databasePath(older.path()), DataFolder::defaultDatabasePassword()));
+            QVERIFY(old.exec(QStringLiteral("INSERT INTO SETTING VALUES ('kode_bank','008'), ('lokasi_bank','0101')")));
+            QVERIFY(old.exec(QStringLiteral("INSERT INTO USER_LIST VALUES (2,'siti','lama','Siti','Maker',-1)")));
+        }
+        QVERIFY(Startup(inst.session).run([&] { return older.path(); }));
+        Database& db = inst.db;
+        QCOMPARE(db.lookup(QStringLiteral("select group_concat(Full_name, ',') as value_1 from (select Full_name from "
+                                          "user_list where is_active = -1 order by Full_name)")),
+                 QStringLiteral("Admin Baru,Siti"));
+        QCOMPARE(db.lookup(QStringLiteral("select count(*) as value_1 from user_list where Full_name = 'Admin Lama' "
+                                          "and is_active = 0")),
+                 QStringLiteral("1"));
+        QCOMPARE(db.lookup(QStringLiteral("select setting_value as value_1 from setting where setting_id='No_sspcp'")),
+                 QStringLiteral("3"));
+    }
+
     void olderFileWithoutATableIsReportedAndNothingCopied()
     {
         Installation inst;
