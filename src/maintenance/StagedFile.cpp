@@ -3,6 +3,7 @@
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "db/Database.h"
+#include "db/Statement.h"
 #include "db/Transaction.h"
 #include "maintenance/StagingArea.h"
 
@@ -69,4 +70,16 @@ int StagedFile::unlistedCount(Session& session)
         .scalar(QStringLiteral("select count(*) from tmpSSPCP a where not exists "
                                "(select 1 from kode_pembayaran b where b.KDDOK = a.KOD_P)"))
         .toInt();
+}
+
+QList<SlipOutcome> StagedFile::unlistedSlips(Session& session)
+{
+    QList<SlipOutcome> slips;
+    Statement st(session.db, QStringLiteral("select CAR, KOD_P from tmpSSPCP a where not exists "
+                                            "(select 1 from kode_pembayaran b where b.KDDOK = a.KOD_P) order by CAR"));
+    while (st.next())
+        slips << SlipOutcome{st.text(0), Outcome::failure(QStringLiteral("tidak diproses: kode pembayaran %1 tidak "
+                                                                         "dikenal, SSPCP ini tidak tampil di daftar")
+                                                              .arg(st.text(1)))};
+    return slips;
 }

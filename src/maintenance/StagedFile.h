@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SlipOutcome.h"
 #include "maintenance/LineProblem.h"
 
 #include <QString>
@@ -38,4 +39,6 @@ struct StagedFile
 
     // Staged slips whose payment code has no row in kode_pembayaran (so no list shows them).
     static int unlistedCount(Session& session);
+    // Those slips, each with why it is not listed.
+    static QList<SlipOutcome> unlistedSlips(Session& session);
 };

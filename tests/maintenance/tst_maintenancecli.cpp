@@ -2,12 +2,12 @@
 // part way.
 #include "../edifact/EdifactFixture.h"
 #include "../tools/ToolRunner.h"
-#include "support/EngineSql.h"
 #include "MaintenanceFixture.h"
 #include "core/DataFolder.h"
 #include "db/Transaction.h"
 #include "maintenance/FlatExport.h"
 #include "maintenance/SlipBackup.h"
+#include "support/EngineSql.h"
 
 #include <QDir>
 #include <QProcess>
@@ -86,6 +86,34 @@ private slots:
         QCOMPARE(
             cli(to, {QStringLiteral("restore"), QStringLiteral("/tidak/ada.dat"), QStringLiteral("--all")}).exitCode,
             1);
+    }
+
+    // A slip whose payment code this branch does not know is in no list the window shows; --all
+    // takes what the list shows and names the slip it leaves out, and why.
+    void allTakesWhatTheListShows()
+    {
+        TestSession from;
+        QVERIFY(from.ok());
+        const QString a = addAwkwardSlip(from, QStringLiteral("000041"));
+        const QString b = addAwkwardSlip(from, QStringLiteral("000042"));
+        QVERIFY(from.db().exec(QStringLiteral("update SSPCP set KOD_P = 2 where CAR = ?"), {b}));
+        QTemporaryDir out;
+        const ToolRun backup = cli(from, {QStringLiteral("backup"), QStringLiteral("--dir"), out.path(), a, b});
+        QCOMPARE(backup.exitCode, 0);
+        const QString file = outLines(backup).last().mid(13);
+
+        TestSession to;
+        QVERIFY(to.ok());
+        QVERIFY(to.db().exec(QStringLiteral("delete from kode_pembayaran where KDDOK = 2")));
+        const ToolRun all = cli(to, {QStringLiteral("restore"), file, QStringLiteral("--all")});
+        QCOMPARE(all.exitCode, 1);
+        QCOMPARE(outLines(all), (QStringList{b + QStringLiteral(": tidak diproses: kode pembayaran 2 tidak dikenal, "
+                                                                "SSPCP ini tidak tampil di daftar"),
+                                             a + QStringLiteral(": direstore (3 respon)")}));
+        QCOMPARE(count(to, QStringLiteral("select count(*) from SSPCP")), 1);
+        const ToolRun named = cli(to, {QStringLiteral("restore"), file, b});
+        QCOMPARE(named.exitCode, 1);
+        QCOMPARE(count(to, QStringLiteral("select count(*) from SSPCP")), 1);
     }
 
     void importDeleteAndCompact()

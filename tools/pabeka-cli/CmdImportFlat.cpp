@@ -19,15 +19,20 @@ int runImportFlat(const QStringList& args)
     FlatImport import(cli.session(), *version);
     const StagedFile staged = import.read(files.first(), MaintenanceOutput::progress("baca"));
     const bool readOk = MaintenanceOutput::readOk(staged, files.first()) && !LineProblem::anyRefused(staged.problems);
-    const QStringList cars = MaintenanceOutput::chosen(args, cli.session());
-    if (cars.isEmpty()) {
-        for (const SlipLists::Row& row : import.listedRows())
+    const QList<SlipLists::Row> listed = import.listedRows();
+    const MaintenanceOutput::Choice choice = MaintenanceOutput::chosen(args, cli.session(), listed);
+    if (choice.cars.isEmpty() && choice.leftOut.isEmpty()) {
+        for (const SlipLists::Row& row : listed)
             Cli::out() << row.car << ": " << row.cells.join(QStringLiteral(" | ")) << Qt::endl;
         return readOk ? 0 : 1;
     }
-    const FlatImport::Plan plan = import.plan(cars);
-    const bool ok =
-        MaintenanceOutput::copied(import.import(plan.cars, MaintenanceOutput::progress("impor")), plan.leftOut);
+    if (choice.cars.isEmpty()) {
+        MaintenanceOutput::outcomes(choice.leftOut);
+        return 1;
+    }
+    const FlatImport::Plan plan = import.plan(choice.cars);
+    const bool ok = MaintenanceOutput::copied(import.import(plan.cars, MaintenanceOutput::progress("impor")),
+                                              choice.leftOut + plan.leftOut);
     return ok && readOk ? 0 : 1;
 }
 

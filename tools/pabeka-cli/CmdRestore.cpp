@@ -15,14 +15,20 @@ int runRestore(const QStringList& args)
     SlipRestore restore(cli.session());
     const StagedFile staged = restore.read(files.first(), MaintenanceOutput::progress("baca"));
     const bool readOk = MaintenanceOutput::readOk(staged, files.first()) && staged.problems.isEmpty();
-    const QStringList cars = MaintenanceOutput::chosen(args, cli.session());
-    if (cars.isEmpty()) {
+    const QList<SlipLists::Row> listed = restore.listedRows();
+    const MaintenanceOutput::Choice choice = MaintenanceOutput::chosen(args, cli.session(), listed);
+    if (choice.cars.isEmpty() && choice.leftOut.isEmpty()) {
         // Without --all or CARs: show what the file holds, restore nothing.
-        for (const SlipLists::Row& row : restore.listedRows())
+        for (const SlipLists::Row& row : listed)
             Cli::out() << row.car << ": " << row.cells.join(QStringLiteral(" | ")) << Qt::endl;
         return readOk ? 0 : 1;
     }
-    const bool ok = MaintenanceOutput::copied(restore.restore(cars, MaintenanceOutput::progress("restore")));
+    if (choice.cars.isEmpty()) {
+        MaintenanceOutput::outcomes(choice.leftOut);
+        return 1;
+    }
+    const bool ok =
+        MaintenanceOutput::copied(restore.restore(choice.cars, MaintenanceOutput::progress("restore")), choice.leftOut);
     return ok && readOk ? 0 : 1;
 }
 

@@ -32,11 +32,22 @@ WorkProgress progress(const QString& what)
     };
 }
 
-QStringList chosen(const QStringList& args, Session& session)
+Choice chosen(const QStringList& args, Session& session, const QList<SlipLists::Row>& listed)
 {
-    if (Cli::flag(args, QStringLiteral("--all")))
-        return StagingArea(session.db).stagedCars();
-    return Cli::positional(args, {QStringLiteral("--data-dir"), QStringLiteral("--version")}).mid(1);
+    const bool all = Cli::flag(args, QStringLiteral("--all"));
+    const QStringList named = Cli::positional(args, {QStringLiteral("--data-dir"), QStringLiteral("--version")}).mid(1);
+    Choice choice;
+    if (all) {
+        for (const SlipLists::Row& row : listed)
+            choice.cars << row.car;
+    } else {
+        choice.cars = named;
+    }
+    for (const SlipOutcome& unlisted : StagedFile::unlistedSlips(session)) {
+        if (all || choice.cars.removeAll(unlisted.car) > 0)
+            choice.leftOut << unlisted;
+    }
+    return choice;
 }
 
 bool readOk(const StagedFile& staged, const QString& path)
