@@ -288,7 +288,8 @@ void ReportPreview::saveAsPdf()
         return;
     const QString start = QDir(QDir::homePath()).filePath(defaultFileName(*m_data, m_session.clock.today()));
     QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Simpan PDF"), start, QStringLiteral("Dokumen PDF (*.pdf)"));
+        QFileDialog::getSaveFileName(this, QStringLiteral("Simpan PDF"), start, QStringLiteral("Dokumen PDF (*.pdf)"),
+                                     nullptr, QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
