@@ -126,7 +126,7 @@ constexpr QtText kTexts[] = {
     {"QFileDialog", "Show &hidden files", "Tampilkan file &tersembunyi"},
     {"QFileDialog", "&New Folder", "Folder &Baru"},
     {"QFileDialog", "New Folder", "Folder Baru"},
-    {"QFileDialog", "%1 already exists.\nDo you want to replace it?", "%1 sudah ada.\nGanti file itu?"},
+    {"QFileDialog", "%1 already exists.\nDo you want to replace it?", "%1 sudah ada.\nTimpa file itu?"},
     {"QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given.",
      "%1\nFile tidak ditemukan.\nPeriksa apakah nama file sudah benar."},
     {"QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.",

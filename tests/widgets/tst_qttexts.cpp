@@ -174,7 +174,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("warning");
         QTest::newRow("save over a file") << int(QFileDialog::AnyFile) << "ada.pdf"
-                                          << "ada.pdf sudah ada.\nGanti file itu?";
+                                          << "ada.pdf sudah ada.\nTimpa file itu?";
         QTest::newRow("open a missing file")
             << int(QFileDialog::ExistingFile) << "hilang.DAT"
             << "hilang.DAT\nFile tidak ditemukan.\nPeriksa apakah nama file sudah benar.";
