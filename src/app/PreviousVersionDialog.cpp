@@ -48,7 +48,8 @@ PreviousVersionDialog::PreviousVersionDialog(Prompter& prompter, QWidget* parent
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_chooser = [this] {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Pilih Folder Pabeka :"), QDir::rootPath());
+        return QFileDialog::getExistingDirectory(this, QStringLiteral("Pilih Folder Pabeka :"), QDir::rootPath(),
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     };
     connect(ubahButton, &QPushButton::clicked, this, &PreviousVersionDialog::ubah);
     connect(okButton, &QPushButton::clicked, this, &PreviousVersionDialog::ok);

@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "db/Database.h"
 #include "setup/Startup.h"
+#include "widgets/QtTextsIndonesian.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -25,7 +26,11 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Qt's own dialogs are its widget dialogs, never the desktop's: their texts are then the
+    // program's Indonesian ones on every desktop (the print dialog's own file chooser included).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
+    QtTextsIndonesian::install();
     // No display name: Qt would append it to every window's caption, and captions are the program's own texts.
     QApplication::setApplicationName(QStringLiteral("pabeka"));
 

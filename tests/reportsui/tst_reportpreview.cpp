@@ -8,10 +8,15 @@
 #include "reports/ui/ReportPrinting.h"
 #include "support/TestSession.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QSpinBox>
@@ -110,6 +115,49 @@ private slots:
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
         QVERIFY(!(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther)));
         QVERIFY(t.prompter().messages().isEmpty());
+        preview->close();
+    }
+
+    // A name typed without ".pdf" names the PDF of that name: saving over an existing one is asked
+    // about first, and "Tidak" leaves it as it was.
+    void saveAsPdfAsksBeforeReplacing()
+    {
+        TestSession t;
+        ReportPreview* preview = open(t, ReportCatalog::Kind::Sspcp, 1);
+        QTemporaryDir dir;
+        QFile existing(dir.filePath(QStringLiteral("rekap.pdf")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("lama");
+        existing.close();
+
+        QString asked;
+        bool typed = false;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                asked = box->text();
+                box->button(QMessageBox::No)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (!typed) {
+                    typed = true;
+                    dialog->setDirectory(dir.path());
+                    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("rekap"));
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                } else {
+                    dialog->reject();
+                }
+            }
+        });
+        answer.start();
+        preview->saveAsPdf();
+        answer.stop();
+
+        QVERIFY(typed);
+        QVERIFY2(asked.startsWith(QStringLiteral("rekap.pdf")), qPrintable(asked));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("lama"));
         preview->close();
     }
 

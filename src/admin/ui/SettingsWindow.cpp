@@ -152,7 +152,8 @@ void SettingsWindow::padCounter()
 void SettingsWindow::browseFolder()
 {
     QLineEdit* folder = box(folderKey);
-    const QString chosen = QFileDialog::getExistingDirectory(this, chooseFolderCaption(), folder->text());
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, chooseFolderCaption(), folder->text(), QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!chosen.isEmpty())
         folder->setText(QDir::toNativeSeparators(chosen));
 }

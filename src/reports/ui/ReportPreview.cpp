@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPrintDialog>
@@ -288,13 +287,16 @@ void ReportPreview::saveAsPdf()
     if (m_busy || m_pages == 0)
         return;
     const QString start = QDir(QDir::homePath()).filePath(defaultFileName(*m_data, m_session.clock.today()));
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Simpan PDF"), start, QStringLiteral("Dokumen PDF (*.pdf)"));
-    if (path.isEmpty())
+    QFileDialog dialog(this, QStringLiteral("Simpan PDF"), start, QStringLiteral("Dokumen PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("dlgSimpanPdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gains ".pdf" before the dialog looks for a file of that
+    // name, so saving over an existing PDF is asked about however the name was typed.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    savePdf(path);
+    savePdf(dialog.selectedFiles().first());
 }
 
 bool ReportPreview::savePdf(const QString& path)
