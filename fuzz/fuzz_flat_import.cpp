@@ -173,6 +173,24 @@ void check60(const QString& path, const QStringList& lines)
         FUZZ_REQUIRE(again.problems[i].text() == first.problems[i].text());
 }
 
+// The last line of a 5.5 file's one slip: its UNZ00101, or the line before a second ENV00101; the
+// reader refuses whatever follows as a second slip.
+int firstSlipEnd(const QStringList& lines)
+{
+    bool envelope = false;
+    for (int n = 1; n <= lines.size(); ++n) {
+        const QString& line = lines.at(n - 1);
+        if (line.startsWith(QLatin1String("UNZ00101")))
+            return n;
+        if (line.startsWith(QLatin1String("ENV00101"))) {
+            if (envelope)
+                return n - 1;
+            envelope = true;
+        }
+    }
+    return int(lines.size());
+}
+
 void check55(const QString& path, const QStringList& lines)
 {
     const Flat55Reader::Context context{QStringLiteral("008"), QStringLiteral("0101"),
@@ -180,7 +198,12 @@ void check55(const QString& path, const QStringList& lines)
     Flat55Reader reader(context);
     FUZZ_REQUIRE(reader.read(path));
     checkProblems(reader.problems(), lines);
-    FUZZ_REQUIRE(reader.hasSlip() == !LineProblem::anyRefused(reader.problems()));
+    const int end = firstSlipEnd(lines);
+    // The slip stands unless a line of its own is refused; a second slip is refused on its own.
+    bool slipRefused = false;
+    for (const LineProblem& p : reader.problems())
+        slipRefused = slipRefused || (p.refused && p.line <= end);
+    FUZZ_REQUIRE(reader.hasSlip() ? !slipRefused : LineProblem::anyRefused(reader.problems()));
     if (reader.hasSlip()) {
         const StagedSlip& s = reader.slip();
         checkSlip(s, lines);
@@ -189,13 +212,13 @@ void check55(const QString& path, const QStringList& lines)
                                         QStringLiteral("XHT"), QStringLiteral("VAT")};
         static const QStringList columns{QStringLiteral("JUM_P1"), QStringLiteral("JUM_P2"), QStringLiteral("JUM_P4"),
                                          QStringLiteral("JUM_P10"), QStringLiteral("JUM_P16")};
-        const Levies levies = leviesOf(lines, 1, int(lines.size()), single);
+        const Levies levies = leviesOf(lines, 1, end, single);
         FUZZ_REQUIRE(levies.unreadable.isEmpty());
         for (qsizetype i = 0; i < single.size(); ++i)
             FUZZ_REQUIRE(Fuzz::shortestDecimal(s.value(columns.at(i)).toDouble()) ==
                          levies.amounts.value(single.at(i), QStringLiteral("0")));
     }
-    const Levies all = leviesOf(lines, 1, int(lines.size()), {});
+    const Levies all = leviesOf(lines, 1, end, {});
     for (int n : all.unreadable)
         FUZZ_REQUIRE(refusedAt(reader.problems(), n));
 

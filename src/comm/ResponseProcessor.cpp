@@ -55,6 +55,17 @@ QVariant textOrNull(const QString& s)
 {
     return s.isEmpty() ? QVariant() : QVariant(s);
 }
+
+// A response is known by its slip, its kind and the moment the authority gave it (TAN_C, WAK_C);
+// a missing kind or moment counts as empty. The slip's reference narrows the search by its index.
+const QString kStoredBefore =
+    QStringLiteral("select count(*) from respon where nom_ref=? and coalesce(jen_res,'')=? and coalesce(tan_c,'')=? "
+                   "and coalesce(wak_c,'')=?");
+
+QString orEmpty(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
 } // namespace
 
 ResponseProcessor::ResponseProcessor(Session& session) : m_session(session) {}
@@ -69,6 +80,22 @@ void ResponseProcessor::prepare()
     m_insert = std::make_unique<Statement>(db, insertSql());
     m_setKind = std::make_unique<Statement>(db, QStringLiteral("update sspcp set jen_res=?") + kSlipOfReference);
     m_reject = std::make_unique<Statement>(db, QStringLiteral("update sspcp set TRA=?") + kSlipOfReference);
+    m_storedBefore = std::make_unique<Statement>(db, kStoredBefore);
+}
+
+bool ResponseProcessor::storedBefore(const Response& r)
+{
+    prepare();
+    const QDate date = r.date();
+    m_storedBefore->reset();
+    const bool stored =
+        m_storedBefore
+            ->bindAll({orEmpty(r.nomRef), orEmpty(r.jenRes),
+                       date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral(""), orEmpty(r.time())})
+            .next() &&
+        m_storedBefore->value(0).toLongLong() > 0;
+    m_storedBefore->reset();
+    return stored;
 }
 
 bool ResponseProcessor::isRejection(const QString& kind)
@@ -122,7 +149,11 @@ bool ResponseProcessor::insert(const Response& r)
 bool ResponseProcessor::storeResponse(const Response& r)
 {
     Transaction tx(m_session.db);
-    if (!tx.ok() || !insert(r))
+    if (!tx.ok())
+        return false;
+    if (storedBefore(r))
+        return true;
+    if (!insert(r))
         return false;
     if (!tx.commit()) {
         qCWarning(lcComm).noquote() << "response for" << r.nomRef << "not committed:" << m_session.db.lastError();
@@ -139,6 +170,7 @@ ResponseProcessor::Result ResponseProcessor::ProcessResponseFile(const QString& 
     auto fail = [&](const QString& why) {
         result.error = why;
         result.stored = 0;
+        result.storedBefore = 0;
         result.withoutDate = 0;
         result.droppedLines = 0;
         qCWarning(lcComm).noquote() << "responses of" << path << "not stored:" << why;
@@ -176,6 +208,13 @@ ResponseProcessor::Result ResponseProcessor::ProcessResponseFile(const QString& 
     const bool read = file.open(QIODevice::ReadOnly) && ResponseFile::read(
                                                             file, identity.encoding,
                                                             [&](const Response& r) {
+                                                                // Another file brought it already
+                                                                // (or this one, twice): its kind is
+                                                                // on the slip, its row stored.
+                                                                if (storedBefore(r)) {
+                                                                    ++result.storedBefore;
+                                                                    return true;
+                                                                }
                                                                 if (!insert(r)) {
                                                                     refused = true;
                                                                     return false;

@@ -19,6 +19,10 @@ class Statement;
 // for a later try. A file stored before (same content, see InboundJournal) is not stored again,
 // nor is one another workstation is storing at the same time: the second waits for the first and
 // then finds it stored.
+// A response is stored once, whatever file brings it: one whose slip reference, kind and date and
+// time RESPON holds already (from a file that overlaps an earlier one, the same file saved with
+// other line ends, or a second copy in the same file) is passed over, its row not stored again
+// and its kind not put on the slip again (a later answer may have followed it).
 // The file is read as it is stored, in constant memory whatever its size.
 //
 // Values are bound, so any text the authority sends (apostrophes included) is stored as it came.
@@ -32,6 +36,7 @@ public:
         bool readable = false;      // the file could be read; false: nothing was stored
         bool alreadyStored = false; // the same file was stored before; nothing was stored again
         int stored = 0;
+        int storedBefore = 0; // responses RESPON held already, passed over
         int withoutDate = 0;  // stored without a usable date record
         int droppedLines = 0; // text lines past the twentieth, over all responses
         QString error;        // why nothing was stored (one sentence for the user), "" when stored
@@ -46,7 +51,8 @@ public:
 
     Result ProcessResponseFile(const QString& path);
 
-    // Stores one response in its own transaction; false when it was rolled back.
+    // Stores one response in its own transaction (nothing when it is stored already); false when
+    // it was rolled back.
     bool storeResponse(const Response& response);
 
     static bool isRejection(const QString& kind);
@@ -55,10 +61,12 @@ public:
 
 private:
     void prepare();
+    bool storedBefore(const Response& response);
     bool insert(const Response& response);
 
     Session& m_session;
     std::unique_ptr<Statement> m_insert;
     std::unique_ptr<Statement> m_setKind;
     std::unique_ptr<Statement> m_reject;
+    std::unique_ptr<Statement> m_storedBefore;
 };

@@ -90,31 +90,56 @@ DateParts parseDate(QStringView t)
     return p;
 }
 
-// "1.500.000,50" as the Indonesian regional settings write it: "." between groups of digits is
-// dropped, one "," starts the decimals. The ASCII number for conversion; false when it is none.
-bool scanNumber(QStringView t, QByteArray* ascii, bool* decimals)
+enum class Scan { Number, NoNumber, Grouping };
+
+// "1.500.000,50" as the Indonesian regional settings write it: "." between groups of three digits
+// is dropped, one "," starts the decimals. The ASCII number for conversion. A "." anywhere else
+// ("2500000.5", a decimal point of another setting; "7.50.00.000") is no grouping: dropping it
+// would read another number, so the field is refused (Grouping).
+Scan scanNumber(QStringView t, QByteArray* ascii, bool* decimals)
 {
     ascii->clear();
     *decimals = false;
-    bool digits = false;
-    bool fraction = false;
     qsizetype i = 0;
     if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
         ascii->append(static_cast<char>(t[i++].unicode()));
-    for (; i < t.size(); ++i) {
+    int group = 0; // digits since the start or the last "."
+    bool grouped = false;
+    bool digits = false;
+    for (; i < t.size() && t[i] != QLatin1Char(','); ++i) {
         const QChar c = t[i];
         if (isDigit(c)) {
             ascii->append(static_cast<char>(c.unicode()));
             digits = true;
-            fraction = fraction || *decimals;
-        } else if (c == QLatin1Char(',') && digits && !*decimals) {
-            ascii->append('.');
-            *decimals = true;
-        } else if (c != QLatin1Char('.')) {
-            return false;
+            ++group;
+        } else if (c == QLatin1Char('.')) {
+            if (group == 0 || group > 3 || (grouped && group != 3))
+                return Scan::Grouping;
+            grouped = true;
+            group = 0;
+        } else {
+            return Scan::NoNumber;
         }
     }
-    return digits && (!*decimals || fraction);
+    if (!digits)
+        return Scan::NoNumber;
+    if (grouped && group != 3)
+        return Scan::Grouping;
+    if (i == t.size())
+        return Scan::Number;
+    ascii->append('.');
+    *decimals = true;
+    bool fraction = false;
+    for (++i; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('.'))
+            return Scan::Grouping;
+        if (!isDigit(c))
+            return Scan::NoNumber;
+        ascii->append(static_cast<char>(c.unicode()));
+        fraction = true;
+    }
+    return fraction ? Scan::Number : Scan::NoNumber;
 }
 
 // A plain ASCII number ("-0012.50") in its shortest form ("-12.5"), zero as "0".
@@ -202,7 +227,7 @@ bool writeNumber(const QVariant& stored, QString* text, QString* why)
         QByteArray ascii;
         bool decimals = false;
         if (t.contains(QLatin1Char(',')) ||
-            !scanNumber(QString(t).replace(QLatin1Char('.'), QLatin1Char(',')), &ascii, &decimals)) {
+            scanNumber(QString(t).replace(QLatin1Char('.'), QLatin1Char(',')), &ascii, &decimals) != Scan::Number) {
             *why = QStringLiteral("berisi \"%1\", bukan angka").arg(t);
             return false;
         }
@@ -256,8 +281,16 @@ bool readNumber(QStringView field, SlipColumns::Kind kind, QVariant* value, QStr
     }
     QByteArray ascii;
     bool decimals = false;
-    if (!scanNumber(t, &ascii, &decimals)) {
+    switch (scanNumber(t, &ascii, &decimals)) {
+    case Scan::Number:
+        break;
+    case Scan::NoNumber:
         *why = QStringLiteral("berisi \"%1\", bukan angka").arg(t);
+        return false;
+    case Scan::Grouping:
+        *why = QStringLiteral("berisi \"%1\", titik tidak memisahkan ribuan per tiga angka (bentuk yang dibaca: "
+                              "1.500.000,50 atau 1500000,5)")
+                   .arg(t);
         return false;
     }
     if (kind != SlipColumns::Kind::Double && !decimals) {

@@ -14,8 +14,8 @@
 //   dates           dd/MM/yyyy, date-times dd/MM/yyyy HH:mm:ss (HH:mm when stored without seconds)
 //
 // Reading also takes what workstations with Indonesian regional settings wrote: "." grouping
-// thousands ("1.500.000,50"), d/M/yyyy dates, times with "." (09.05.07), True/False, Benar/Salah
-// and Ya/Tidak for yes/no. Pure functions.
+// thousands in threes ("1.500.000,50"; a "." anywhere else is refused, not dropped), d/M/yyyy dates, times with "."
+// (09.05.07), True/False, Benar/Salah and Ya/Tidak for yes/no. Pure functions.
 struct BackupField
 {
     using Kind = SlipColumns::Kind;

@@ -154,6 +154,7 @@ bool BackupFileReader::read(const QString& path, const GroupHandler& onGroup, co
     m_groups = 0;
 
     FileLines lines;
+    lines.acceptUtf8(true);
     const bool complete = lines.read(
         path,
         [&](int number, const QString& line) {
@@ -167,6 +168,7 @@ bool BackupFileReader::read(const QString& path, const GroupHandler& onGroup, co
             return true;
         },
         progress);
+    m_utf8 = lines.readAsUtf8();
     if (!complete || !finishGroup(onGroup)) {
         m_stopped = lines.errorString().isEmpty();
         m_error = lines.errorString();

@@ -16,7 +16,8 @@
 // malformed (cut short, a "|" too many or too few, a CR inside the line, a value that is not of
 // its column's kind, a response that names another slip) the slip and all its responses are passed over and every
 // such line is reported with its number and the reason. The rest of the file is read on.
-// Blank lines are passed over. The text is Windows-1252.
+// Blank lines are passed over. The text is Windows-1252, unless the whole file is valid UTF-8 with
+// letters beyond ASCII (saved by a text editor): then it is read as UTF-8 and readAsUtf8() says so.
 class BackupFileReader
 {
 public:
@@ -43,6 +44,7 @@ public:
     bool stopped() const { return m_stopped; }
     QString errorString() const { return m_error; }
     int groupsRead() const { return m_groups; }
+    bool readAsUtf8() const { return m_utf8; }
 
 private:
     bool parse(const QString& text, const BackupLayout& layout, bool slip, QVariantList* values, QString* why) const;
@@ -62,4 +64,5 @@ private:
     bool m_stopped = false;
     QString m_error;
     int m_groups = 0;
+    bool m_utf8 = false;
 };

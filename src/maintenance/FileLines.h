@@ -24,7 +24,16 @@ public:
     bool stopped() const { return m_stopped; }
     QString errorString() const { return m_error; }
 
+    // A file whose bytes are valid UTF-8 and hold characters beyond ASCII was saved by a text
+    // editor, not by a workstation writing Windows-1252 (whose letters beyond ASCII almost never
+    // form valid UTF-8): when accepted, read() decodes such a file as UTF-8 rather than turning
+    // each of its letters into two, and readAsUtf8() tells so.
+    void acceptUtf8(bool accept) { m_acceptUtf8 = accept; }
+    bool readAsUtf8() const { return m_utf8; }
+
 private:
+    bool m_acceptUtf8 = false;
+    bool m_utf8 = false;
     bool m_stopped = false;
     QString m_error;
 };

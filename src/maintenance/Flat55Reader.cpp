@@ -3,6 +3,8 @@
 #include "maintenance/FileLines.h"
 #include "maintenance/FlatRecord.h"
 
+#include <QHash>
+
 namespace {
 QString iso(const QDate& d)
 {
@@ -27,6 +29,23 @@ struct PartyLine
     const char* npwpColumn;
 };
 constexpr PartyLine kPartyLines[] = {{"VAT", "NPWP16"}, {"LXT", "NPWP18"}, {"ICT", "NPWP19"}};
+
+// Where the last field the reader takes from a record ends. The older layout is known only by
+// those fields, so a record must reach that far (a cut one would give cut values) and may run
+// on. 0 for records nothing is taken from.
+int takenLength(const QString& kind, const QString& qualifier)
+{
+    static const QHash<QString, int> lengths{{QStringLiteral("CRE00101"), 51},     {QStringLiteral("CRE00201 PQ"), 13},
+                                             {QStringLiteral("CRE00201 ACK"), 24}, {QStringLiteral("CRE00201 DM"), 52},
+                                             {QStringLiteral("CRE00401 IM"), 123}, {QStringLiteral("CRE00401 CM"), 17}};
+    if (kind == QLatin1String("CRE00301")) {
+        for (const PartyLine& p : kPartyLines)
+            if (qualifier == QLatin1String(p.code))
+                return 73;
+        return 26;
+    }
+    return lengths.value(qualifier.isEmpty() ? kind : kind + QLatin1Char(' ') + qualifier);
+}
 } // namespace
 
 const QStringList& Flat55Reader::amountColumns()
@@ -51,9 +70,15 @@ void Flat55Reader::take(int line, const QString& text)
 {
     const FlatRecord r(text);
     const QString kind = r.kind();
-    const QString q = r.qualifier();
+    // CRE00101 has no qualifier: its positions 9 to 11 begin the document number.
+    const QString q = kind == QLatin1String("CRE00101") ? QString() : r.qualifier();
     if (const QString cr = FileLines::strayCarriageReturn(text); !cr.isEmpty())
         return refuse(line, cr);
+    if (const int length = takenLength(kind, q); length > 0) {
+        const QString name = q.isEmpty() ? kind : kind + QLatin1Char(' ') + q;
+        if (const QString problem = r.lengthProblem(name, length, true); !problem.isEmpty())
+            return refuse(line, problem);
+    }
     if (kind == QLatin1String("CRE00101")) {
         const QString document = r.field(9, 26);
         if (document.size() > 6)
@@ -164,10 +189,27 @@ bool Flat55Reader::read(const QString& path, const WorkProgress& progress)
                                "ALA2_IM", "REF_BANK", "WAK_RB"})
         m_slip.set(QString::fromLatin1(column), QStringLiteral(""));
     int last = 0;
+    bool opened = false; // an ENV00101 has begun the slip
+    bool ended = false;  // its UNZ00101 has closed it
+    bool second = false; // the lines from here on belong to another slip
     FileLines lines;
     const bool complete = lines.read(
         path,
         [&](int number, const QString& text) {
+            if (second)
+                return true;
+            const bool envelope = text.startsWith(QLatin1String("ENV00101"));
+            if (ended || (envelope && opened)) {
+                // Taking its records too would make one slip of two.
+                second = true;
+                m_problems.append({number,
+                                   QStringLiteral("awal SSPCP kedua; file versi 5.5 hanya memuat satu SSPCP, "
+                                                  "SSPCP ini tidak dibaca"),
+                                   true});
+                return true;
+            }
+            opened = opened || envelope;
+            ended = text.startsWith(QLatin1String("UNZ00101"));
             if (m_slip.firstLine == 0)
                 m_slip.firstLine = number;
             last = number;

@@ -13,8 +13,10 @@
 // installation's settings, not from the file; the slip is new: TRA "EDIT", TAN_C and WAK_C now.
 //
 // The slip is read whole or not at all: an amount, a date or an identity kind that cannot be read,
-// a CR inside a line, or a file without the bank reference or receipt date, is reported with its
-// line.
+// a CR inside a line, a record cut before the end of a field taken from it, or a file without the
+// bank reference or receipt date, is reported with its line. A second slip in the file (anything
+// after UNZ00101, or a second ENV00101) is refused at its first line and its records are not
+// read; the first slip stands on its own.
 class Flat55Reader
 {
 public:

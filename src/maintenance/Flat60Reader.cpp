@@ -5,6 +5,8 @@
 #include "maintenance/FlatRecord.h"
 #include "slips/SlipColumns.h"
 
+#include <QHash>
+
 namespace {
 QString iso(const QDate& d)
 {
@@ -44,6 +46,43 @@ struct Detail
 };
 constexpr Detail kDetails[] = {{"CDL", "DET_P5", 1},  {"XCL", "DET_P13", 15}, {"FEE", "DET_P15", 15},
                                {"VAT", "NPWP16", 15}, {"LXT", "NPWP18", 15},  {"ICT", "NPWP19", 15}};
+
+// How long each record the reader takes is, as the flat writer lays it out: levy records carry a
+// 15-character detail (or blanks) after the amount for these codes and end at the amount for the
+// others. 0 for records the reader passes over.
+int layoutLength(const QString& kind, const QString& qualifier)
+{
+    static const QHash<QString, int> lengths{{QStringLiteral("ENV00101"), 52},     {QStringLiteral("CRE00101"), 54},
+                                             {QStringLiteral("CRE00201 PQ"), 50},  {QStringLiteral("CRE00201 ACK"), 64},
+                                             {QStringLiteral("CRE00201 ACE"), 64}, {QStringLiteral("CRE00201 CRE"), 14},
+                                             {QStringLiteral("CRE00201 AOZ"), 15}, {QStringLiteral("CRE00401 CM"), 17},
+                                             {QStringLiteral("CRE00401 TC"), 63},  {QStringLiteral("CRE00401 PR"), 153},
+                                             {QStringLiteral("CRE00401 BK"), 113}, {QStringLiteral("UNZ00101"), 8}};
+    static const QStringList withDetail{QStringLiteral("CDL"), QStringLiteral("XCL"), QStringLiteral("FEE"),
+                                        QStringLiteral("VAT"), QStringLiteral("VAC"), QStringLiteral("LXT"),
+                                        QStringLiteral("ICT"), QStringLiteral("BPP"), QStringLiteral("ADD"),
+                                        QStringLiteral("CVD"), QStringLiteral("SGD")};
+    if (kind == QLatin1String("CRE00301"))
+        return withDetail.contains(qualifier) ? 41 : (Flat60Reader::levyCodes().contains(qualifier) ? 26 : 0);
+    return lengths.value(qualifier.isEmpty() ? kind : kind + QLatin1Char(' ') + qualifier);
+}
+
+// The records every group holds, whatever its slip: without one, its columns would be staged
+// empty as though the slip had no such values.
+struct Required
+{
+    unsigned bit;
+    const char* kind;
+    const char* qualifier; // "" for a record without one
+};
+constexpr Required kRequired[] = {{1u, "CRE00101", ""},   {2u, "CRE00201", "PQ"},  {4u, "CRE00401", "CM"},
+                                  {8u, "CRE00401", "TC"}, {16u, "CRE00401", "PR"}, {32u, "CRE00401", "BK"}};
+
+QString recordName(const char* kind, const char* qualifier)
+{
+    return *qualifier ? QStringLiteral("%1 %2").arg(QLatin1String(kind), QLatin1String(qualifier))
+                      : QString::fromLatin1(kind);
+}
 } // namespace
 
 const QStringList& Flat60Reader::levyCodes()
@@ -75,6 +114,12 @@ void Flat60Reader::refuse(int line, const QString& reason)
     m_problems.append({line, reason + QStringLiteral("; SSPCP ini tidak dibaca"), true});
 }
 
+void Flat60Reader::checkLength(int line, const QString& text, const QString& kind)
+{
+    if (const QString problem = FlatRecord(text).lengthProblem(kind, layoutLength(kind, {})); !problem.isEmpty())
+        refuse(line, problem);
+}
+
 void Flat60Reader::setField(int line, const QString& column, const QString& value)
 {
     const int width = SlipColumns::width(column);
@@ -87,6 +132,7 @@ void Flat60Reader::begin(int line)
 {
     m_open = true;
     m_bad = false;
+    m_records = 0;
     m_document.clear();
     // Every slip starts from the same defaults, made once per file: a copy shares them until set.
     if (m_blank.columns().isEmpty()) {
@@ -113,9 +159,16 @@ bool Flat60Reader::close(int line, const SlipHandler& onSlip)
     if (m_slip.value(QStringLiteral("T_SPKBM")).isNull())
         m_slip.set(QStringLiteral("T_SPKBM"), m_slip.value(QStringLiteral("TAN_RB")));
     m_slip.setTotal(amountColumns());
+    const bool refused = m_bad;
+    QStringList missing;
+    for (const Required& r : kRequired)
+        if (!(m_records & r.bit))
+            missing << recordName(r.kind, r.qualifier);
+    if (!missing.isEmpty())
+        refuse(m_slip.firstLine, QStringLiteral("SSPCP tanpa rekaman %1").arg(missing.join(QStringLiteral(", "))));
     if (m_slip.setKey().isEmpty()) {
         // A slip refused already (an unreadable receipt date) is not reported twice.
-        if (!m_bad)
+        if (!refused)
             refuse(m_slip.firstLine, QStringLiteral("SSPCP tanpa Nomor SSPCP (rekaman CRE00201 ACK)"));
         return true;
     }
@@ -130,9 +183,18 @@ void Flat60Reader::take(int line, const QString& text)
 {
     const FlatRecord r(text);
     const QString kind = r.kind();
-    const QString q = r.qualifier();
+    // CRE00101 has no qualifier: its positions 9 to 11 begin the document field.
+    const QString q = kind == QLatin1String("CRE00101") ? QString() : r.qualifier();
+    for (const Required& required : kRequired)
+        if (kind == QLatin1String(required.kind) && q == QLatin1String(required.qualifier))
+            m_records |= required.bit;
     if (const QString cr = FileLines::strayCarriageReturn(text); !cr.isEmpty())
         return refuse(line, cr);
+    if (const int length = layoutLength(kind, q); length > 0) {
+        const QString name = q.isEmpty() ? kind : kind + QLatin1Char(' ') + q;
+        if (const QString problem = r.lengthProblem(name, length); !problem.isEmpty())
+            return refuse(line, problem);
+    }
     if (kind == QLatin1String("CRE00101")) {
         m_document = r.field(9, 26);
         m_documentLine = line;
@@ -157,7 +219,7 @@ void Flat60Reader::take(int line, const QString& text)
             const QString reference = r.field(12, 30);
             if (reference.isEmpty() || reference == QLatin1String("-")) {
                 const QString period = r.field(54, 6);
-                const QDate first = FlatRecord::date(period);
+                const QDate first = FlatRecord::month(period);
                 if (!first.isValid()) {
                     if (!period.isEmpty())
                         note(line, QStringLiteral("masa pajak \"%1\" tidak valid; dikosongkan").arg(period));
@@ -236,12 +298,15 @@ bool Flat60Reader::read(const QString& path, const SlipHandler& onSlip, const Wo
                     m_open = false;
                 }
                 begin(number);
+                checkLength(number, text, kind);
                 return true;
             }
             if (!m_open)
                 begin(number);
-            if (kind == QLatin1String("UNZ00101"))
+            if (kind == QLatin1String("UNZ00101")) {
+                checkLength(number, text, kind);
                 return close(number, onSlip);
+            }
             take(number, text);
             return true;
         },

@@ -12,9 +12,10 @@
 // only its code). TRA is left to the staging table's default.
 //
 // A slip is read whole or not at all: one that has an amount, a date or an identity kind that
-// cannot be read, a value wider than its column, a CR inside a line, no bank reference, or no
-// UNZ00101 before the next group or the end of the file (a file cut short) is reported with its
-// line and passed over; the rest of the file is read on.
+// cannot be read, a value wider than its column, a CR inside a line, a record longer or shorter
+// than its layout, no bank reference, no document, payment, office, treasury, payer or bank
+// record, or no UNZ00101 before the next group or the end of the file (a file cut short) is
+// reported with its line and passed over; the rest of the file is read on.
 // Records of unknown kinds and levies of unknown codes are passed over with a note.
 class Flat60Reader
 {
@@ -41,6 +42,8 @@ private:
     bool close(int line, const SlipHandler& onSlip);
     void take(int line, const QString& text);
     void refuse(int line, const QString& reason);
+    // Refuses the slip when the ENV00101 or UNZ00101 record of `line` is not as long as its layout.
+    void checkLength(int line, const QString& text, const QString& kind);
     // Sets a text column from a field of `line`, refusing the slip when the value is wider than
     // the column (see SlipColumns::width).
     void setField(int line, const QString& column, const QString& value);
@@ -50,6 +53,7 @@ private:
     StagedSlip m_blank; // the defaults every slip starts from
     QString m_document; // the document field of CRE00101, trimmed
     int m_documentLine = 0;
+    unsigned m_records = 0; // the required records the group has shown so far
     bool m_open = false;
     bool m_bad = false;
     QList<LineProblem> m_problems;

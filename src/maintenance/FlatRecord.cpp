@@ -36,15 +36,31 @@ QString FlatRecord::field(int start, int length) const
     return piece.mid(from, to - from);
 }
 
+QString FlatRecord::lengthProblem(const QString& name, int length, bool atLeast) const
+{
+    const qsizetype size = m_line.size();
+    if (size == length || (atLeast && size > length))
+        return {};
+    if (atLeast)
+        return QStringLiteral("rekaman %1 terpotong: panjangnya %2 karakter, seharusnya paling sedikit %3")
+            .arg(name)
+            .arg(size)
+            .arg(length);
+    return QStringLiteral("rekaman %1 panjangnya %2 karakter, seharusnya %3").arg(name).arg(size).arg(length);
+}
+
 QDate FlatRecord::date(const QString& digits)
 {
-    if (!allDigits(digits))
+    if (digits.size() != 8 || !allDigits(digits))
         return {};
-    if (digits.size() == 8)
-        return QDate(number(digits, 0, 4), number(digits, 4, 2), number(digits, 6, 2));
-    if (digits.size() == 6)
-        return QDate(number(digits, 0, 4), number(digits, 4, 2), 1);
-    return {};
+    return QDate(number(digits, 0, 4), number(digits, 4, 2), number(digits, 6, 2));
+}
+
+QDate FlatRecord::month(const QString& digits)
+{
+    if (digits.size() != 6 || !allDigits(digits))
+        return {};
+    return QDate(number(digits, 0, 4), number(digits, 4, 2), 1);
 }
 
 bool FlatRecord::amount(const QString& text, double* value)

@@ -20,8 +20,16 @@ public:
     QString field(int start, int length) const;
     QString raw(int start, int length) const { return m_line.mid(start - 1, length); }
 
-    // A date written "yyyyMMdd" (or "yyyyMM" for the first day of that month); invalid otherwise.
+    // A record cut short reads as other values (an amount "000000075" of a cut "000000075000000"),
+    // and one running past its layout is no record the writer made: the reason to refuse the
+    // record `name` ("CRE00201 ACK") when it is not `length` characters long, or, with
+    // `atLeast`, shorter than that; empty when it is as long as it must be.
+    QString lengthProblem(const QString& name, int length, bool atLeast = false) const;
+
+    // A date written "yyyyMMdd" (exactly eight digits); invalid otherwise.
     static QDate date(const QString& digits);
+    // The first day of a month written "yyyyMM" (exactly six digits); invalid otherwise.
+    static QDate month(const QString& digits);
     // An amount as the writer writes it (zero-filled digits, "." before decimals); blank is 0.
     // False when the text is no number.
     static bool amount(const QString& text, double* value);

@@ -35,6 +35,7 @@ StagedFile SlipRestore::read(const QString& path, const WorkProgress& progress)
         },
         progress);
     result.problems = reader.problems();
+    result.readAsUtf8 = reader.readAsUtf8();
     if (!read) {
         if (stagingFailed)
             result.error = staging.lastError();

@@ -31,12 +31,22 @@ void StagedFile::report(Session& session, const QString& path) const
         return;
     }
     QStringList lines;
+    if (readAsUtf8)
+        lines << encodingNote();
     if (!problems.isEmpty())
         lines << QStringLiteral("Sebagian isi file tidak dapat dibaca:") << LineProblem::summary(problems);
     if (const int unlisted = unlistedCount(session); unlisted > 0)
         lines << QStringLiteral("%1 SSPCP tidak ditampilkan karena kode pembayarannya tidak dikenal.").arg(unlisted);
     if (!lines.isEmpty())
         session.prompter.warning(title, lines.join(QStringLiteral("\r\n")));
+}
+
+QString StagedFile::encodingNote() const
+{
+    if (!readAsUtf8)
+        return {};
+    return QStringLiteral("File ini tersimpan sebagai UTF-8, bukan Windows-1252 seperti file backup Pabeka; hurufnya "
+                          "dibaca sebagai UTF-8. Periksa nama dan alamat SSPCP di daftar sebelum direstore.");
 }
 
 bool StagedFile::begin(Database& db, StagingArea& staging, Transaction& transaction, const QString& path,

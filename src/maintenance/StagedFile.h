@@ -20,6 +20,10 @@ struct StagedFile
     QString error;        // the file could not be read or staged: the staging tables are as before
     QList<LineProblem> problems;
     bool withoutReference = false; // a flat file none of whose slips carries a bank reference
+    bool readAsUtf8 = false;       // a backup file saved as UTF-8, read as such (see FileLines)
+
+    // The warning that the file was not Windows-1252 but UTF-8; empty when it was not.
+    QString encodingNote() const;
 
     // The window's report after "Lihat...": nothing when all went well, otherwise one message
     // (title "Pabeka") with the reason, the malformed lines, and staged slips the list leaves out

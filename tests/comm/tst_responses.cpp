@@ -283,6 +283,42 @@ private slots:
         QCOMPARE(count(t, "RESPON"), 2);
     }
 
+    // A response comes into RESPON once, whatever file brings it: the same file saved with LF line
+    // ends (another file by its content), or a file holding its answers twice. One met again is
+    // not put on its slip again either: a later answer there stays.
+    void aResponseIsStoredOnceWhateverFileBringsIt_data()
+    {
+        QTest::addColumn<bool>("storedBefore"); // the fixture itself was stored first
+        QTest::addColumn<QByteArray>("bytes");
+        QFile fixture(TestSession::fixture("comm/responses.FLT"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray crlf = fixture.readAll();
+        QTest::newRow("the same file with LF line ends") << true << QByteArray(crlf).replace("\r\n", "\n");
+        QTest::newRow("a file holding its answers twice") << false << crlf + crlf;
+    }
+    void aResponseIsStoredOnceWhateverFileBringsIt()
+    {
+        QFETCH(bool, storedBefore);
+        QFETCH(QByteArray, bytes);
+        TestSession t;
+        addAnsweredSlips(t);
+        ResponseProcessor p(t.session());
+        if (storedBefore) {
+            QCOMPARE(p.ProcessResponseFile(TestSession::fixture("comm/responses.FLT")).stored, 2);
+            QVERIFY(t.db().exec("UPDATE SSPCP SET JEN_RES='999'"));
+        }
+        QFile file(t.dataDir() + "/RSSPCP.FLT");
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        const auto result = p.ProcessResponseFile(file.fileName());
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(result.stored, storedBefore ? 0 : 2);
+        QCOMPARE(result.storedBefore, 2);
+        QCOMPARE(count(t, "RESPON"), 2);
+        if (storedBefore)
+            QCOMPARE(slip(t, "JEN_RES", "000002"), QStringLiteral("999"));
+    }
+
     // The translator writes Windows-1252: its bytes 0x80-0x9F are characters (euro sign, curly
     // quotes, dashes), not control characters.
     void textIsReadAsWindows1252()

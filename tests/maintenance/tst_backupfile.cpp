@@ -98,6 +98,16 @@ private slots:
             << true << Kind::Number << QVariant(QStringLiteral("abc")) << QStringLiteral("berisi \"abc\", bukan angka");
         QTest::newRow("letters in an amount") << false << Kind::Double << QVariant(QStringLiteral("12x"))
                                               << QStringLiteral("berisi \"12x\", bukan angka");
+        // A "." that groups no thousands is another setting's decimal point or a slip of the hand:
+        // dropping it would read 25,000,005 and 75,000,000.
+        QTest::newRow("point before decimals")
+            << false << Kind::Double << QVariant(QStringLiteral("2500000.5"))
+            << QStringLiteral("berisi \"2500000.5\", titik tidak memisahkan ribuan per tiga angka (bentuk yang "
+                              "dibaca: 1.500.000,50 atau 1500000,5)");
+        QTest::newRow("groups not of three")
+            << false << Kind::Double << QVariant(QStringLiteral("7.50.00.000"))
+            << QStringLiteral("berisi \"7.50.00.000\", titik tidak memisahkan ribuan per tiga angka (bentuk yang "
+                              "dibaca: 1.500.000,50 atau 1500000,5)");
         QTest::newRow("no such day") << false << Kind::Date << QVariant(QStringLiteral("31/02/2026"))
                                      << QStringLiteral("berisi \"31/02/2026\", bukan tanggal dd/MM/yyyy");
         QTest::newRow("two-digit year") << false << Kind::Date << QVariant(QStringLiteral("01/03/26"))

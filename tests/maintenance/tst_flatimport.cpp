@@ -140,13 +140,15 @@ private slots:
                      QStringLiteral("Baris 60: kode pungutan \"ZZZ\" tidak dikenal; dilewati")}));
     }
 
-    // A fixture with one line changed: a CR inside a line or a value wider than its column costs
-    // the slip, named by its line; CRs before the line end are part of the line end.
+    // A fixture with one line changed: a CR inside a line, a value wider than its column, a record
+    // cut short or running on, or a record every slip has left out costs the slip, named by its
+    // line; CRs before the line end are part of the line end.
     void damagedLines_data()
     {
         QTest::addColumn<bool>("older");
         QTest::addColumn<int>("line");
-        QTest::addColumn<QByteArray>("from"); // empty: `to` is added at the line's end
+        QTest::addColumn<QByteArray>("from"); // empty: `to` is added at the line's end (both empty: the
+                                              // line is left out, its number stays taken)
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<QString>("problem"); // empty: the slip is read
         QTest::newRow("6.0 CR inside a name")
@@ -157,8 +159,54 @@ private slots:
             << false << 3 << QByteArray("01   NTB") << QByteArray("01234NTB")
             << QStringLiteral("Baris 3: kolom JENPENNEG \"01234\" lebih dari 2 karakter; SSPCP ini tidak dibaca");
         QTest::newRow("6.0 levy detail wider than its column")
-            << false << 9 << QByteArray("ZZZ000000000000999") << QByteArray("XCL000000000000999AB")
+            << false << 9 << QByteArray("ZZZ000000000000999") << QByteArray("XCL000000000000999AB             ")
             << QStringLiteral("Baris 9: kolom DET_P13 \"AB\" lebih dari 1 karakter; SSPCP ini tidak dibaca");
+        QTest::newRow("6.0 amount cut short")
+            << false << 7 << QByteArray("CUD000000001500000") << QByteArray("CUD000000001")
+            << QStringLiteral("Baris 7: rekaman CRE00301 CUD panjangnya 20 karakter, seharusnya 26; SSPCP ini tidak "
+                              "dibaca");
+        QTest::newRow("6.0 receipt date cut to its month")
+            << false << 4 << QByteArray("20260301102") << QByteArray("202603")
+            << QStringLiteral("Baris 4: rekaman CRE00201 ACK panjangnya 59 karakter, seharusnya 64; SSPCP ini tidak "
+                              "dibaca");
+        QTest::newRow("6.0 receipt date of six digits")
+            << false << 4 << QByteArray("20260301102") << QByteArray("202603  102")
+            << QStringLiteral("Baris 4: tanggal SSPCP \"202603\" tidak valid; SSPCP ini tidak dibaca");
+        QTest::newRow("6.0 payment record without its trailing blanks")
+            << false << 19 << QByteArray("01") + QByteArray(35, ' ') << QByteArray("01")
+            << QStringLiteral("Baris 19: rekaman CRE00201 PQ panjangnya 15 karakter, seharusnya 50; SSPCP ini tidak "
+                              "dibaca");
+        QTest::newRow("6.0 payer record cut")
+            << false << 14 << QByteArray("Sarinah Lt 2") << QByteArray("Sar")
+            << QStringLiteral("Baris 14: rekaman CRE00401 PR panjangnya 144 karakter, seharusnya 153; SSPCP ini "
+                              "tidak dibaca");
+        QTest::newRow("6.0 bank record running on")
+            << false << 15 << QByteArray("\r") << QByteArray("X\r")
+            << QStringLiteral("Baris 15: rekaman CRE00401 BK panjangnya 114 karakter, seharusnya 113; SSPCP ini "
+                              "tidak dibaca");
+        QTest::newRow("6.0 group end running on")
+            << false << 16 << QByteArray("\r") << QByteArray(" \r")
+            << QStringLiteral("Baris 16: rekaman UNZ00101 panjangnya 9 karakter, seharusnya 8; SSPCP ini tidak dibaca");
+        QTest::newRow("6.0 no document record")
+            << false << 2 << QByteArray() << QByteArray()
+            << QStringLiteral("Baris 1: SSPCP tanpa rekaman CRE00101; SSPCP ini tidak dibaca");
+        QTest::newRow("6.0 no payment record")
+            << false << 3 << QByteArray() << QByteArray()
+            << QStringLiteral("Baris 1: SSPCP tanpa rekaman CRE00201 PQ; SSPCP ini tidak dibaca");
+        QTest::newRow("6.0 no payer record")
+            << false << 14 << QByteArray() << QByteArray()
+            << QStringLiteral("Baris 1: SSPCP tanpa rekaman CRE00401 PR; SSPCP ini tidak dibaca");
+        QTest::newRow("5.5 amount cut short")
+            << true << 6 << QByteArray("CUD000000001000000") << QByteArray("CUD000000001")
+            << QStringLiteral("Baris 6: rekaman CRE00301 CUD terpotong: panjangnya 20 karakter, seharusnya paling "
+                              "sedikit 26; SSPCP ini tidak dibaca");
+        QTest::newRow("5.5 payer cut")
+            << true << 13 << QByteArray("Kelurahan Baru ") << QByteArray("Kel")
+            << QStringLiteral("Baris 13: rekaman CRE00401 IM terpotong: panjangnya 111 karakter, seharusnya paling "
+                              "sedikit 123; SSPCP ini tidak dibaca");
+        // The older layout is known by the fields read from it; what follows them is no concern.
+        QTest::newRow("5.5 office record running on")
+            << true << 14 << QByteArray("\r") << QByteArray("   \r") << QString();
         QTest::newRow("5.5 CR inside a name")
             << true << 13 << QByteArray("PT LAMA") << QByteArray("PT\rLAMA")
             << QStringLiteral("Baris 13: memuat tanda ganti baris (CR) di posisi 36; SSPCP ini tidak dibaca");
@@ -177,7 +225,9 @@ private slots:
         QList<QByteArray> lines = fixture.readAll().split('\n');
         QByteArray& changed = lines[line - 1];
         QVERIFY(from.isEmpty() || changed.contains(from));
-        if (from.isEmpty())
+        if (from.isEmpty() && to.isEmpty())
+            changed.clear();
+        else if (from.isEmpty())
             changed.append(to);
         else
             changed.replace(from, to);
@@ -250,7 +300,41 @@ private slots:
         QVERIFY(reader.read(TestSession::fixture(QStringLiteral("maintenance/broken_55.FLT"))));
         QVERIFY(!reader.hasSlip());
         QCOMPARE(texts(reader.problems()).first(),
-                 QStringLiteral("Baris 7: jumlah \"000000000001X0\" bukan angka; SSPCP ini tidak dibaca"));
+                 QStringLiteral("Baris 7: jumlah \"0000000000001X0\" bukan angka; SSPCP ini tidak dibaca"));
+    }
+
+    // An older file holds one slip: a second one, after UNZ00101 or at a second ENV00101, is
+    // refused at its first line instead of lending its values to the first.
+    void version55ReadsOneSlipOnly_data()
+    {
+        QTest::addColumn<bool>("closed"); // the first slip ends with its UNZ00101
+        QTest::newRow("after UNZ00101") << true;
+        QTest::newRow("at a second ENV00101") << false;
+    }
+    void version55ReadsOneSlipOnly()
+    {
+        QFETCH(bool, closed);
+        const QByteArray one =
+            MaintenanceFixture::fileBytes(TestSession::fixture(QStringLiteral("maintenance/levies_55.FLT")));
+        QByteArray first = one;
+        if (!closed)
+            first.replace("UNZ00101\r\n", "\r\n"); // a blank line: numbers stay
+        const QByteArray second =
+            QByteArray(one).replace("000777", "000888").replace("CUD000000001000000", "CUD000000009000000");
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("two.FLT")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(first + second) > 0);
+        file.close();
+
+        Flat55Reader reader({QStringLiteral("008"), QStringLiteral("0101"), QDateTime::currentDateTime()});
+        QVERIFY(reader.read(file.fileName()));
+        QVERIFY(reader.hasSlip());
+        QCOMPARE(reader.slip().text(QStringLiteral("REF_BANK")), QStringLiteral("000777"));
+        QCOMPARE(reader.slip().value(QStringLiteral("JUM_P1")).toDouble(), 1000000.0);
+        QCOMPARE(texts(reader.problems()),
+                 (QStringList{QStringLiteral("Baris 10: kode pungutan \"ZZZ\" tidak dikenal; dilewati"),
+                              QStringLiteral("Baris 16: awal SSPCP kedua; file versi 5.5 hanya memuat satu SSPCP, "
+                                             "SSPCP ini tidak dibaca")}));
     }
 
     void stagingListsOnlyKnownPaymentCodesAndNamesTheOffice()

@@ -1,6 +1,7 @@
 // Backup of slips with their responses and restore into the same or another installation.
 #include "MaintenanceFixture.h"
 #include "core/SlipCount.h"
+#include "core/Windows1252.h"
 #include "maintenance/SlipBackup.h"
 #include "maintenance/SlipRestore.h"
 #include "maintenance/StagingArea.h"
@@ -209,6 +210,31 @@ private slots:
         SlipRestore(t.session()).readShown(path);
         QVERIFY2(t.prompter().last().text.startsWith(message), qPrintable(t.prompter().last().text));
         QCOMPARE(count(t, QStringLiteral("select count(*) from tmpSSPCP")), stagedAfter);
+    }
+
+    // A backup that a text editor saved again as UTF-8 is read as UTF-8, not letter by letter as
+    // Windows-1252, and the window says so.
+    void aBackupSavedAsUtf8IsReadAsSuchAndSaysSo()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        const QString original = TestSession::fixture(QStringLiteral("maintenance/regional_indonesia.DAT"));
+        const QString nameSql = QStringLiteral("select NAM_IM as value_1 from tmpSSPCP where NAM_IM like 'CV Kopi%'");
+        SlipRestore(t.session()).readShown(original);
+        QVERIFY(t.prompter().messages().isEmpty());
+        const QString name = t.db().lookup(nameSql);
+        QVERIFY2(name.contains(QStringLiteral("Café")), qPrintable(name));
+
+        QTemporaryDir dir;
+        QFile saved(dir.filePath(QStringLiteral("disimpan-ulang.DAT")));
+        QVERIFY(saved.open(QIODevice::WriteOnly) && saved.write(Windows1252::decode(fileBytes(original)).toUtf8()) > 0);
+        saved.close();
+        SlipRestore(t.session()).readShown(saved.fileName());
+        QVERIFY2(t.prompter().last().text.startsWith(
+                     QStringLiteral("File ini tersimpan sebagai UTF-8, bukan Windows-1252 seperti file backup Pabeka")),
+                 qPrintable(t.prompter().last().text));
+        QCOMPARE(t.db().lookup(nameSql), name);
+        QCOMPARE(count(t, QStringLiteral("select count(*) from tmpSSPCP")), 2);
     }
 
     // Slips are copied in batches; one the slip table refuses is left out alone, wherever it stands

@@ -59,6 +59,8 @@ bool readOk(const StagedFile& staged, const QString& path)
         Cli::err() << "File " << shown << " tidak dapat dibaca: " << staged.error << Qt::endl;
     else if (staged.withoutReference)
         Cli::err() << "File Flat Tidak Memuat Data Nomor SSPCP" << Qt::endl;
+    if (staged.readAsUtf8)
+        Cli::err() << staged.encodingNote() << Qt::endl;
     problems(staged.problems);
     return staged.found && staged.error.isEmpty() && !staged.stopped && !staged.withoutReference;
 }
