@@ -140,7 +140,9 @@ void Flat60Reader::begin(int line)
             m_blank.set(column, QStringLiteral(""));
         for (const QString& column : amountColumns())
             m_blank.set(column, 0.0);
-        m_blank.set(QStringLiteral("UR_CICIL"), QStringLiteral("0"));
+        // Only an instalment slip has an instalment number (its own record gives it); the others keep
+        // none, as the entry form stores them, so no form prints "Cicilan ke-0" for them.
+        m_blank.set(QStringLiteral("UR_CICIL"), QVariant());
         for (const QString& month : DateHelpers::monthFlagColumns())
             m_blank.set(month, 0);
     }

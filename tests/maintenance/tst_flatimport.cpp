@@ -90,7 +90,6 @@ private slots:
         row(0, "ALA1_IM", "Jl. Gajah Mada No. 1 Gedung Sarinah"); // 40 characters: 35 ...
         row(0, "ALA2_IM", "Lt 2");                                // ... and the rest
         row(0, "CABANG_BANK", "CABANG JAKARTA PUSAT");
-        row(0, "UR_CICIL", "0");
         row(0, "T_SPKBM", "2026-03-01");
         row(0, "TOT", 1652500.0);
         row(0, "TERBILANG", QStringLiteral("Satu Juta Enam Ratus Lima Puluh Dua Ribu Lima Ratus Rupiah"));
@@ -515,6 +514,10 @@ private slots:
         QCOMPARE(values(to, cars.at(1), carried + basisDocument), values(from, cars.at(1), carried + basisDocument));
         QCOMPARE(values(to, cars.at(2), carried + QStringList{QStringLiteral("PNBP_Terutang")}),
                  values(from, cars.at(2), carried + QStringList{QStringLiteral("PNBP_Terutang")}));
+        // Only the instalment slip has an instalment number.
+        QCOMPARE(to.db().lookup(QStringLiteral("select group_concat(coalesce(UR_CICIL, 'null'), ',') from (select "
+                                               "UR_CICIL from SSPCP order by CAR)")),
+                 QStringLiteral("null,3,null"));
     }
 };
 
