@@ -144,7 +144,7 @@ Outcome BranchSettings::save(QHash<QString, QString>& values, const QHash<QStrin
     }
 
     Settings settings(m_session.db);
-    Transaction tx(m_session.db);
+    Transaction tx(m_session.db, Transaction::Lock::Now);
     for (const SettingField* f : order) {
         const QString value = result.value(f->key);
         const auto before = shown.constFind(f->key);
@@ -160,11 +160,11 @@ Outcome BranchSettings::save(QHash<QString, QString>& values, const QHash<QStrin
         if (!written) {
             qCWarning(lcBranchSetup).noquote()
                 << "setting" << f->key << "could not be saved:" << m_session.db.lastError();
-            return Outcome::failure(QStringLiteral("Setting Tidak Dapat Disimpan: ") + m_session.db.lastError());
+            return Outcome::failure(QStringLiteral("Setting Tidak Dapat Disimpan: ") + m_session.db.lastFailureText());
         }
     }
     if (!tx.commit())
-        return Outcome::failure(QStringLiteral("Setting Tidak Dapat Disimpan: ") + m_session.db.lastError());
+        return Outcome::failure(QStringLiteral("Setting Tidak Dapat Disimpan: ") + m_session.db.lastFailureText());
     if (result.contains(QStringLiteral("Direktori ENVOX")))
         m_session.translatorDir = result.value(QStringLiteral("Direktori ENVOX"));
     values = result;

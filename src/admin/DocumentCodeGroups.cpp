@@ -78,7 +78,7 @@ bool DocumentCodeGroups::setActive(const QList<DocumentCode>& codes, bool active
 {
     m_error.clear();
     const QString value = activeValue(active);
-    Transaction tx(m_db);
+    Transaction tx(m_db, Transaction::Lock::Now);
     bool ok = tx.ok();
     QList<int> groups;
     for (const DocumentCode& c : codes) {
@@ -104,7 +104,7 @@ bool DocumentCodeGroups::setActive(const QList<DocumentCode>& codes, bool active
     }
     ok = ok && tx.commit();
     if (!ok) {
-        m_error = m_db.lastError();
+        m_error = m_db.lastFailureText();
         qCWarning(lcReferenceData).noquote() << "document codes not switched:" << m_error;
     }
     return ok;
@@ -131,7 +131,7 @@ FieldRefusal DocumentCodeGroups::addCode(const NewDocumentCode& code)
     if (!groupNumeric || !Importers::isNumeric(groupText))
         return {QStringLiteral("KDGROUP"), QStringLiteral("Kode Group harus berupa angka")};
 
-    Transaction tx(m_db);
+    Transaction tx(m_db, Transaction::Lock::Now);
     bool ok = tx.ok();
     if (code.newGroup) {
         // A second row under one number would list each of its codes twice.
@@ -149,7 +149,7 @@ FieldRefusal DocumentCodeGroups::addCode(const NewDocumentCode& code)
                           int(code.tertentu), jenis(code.impor, code.ekspor, code.cukai, code.tertentu)});
     ok = ok && tx.commit();
     if (!ok) {
-        m_error = m_db.lastError();
+        m_error = m_db.lastFailureText();
         qCWarning(lcReferenceData).noquote() << "document code" << number << "not added:" << m_error;
         return {QString(), QStringLiteral("Kode Dokumen gagal disimpan: ") + m_error};
     }
@@ -159,13 +159,13 @@ FieldRefusal DocumentCodeGroups::addCode(const NewDocumentCode& code)
 bool DocumentCodeGroups::deleteCodes(const QList<int>& codes)
 {
     m_error.clear();
-    Transaction tx(m_db);
+    Transaction tx(m_db, Transaction::Lock::Now);
     bool ok = tx.ok();
     for (const int c : codes)
         ok = ok && m_db.exec(QStringLiteral("delete from kode_pembayaran where KDDOK = ?"), {c});
     ok = ok && tx.commit();
     if (!ok) {
-        m_error = m_db.lastError();
+        m_error = m_db.lastFailureText();
         qCWarning(lcReferenceData).noquote() << "document codes not deleted:" << m_error;
     }
     return ok;

@@ -15,7 +15,7 @@ KeyedTable::KeyedTable(Database& db, const QString& table, const QString& keyCol
 bool KeyedTable::replaceAll(const QList<QVariantList>& rows)
 {
     m_error.clear();
-    Transaction tx(m_db);
+    Transaction tx(m_db, Transaction::Lock::Now);
     Statement remove(m_db, QStringLiteral("delete from %1 where %2 = ?").arg(m_table, m_keyColumn));
     const QString marks = QStringLiteral("?,").repeated(m_columns.size()).chopped(1);
     Statement insert(m_db, QStringLiteral("insert into %1 (%2) values (%3)").arg(m_table, m_columns.join(u','), marks));
@@ -27,7 +27,7 @@ bool KeyedTable::replaceAll(const QList<QVariantList>& rows)
     }
     ok = ok && tx.commit();
     if (!ok) {
-        m_error = m_db.lastError();
+        m_error = m_db.lastFailureText();
         qCWarning(lcReferenceData).noquote() << m_table << "rows not stored:" << m_error;
     }
     return ok;
@@ -38,7 +38,7 @@ bool KeyedTable::remove(const QString& key)
     m_error.clear();
     if (m_db.exec(QStringLiteral("delete from %1 where %2 = ?").arg(m_table, m_keyColumn), {key}))
         return true;
-    m_error = m_db.lastError();
+    m_error = m_db.lastFailureText();
     qCWarning(lcReferenceData).noquote() << m_table << key << "not deleted:" << m_error;
     return false;
 }

@@ -49,7 +49,7 @@ Outcome hashed(const QString& password, QString* hash)
 Outcome databaseFailure(Database& db, const char* what)
 {
     qCWarning(lcBranchSetup).noquote() << what << db.lastError();
-    return Outcome::failure(QStringLiteral("Data User Tidak Dapat Disimpan: ") + db.lastError());
+    return Outcome::failure(QStringLiteral("Data User Tidak Dapat Disimpan: ") + db.lastFailureText());
 }
 } // namespace
 
@@ -174,7 +174,7 @@ Outcome UserAccounts::save(const UserEdit& edit, qint64* savedId)
         if (Outcome ok = hashed(edit.password, &hash); !ok)
             return ok;
 
-    Transaction tx(m_db);
+    Transaction tx(m_db, Transaction::Lock::Now);
     if (Outcome checked = checkWithoutPassword(edit); !checked)
         return checked;
     const QString division = canonicalDivision(edit.division);
@@ -219,7 +219,7 @@ Outcome UserAccounts::changePassword(qint64 id, const QString& password, const Q
 
 Outcome UserAccounts::deactivate(qint64 id)
 {
-    Transaction tx(m_db);
+    Transaction tx(m_db, Transaction::Lock::Now);
     const std::optional<UserRecord> user = activeUser(id);
     if (!user)
         return notFound();

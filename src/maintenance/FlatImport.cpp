@@ -112,7 +112,7 @@ StagedFile FlatImport::read(const QString& path, const WorkProgress& progress)
         return result;
     }
     if (!transaction.commit()) {
-        result.error = db.lastError();
+        result.error = db.lastFailureText();
         return result;
     }
     result.staged = static_cast<int>(seen.size());

@@ -16,9 +16,9 @@ SlipDeletion::Result SlipDeletion::remove(const QStringList& cars)
 {
     Result result;
     Database& db = m_session.db;
-    Transaction transaction(db);
+    Transaction transaction(db, Transaction::Lock::Now);
     if (!transaction.ok()) {
-        result.error = db.lastError();
+        result.error = db.lastFailureText();
         return result;
     }
     Statement status(db, QStringLiteral("select TRA from SSPCP where CAR = ? limit 1"));
@@ -40,7 +40,7 @@ SlipDeletion::Result SlipDeletion::remove(const QStringList& cars)
     SlipCount removed(db);
     for (const QString& car : cars) {
         if (!removed.count(-1, QStringLiteral("SSPCP a WHERE a.CAR = ?"), {car})) {
-            result.error = db.lastError();
+            result.error = db.lastFailureText();
             return result;
         }
         remove.reset();
@@ -52,7 +52,7 @@ SlipDeletion::Result SlipDeletion::remove(const QStringList& cars)
         result.count += db.changes();
     }
     if (!removed.write() || !transaction.commit()) {
-        result.error = db.lastError();
+        result.error = db.lastFailureText();
         result.count = 0;
         return result;
     }

@@ -46,7 +46,7 @@ StagedFile SlipRestore::read(const QString& path, const WorkProgress& progress)
         return result; // the transaction rolls back
     }
     if (!transaction.commit()) {
-        result.error = db.lastError();
+        result.error = db.lastFailureText();
         return result;
     }
     result.staged = reader.groupsRead();

@@ -54,7 +54,7 @@ bool StagedFile::begin(Database& db, StagingArea& staging, Transaction& transact
 {
     found = QFileInfo(path).isFile();
     if (!transaction.ok() || !staging.prepare() || !staging.clearSlips() || (responses && !staging.clearResponses())) {
-        error = staging.lastError().isEmpty() ? db.lastError() : staging.lastError();
+        error = staging.lastError().isEmpty() ? db.lastFailureText() : staging.lastError();
         return false;
     }
     if (!found) {

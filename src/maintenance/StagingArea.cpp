@@ -104,7 +104,7 @@ bool StagingArea::prepare()
             return false;
         }
         if (!m_db.exec(create)) {
-            m_error = m_db.lastError();
+            m_error = m_db.lastFailureText();
             return false;
         }
     }
@@ -116,7 +116,7 @@ bool StagingArea::prepare()
         m_db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS pabeka_pick "
                                  "(pos INTEGER PRIMARY KEY, car TEXT, src BIGINT)"));
     if (!ok)
-        m_error = m_db.lastError();
+        m_error = m_db.lastFailureText();
     return ok;
 }
 
@@ -288,9 +288,9 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     Statement& releaseSlip = statement(QStringLiteral("RELEASE pabeka_slip"));
     Statement& undoSlip = statement(QStringLiteral("ROLLBACK TO pabeka_slip"));
 
-    Transaction all(m_db);
+    Transaction all(m_db, Transaction::Lock::Now);
     if (!all.ok())
-        return abandon(m_db.lastError());
+        return abandon(m_db.lastFailureText());
     ReferenceCounter counter(m_db);
     // The slips added and replaced, counted by batches and slips that stood, kept at the end.
     SlipCount counted(m_db);
@@ -432,7 +432,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         }
         ok = ok && run(releaseSlip, {});
         if (!ok) {
-            const QString why = m_error.isEmpty() ? m_db.lastError() : m_error;
+            const QString why = m_error.isEmpty() ? m_db.lastFailureText() : m_error;
             if (m_db.inTransaction()) {
                 run(undoSlip, {});
                 run(releaseSlip, {});
@@ -502,9 +502,9 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
          !removeStaged(QStringLiteral("tmpRESPON"), QStringLiteral("NOM_REF"), copiedReferences)))
         return abandon(m_error);
     if (!counter.advance() || !counted.write())
-        return abandon(m_db.lastError());
+        return abandon(m_db.lastFailureText());
     if (!all.commit())
-        return abandon(m_db.lastError());
+        return abandon(m_db.lastFailureText());
     Progress::carryOn(progress, total, total);
     return result;
 }

@@ -163,10 +163,10 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
 {
     auto fail = [&] {
         if (error)
-            *error = m_db.lastError();
+            *error = m_db.lastFailureText();
         return false;
     };
-    Transaction tx(m_db);
+    Transaction tx(m_db, Transaction::Lock::Now);
     if (!addReferenceData())
         return fail();
 

@@ -7,7 +7,9 @@
 #include "db/Transaction.h"
 #include "maintenance/FlatExport.h"
 #include "maintenance/SlipBackup.h"
+#include "support/ChildProcess.h"
 #include "support/EngineSql.h"
+#include "support/LockHolder.h"
 
 #include <QDir>
 #include <QProcess>
@@ -114,6 +116,54 @@ private slots:
         const ToolRun named = cli(to, {QStringLiteral("restore"), file, b});
         QCOMPARE(named.exitCode, 1);
         QCOMPARE(count(to, QStringLiteral("select count(*) from SSPCP")), 1);
+    }
+
+    // Another program holding the file's write lock for a moment is waited for by every command
+    // that writes, as the busy timeout promises, instead of failing at once.
+    void writersWaitForAnotherProgramsLock_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"user add", "delete", "demo-data", "restore", "import-flat"})
+            QTest::newRow(command) << QString::fromLatin1(command);
+    }
+    void writersWaitForAnotherProgramsLock()
+    {
+        QFETCH(QString, command);
+        TestSession t(TestSession::Backend::File);
+        QVERIFY(t.ok());
+        t.setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
+        t.setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
+        QStringList args = command.split(QLatin1Char(' '));
+        QByteArray input;
+        if (command == QLatin1String("user add")) {
+            args << QStringLiteral("siti") << QStringLiteral("--division") << QStringLiteral("Maker")
+                 << QStringLiteral("--password-stdin");
+            input = "Sandi Siti 12\n";
+        } else if (command == QLatin1String("delete")) {
+            args << t.addSlip({{"TRA", "EDIT"}});
+        } else if (command == QLatin1String("demo-data")) {
+            args << QStringLiteral("--slips") << QStringLiteral("20");
+        } else if (command == QLatin1String("restore")) {
+            const QString car = addAwkwardSlip(t, QStringLiteral("000051"));
+            QTemporaryDir out;
+            const ToolRun backup = cli(t, {QStringLiteral("backup"), QStringLiteral("--dir"), out.path(), car});
+            QCOMPARE(backup.exitCode, 0);
+            const QString file = t.dataDir() + QStringLiteral("/kembali.dat");
+            QVERIFY(QFile::copy(outLines(backup).last().mid(13), file));
+            args << file << QStringLiteral("--all");
+        } else {
+            args << fixture("three_slips_60.FLT") << QStringLiteral("--all");
+        }
+        args << QStringLiteral("--data-dir") << t.dataDir();
+
+        LockHolder lock(t.dataDir());
+        QVERIFY(lock.holding());
+        ChildProcess writer;
+        writer.start(QStringLiteral("pabeka-cli"), args, input);
+        QTest::qWait(1500);
+        lock.release();
+        const ChildRun done = writer.finish();
+        QVERIFY2(done.exitCode == 0, qPrintable(done.userLines().join(QLatin1Char('\n'))));
     }
 
     void importDeleteAndCompact()

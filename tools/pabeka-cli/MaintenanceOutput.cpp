@@ -70,7 +70,8 @@ bool copied(const StagingArea::CopyResult& result, const QList<SlipOutcome>& lef
     outcomes(leftOut);
     outcomes(result.outcomes);
     if (!result.error.isEmpty()) {
-        Cli::err() << "Gagal: " << result.error << ". Database tidak berubah." << Qt::endl;
+        const QString why = result.error.endsWith(QLatin1Char('.')) ? result.error.chopped(1) : result.error;
+        Cli::err() << "Gagal: " << why << ". Database tidak berubah." << Qt::endl;
         return false;
     }
     return leftOut.isEmpty() && !result.stopped && SlipOutcome::allOk(result.outcomes);
