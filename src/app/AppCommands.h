@@ -17,8 +17,7 @@ struct AppCommand
 {
     // Where a command was started from: some commands end differently from the record toolbar.
     enum class Trigger { Menu, MainToolbar, RecordToolbar };
-    // How the command's DOC item and record-toolbar button follow the editing flag; a command
-    // the flag has switched off does nothing, whatever way it was started.
+    // How the command's DOC item and record-toolbar button follow the editing flag.
     enum class Editing { Ignored, WhileBrowsing, WhileEditing };
 
     Command id = Command::About;

@@ -423,12 +423,6 @@ void MainWindow::leaveSlipMode(bool fromToolbar)
     }
 }
 
-bool MainWindow::availableNow(const AppCommand& command) const
-{
-    return command.editing == AppCommand::Editing::Ignored ||
-           m_editing == (command.editing == AppCommand::Editing::WhileEditing);
-}
-
 void MainWindow::runCommand(Command command, AppCommand::Trigger trigger)
 {
     const AppCommand& row = AppCommands::row(command);
@@ -437,9 +431,8 @@ void MainWindow::runCommand(Command command, AppCommand::Trigger trigger)
             m_session.prompter.message(QStringLiteral("Pabeka"), accessDeniedMessage());
         return;
     }
-    if (!availableNow(row) || !row.run)
-        return;
-    row.run(*this, trigger);
+    if (row.run)
+        row.run(*this, trigger);
 }
 
 void MainWindow::runMenuCommand(const QString& name)

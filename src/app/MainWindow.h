@@ -86,7 +86,8 @@ public:
     static QString entryHint();
 
 public slots:
-    // Runs a command after asking the permissions (and the editing flag, for a slip-mode command).
+    // Runs a command when the permissions allow it; otherwise says accessDeniedMessage() (unless
+    // the command refuses quietly) and does nothing.
     void runCommand(Command command, AppCommand::Trigger trigger);
     // A menu item by its name ("medifact", "xRekap", ...).
     void runMenuCommand(const QString& name);
@@ -132,8 +133,6 @@ private:
     void onLoggedIn(const LoginService::Result& user);
     // The division's permissions for the rest of the login, and the main toolbar to match.
     void applyPermissions(const QString& division);
-    // False when the editing flag has switched the command off.
-    bool availableNow(const AppCommand& command) const;
     void setMainMode(bool main);
     void centre(QMdiSubWindow* child);
     void placeStatusPanel();

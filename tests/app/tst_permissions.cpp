@@ -184,18 +184,15 @@ private slots:
         QFETCH(QString, division);
         QFETCH(Command, command);
         QFETCH(bool, allowed);
-        qsizetype count = 0;
-        {
-            Fixture probe;
-            QVERIFY(probe.start(division, command));
-            count = waysIn(probe.w, command).size();
-        }
-        QVERIFY(count > 0);
         // Each way in on a window of its own: a command that ran has changed what the next would see.
+        qsizetype count = 1;
         for (qsizetype i = 0; i < count; ++i) {
             Fixture f;
             QVERIFY(f.start(division, command));
-            const Way way = waysIn(f.w, command).at(i);
+            const QList<Way> ways = waysIn(f.w, command);
+            count = ways.size();
+            QVERIFY(count > 0);
+            const Way way = ways.at(i);
             const QString before = f.state();
             if (!way.button) {
                 QTest::keySequence(&f.w, f.w.menuItem(command)->shortcut());
