@@ -6,7 +6,6 @@
 
 namespace {
 using Trigger = AppCommand::Trigger;
-using GuardBar = AppCommand::GuardBar;
 using Editing = AppCommand::Editing;
 using Run = std::function<void(MainWindow&, Trigger)>;
 
@@ -17,11 +16,9 @@ Run always(void (MainWindow::*open)())
 }
 
 // A slip-mode command of the entry form; the record toolbar's buttons end with the common ending.
-Run slipCommand(const char* command)
+Run slipCommand(Command command)
 {
-    return [command](MainWindow& w, Trigger t) {
-        w.runEntryFormCommand(QString::fromLatin1(command), t == Trigger::RecordToolbar);
-    };
+    return [command](MainWindow& w, Trigger t) { w.runEntryFormCommand(command, t == Trigger::RecordToolbar); };
 }
 
 Run maintenanceTab(int tab)
@@ -29,51 +26,43 @@ Run maintenanceTab(int tab)
     return [tab](MainWindow& w, Trigger) { w.showMaintenanceWindow(tab); };
 }
 
-AppCommand mainCommand(const char* name, const char* menu, const char* caption, const char* shortcut,
-                       QStringList mainKeys, const char* guardKey, Run run)
+AppCommand mainCommand(Command id, const char* name, const char* menu, const char* caption, const char* shortcut,
+                       Run run)
 {
     AppCommand c;
+    c.id = id;
     c.name = QString::fromLatin1(name);
     c.menu = QString::fromLatin1(menu);
     c.caption = QString::fromUtf8(caption);
     c.shortcut = QString::fromLatin1(shortcut);
-    c.mainKeys = std::move(mainKeys);
-    if (guardKey && *guardKey) {
-        c.guardBar = GuardBar::Main;
-        c.guardKey = QString::fromLatin1(guardKey);
-    }
     c.run = std::move(run);
     return c;
 }
 
-AppCommand slipRow(const char* name, const char* caption, const char* shortcut, const char* recordKey, Editing editing,
-                   Run run, const char* guardKey = nullptr)
+// A command of slip mode; without a caption it has no DOC item and only its button runs it.
+AppCommand slipRow(Command id, const char* name, const char* caption, const char* shortcut, Editing editing, Run run)
 {
     AppCommand c;
-    c.name = QString::fromLatin1(name);
+    c.id = id;
     if (caption) {
+        c.name = QString::fromLatin1(name);
         c.menu = QStringLiteral("xsspcp");
         c.caption = QString::fromUtf8(caption);
     }
     c.shortcut = QString::fromLatin1(shortcut);
-    c.recordKey = QString::fromLatin1(recordKey);
-    if (guardKey) {
-        c.guardBar = GuardBar::Record;
-        c.guardKey = QString::fromLatin1(guardKey);
-    }
     c.editing = editing;
     c.run = std::move(run);
     return c;
 }
 
 // A button of the navigation bar: moves the active record window.
-AppCommand navigationRow(const char* key, const char* shortcut)
+AppCommand navigationRow(Command id, const char* key, const char* shortcut)
 {
     AppCommand c;
-    c.name = QString::fromLatin1(key);
+    c.id = id;
     c.shortcut = QString::fromLatin1(shortcut);
-    c.navigationKey = c.name;
-    const QString k = c.name;
+    c.navigationKey = QString::fromLatin1(key);
+    const QString k = c.navigationKey;
     c.run = [k](MainWindow& w, Trigger) { w.Navigate(k); };
     return c;
 }
@@ -86,89 +75,82 @@ AppCommand separated(AppCommand c)
 
 QList<AppCommand> makeTable()
 {
-    const QStringList none;
     QList<AppCommand> rows{
         // --- slip mode: the DOC menu and the record toolbar ---
         // Edit, Undo and Copy do from the DOC menu (and so from their keys) what their buttons do.
-        slipRow("xBaru", "Baru", "F2", "new", Editing::WhileBrowsing, slipCommand("new"), "new"),
-        slipRow("xEdit", "Edit", "F11", "edit", Editing::WhileBrowsing, slipCommand("edit"), "edit"),
-        slipRow("xUndo", "Undo", "Ctrl+Z", "undo", Editing::WhileEditing, slipCommand("undo"), "undo"),
-        slipRow("xSimpan", "Simpan", "F3", "save", Editing::WhileEditing, slipCommand("save")),
-        // The DOC item refuses quietly: while editing the key is simply off.
+        slipRow(Command::NewSlip, "xBaru", "Baru", "F2", Editing::WhileBrowsing, slipCommand(Command::NewSlip)),
+        slipRow(Command::EditSlip, "xEdit", "Edit", "F11", Editing::WhileBrowsing, slipCommand(Command::EditSlip)),
+        slipRow(Command::UndoSlip, "xUndo", "Undo", "Ctrl+Z", Editing::WhileEditing, slipCommand(Command::UndoSlip)),
+        slipRow(Command::SaveSlip, "xSimpan", "Simpan", "F3", Editing::WhileEditing, slipCommand(Command::SaveSlip)),
+        // Refused quietly, as the key is simply off while a slip is being edited.
         [] {
-            AppCommand c = slipRow("xEdifact", "Batal/Bentuk EDIFACT", "F4", "edifact", Editing::WhileBrowsing,
-                                   slipCommand("edifact"), "edifact");
-            c.quietGuard = true;
+            AppCommand c = slipRow(Command::BuildOrCancelSlip, "xEdifact", "Batal/Bentuk EDIFACT", "F4",
+                                   Editing::WhileBrowsing, slipCommand(Command::BuildOrCancelSlip));
+            c.quietRefusal = true;
             return c;
         }(),
-        slipRow("xtoolCopy", "Copy", "F12", "Copy", Editing::WhileBrowsing, slipCommand("Copy"), "Copy"),
-        slipRow(
-            "xdaftar", "Pencarian", "F5", "list", Editing::WhileBrowsing,
-            [](MainWindow& w, Trigger t) {
-                w.showSearchWindow();
-                if (t == Trigger::RecordToolbar)
-                    w.slipCommonEnding();
-            },
-            "list"),
-        slipRow("xPrint", "Print", "F6", "print", Editing::WhileBrowsing, slipCommand("print")),
-        slipRow("preprint", nullptr, "", "preprint", Editing::WhileBrowsing, slipCommand("preprint")),
-        slipRow("xRekap", "Rekap", "F7", "rekap", Editing::WhileBrowsing, slipCommand("rekap"), "rekap"),
-        slipRow("xRespon", "Respon", "F8", "respon", Editing::WhileBrowsing, slipCommand("respon"), "respon"),
+        slipRow(Command::CopySlip, "xtoolCopy", "Copy", "F12", Editing::WhileBrowsing, slipCommand(Command::CopySlip)),
+        slipRow(Command::SearchSlips, "xdaftar", "Pencarian", "F5", Editing::WhileBrowsing,
+                [](MainWindow& w, Trigger t) {
+                    w.showSearchWindow();
+                    if (t == Trigger::RecordToolbar)
+                        w.slipCommonEnding();
+                }),
+        slipRow(Command::PrintSlip, "xPrint", "Print", "F6", Editing::WhileBrowsing, slipCommand(Command::PrintSlip)),
+        slipRow(Command::PreprintSlip, nullptr, nullptr, "", Editing::WhileBrowsing,
+                slipCommand(Command::PreprintSlip)),
+        slipRow(Command::RecapSlip, "xRekap", "Rekap", "F7", Editing::WhileBrowsing, slipCommand(Command::RecapSlip)),
+        slipRow(Command::SlipResponses, "xRespon", "Respon", "F8", Editing::WhileBrowsing,
+                slipCommand(Command::SlipResponses)),
         // Import and export files of the record toolbar are placeholders of the form: only the common ending.
-        slipRow("import_file", nullptr, "", "import_file", Editing::WhileBrowsing,
+        slipRow(Command::ImportSlipFile, nullptr, nullptr, "", Editing::WhileBrowsing,
                 [](MainWindow& w, Trigger) { w.slipCommonEnding(); }),
-        slipRow("export_file", nullptr, "", "export_file", Editing::WhileBrowsing,
+        slipRow(Command::ExportSlipFile, nullptr, nullptr, "", Editing::WhileBrowsing,
                 [](MainWindow& w, Trigger) { w.slipCommonEnding(); }),
-        slipRow("xKeluar", "Keluar", "F9", "exit", Editing::WhileBrowsing,
+        slipRow(Command::LeaveSlips, "xKeluar", "Keluar", "F9", Editing::WhileBrowsing,
                 [](MainWindow& w, Trigger t) {
                     if (t == Trigger::RecordToolbar)
-                        w.runEntryFormCommand(QStringLiteral("end"), false);
+                        w.endSlipRecord();
                     w.leaveSlipMode(t == Trigger::RecordToolbar);
                 }),
-        // The navigation bar; "List" has nothing to do and so no key.
-        navigationRow("Top", "Ctrl+Home"),
-        navigationRow("Prev", "Ctrl+PgUp"),
-        navigationRow("Next", "Ctrl+PgDown"),
-        navigationRow("Bottom", "Ctrl+End"),
+        // The navigation bar; "List" has nothing to do and so no command.
+        navigationRow(Command::FirstSlip, "Top", "Ctrl+Home"),
+        navigationRow(Command::PreviousSlip, "Prev", "Ctrl+PgUp"),
+        navigationRow(Command::NextSlip, "Next", "Ctrl+PgDown"),
+        navigationRow(Command::LastSlip, "Bottom", "Ctrl+End"),
 
         // --- main mode: &File, &Edi, &Option, &Help and the main toolbar ---
-        mainCommand("msspcp", "mkpbc", "&SSPCP", "Ctrl+N", {QStringLiteral("sspcp")}, nullptr,
-                    always(&MainWindow::openEntryForm)),
-        mainCommand("mcarisspcp", "mkpbc", "Penc&arian SSPCP", "Ctrl+A", none, nullptr,
+        mainCommand(Command::OpenSlips, "msspcp", "mkpbc", "&SSPCP", "Ctrl+N", always(&MainWindow::openEntryForm)),
+        mainCommand(Command::OpenSlipSearch, "mcarisspcp", "mkpbc", "Penc&arian SSPCP", "Ctrl+A",
                     [](MainWindow& w, Trigger) {
                         w.openEntryForm();
-                        w.runMenuCommand(QStringLiteral("xdaftar"));
+                        w.runCommand(Command::SearchSlips, Trigger::Menu);
                     }),
-        separated(mainCommand("mexit", "mfile", "&Exit", "Ctrl+Q", {QStringLiteral("exit")}, nullptr,
+        separated(mainCommand(Command::ExitProgram, "mexit", "mfile", "&Exit", "Ctrl+Q",
                               [](MainWindow& w, Trigger) { w.close(); })),
-        mainCommand("medifact", "medi", "&Edifact", "Ctrl+E", {QStringLiteral("edifact")}, "edifact",
+        mainCommand(Command::EdifactMessages, "medifact", "medi", "&Edifact", "Ctrl+E",
                     always(&MainWindow::showEdifactWindow)),
-        mainCommand("mconnection", "medi", "&Komunikasi", "Ctrl+K", {QStringLiteral("connection")}, "connection",
+        mainCommand(Command::Communication, "mconnection", "medi", "&Komunikasi", "Ctrl+K",
                     always(&MainWindow::showCommunicationWindow)),
-        mainCommand("menvox", "medi", "ENVOX", "Ctrl+L", none, nullptr, always(&MainWindow::startTranslator)),
-        mainCommand("mpreference", "moption", "Se&tting Pabeka", "Ctrl+T", {QStringLiteral("preference")}, "preference",
+        mainCommand(Command::Translator, "menvox", "medi", "ENVOX", "Ctrl+L", always(&MainWindow::startTranslator)),
+        mainCommand(Command::Settings, "mpreference", "moption", "Se&tting Pabeka", "Ctrl+T",
                     always(&MainWindow::showSettingsWindow)),
-        // The document codes decide what every slip may carry: only those with the setting button
-        // may change them, whether from the menu or from that button's drop-down.
-        mainCommand("Dok_dasar", "moption", "Setting Group", "Ctrl+Shift+T", {QStringLiteral("group")}, "preference",
+        mainCommand(Command::DocumentGroups, "Dok_dasar", "moption", "Setting Group", "Ctrl+Shift+T",
                     always(&MainWindow::showGroupsWindow)),
-        mainCommand("mdata_kpbc", "mdata", "Data K&PBC", "Ctrl+P", {QStringLiteral("mdata_kpbc")}, "data_importir",
+        mainCommand(Command::OfficeData, "mdata_kpbc", "mdata", "Data K&PBC", "Ctrl+P",
                     always(&MainWindow::showKpbcWindow)),
-        mainCommand("mdata_importir", "mdata", "Data &Importir", "Ctrl+I",
-                    {QStringLiteral("data_importir"), QStringLiteral("mdata_importir")}, "data_importir",
+        mainCommand(Command::PayerData, "mdata_importir", "mdata", "Data &Importir", "Ctrl+I",
                     always(&MainWindow::showImporterWindow)),
-        mainCommand("mbackup", "mmaintenance", "&Backup", "Ctrl+B", none, "maintenance", maintenanceTab(1)),
-        mainCommand("mrestore", "mmaintenance", "&Restore", "Ctrl+R", {QStringLiteral("maintenance")}, "maintenance",
-                    maintenanceTab(0)),
-        mainCommand("mdelete", "mmaintenance", "&Delete", "Ctrl+D", none, "maintenance", maintenanceTab(2)),
-        mainCommand("mimpor", "mmaintenance", "Imp&or Data", "Ctrl+O", none, "maintenance", maintenanceTab(3)),
-        mainCommand("mekspor", "mmaintenance", "Ekspor &Flat", "Ctrl+F", none, "maintenance", maintenanceTab(4)),
-        mainCommand("mcompact", "mmaintenance", "Co&mpact && Repair DB", "Ctrl+M", none, "maintenance",
+        mainCommand(Command::Backup, "mbackup", "mmaintenance", "&Backup", "Ctrl+B", maintenanceTab(1)),
+        mainCommand(Command::Restore, "mrestore", "mmaintenance", "&Restore", "Ctrl+R", maintenanceTab(0)),
+        mainCommand(Command::DeleteSlips, "mdelete", "mmaintenance", "&Delete", "Ctrl+D", maintenanceTab(2)),
+        mainCommand(Command::ImportData, "mimpor", "mmaintenance", "Imp&or Data", "Ctrl+O", maintenanceTab(3)),
+        mainCommand(Command::ExportFlat, "mekspor", "mmaintenance", "Ekspor &Flat", "Ctrl+F", maintenanceTab(4)),
+        mainCommand(Command::Compact, "mcompact", "mmaintenance", "Co&mpact && Repair DB", "Ctrl+M",
                     always(&MainWindow::compactDatabase)),
-        mainCommand("user_list", "moption", "Pen&gguna", "Ctrl+G", {QStringLiteral("user")}, "user",
+        mainCommand(Command::Users, "user_list", "moption", "Pen&gguna", "Ctrl+G",
                     always(&MainWindow::showUsersWindow)),
-        mainCommand("mabout", "mhelp", "&About", "Ctrl+H", {QStringLiteral("about")}, nullptr,
-                    always(&MainWindow::showAbout)),
+        mainCommand(Command::About, "mabout", "mhelp", "&About", "Ctrl+H", always(&MainWindow::showAbout)),
     };
     return rows;
 }
@@ -199,34 +181,20 @@ const QList<AppCommand>& all()
     return table;
 }
 
+const AppCommand& row(Command command)
+{
+    for (const AppCommand& c : all())
+        if (c.id == command)
+            return c;
+    qFatal("command %s has no row in the command table", qPrintable(Commands::name(command)));
+}
+
 const AppCommand* byName(const QString& name)
 {
+    if (name.isEmpty())
+        return nullptr;
     for (const AppCommand& c : all())
         if (c.name == name)
-            return &c;
-    return nullptr;
-}
-
-const AppCommand* byMainKey(const QString& key)
-{
-    for (const AppCommand& c : all())
-        if (c.mainKeys.contains(key))
-            return &c;
-    return nullptr;
-}
-
-const AppCommand* byRecordKey(const QString& key)
-{
-    for (const AppCommand& c : all())
-        if (c.recordKey == key)
-            return &c;
-    return nullptr;
-}
-
-const AppCommand* byNavigationKey(const QString& key)
-{
-    for (const AppCommand& c : all())
-        if (c.navigationKey == key)
             return &c;
     return nullptr;
 }

@@ -22,11 +22,17 @@ MainMenus::MainMenus(QMenuBar* bar) : m_bar(bar)
         a->setObjectName(c.name);
         if (!c.shortcut.isEmpty())
             a->setShortcut(QKeySequence(c.shortcut));
-        m_items.insert(c.name, a);
+        m_items.insert(c.id, a);
     }
     m_doc = m_menus.value(QStringLiteral("xsspcp"));
     for (const char* name : {"mfile", "medi", "moption", "mhelp"})
         m_main << m_menus.value(QString::fromLatin1(name));
+}
+
+QAction* MainMenus::item(const QString& name) const
+{
+    const AppCommand* command = AppCommands::byName(name);
+    return command ? item(command->id) : nullptr;
 }
 
 QMenu* MainMenus::menuNamed(QMenuBar* bar, const QString& name)

@@ -1,6 +1,9 @@
 #pragma once
+#include "login/Command.h"
+
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 class QAction;
@@ -19,8 +22,11 @@ public:
     // &File, &Edi, &Option and &Help, in that order.
     const QList<QMenu*>& mainMenus() const { return m_main; }
 
-    QAction* item(const QString& name) const { return m_items.value(name); }
-    QStringList itemNames() const { return m_items.keys(); }
+    // The item of a command; nullptr for a command without one.
+    QAction* item(Command command) const { return m_items.value(command); }
+    // The item named `name` ("xBaru").
+    QAction* item(const QString& name) const;
+    QList<Command> itemCommands() const { return m_items.keys(); }
 
     // Shows or hides a menu of the bar. A hidden menu leaves the bar altogether: the bar keeps
     // the Alt+letter of every menu it holds, shown or not, and a hidden "&Help" would make the
@@ -36,5 +42,5 @@ private:
     QMenu* m_doc = nullptr;
     QList<QMenu*> m_main;
     QHash<QString, QMenu*> m_menus;
-    QHash<QString, QAction*> m_items;
+    QMap<Command, QAction*> m_items;
 };

@@ -7,20 +7,19 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QStyle>
-#include <QToolButton>
 
 namespace {
 using Entry = KeyedToolBar::Entry;
 
-Entry button(const char* key, const char* caption, const char* toolTip = nullptr)
+Entry button(Command command, const char* key, const char* caption, const char* toolTip = nullptr)
 {
     const QString text = QString::fromUtf8(caption);
-    return {QString::fromUtf8(key), text, toolTip ? QString::fromUtf8(toolTip) : text, Entry::Button};
+    return {QString::fromUtf8(key), text, toolTip ? QString::fromUtf8(toolTip) : text, Entry::Button, command};
 }
 
 Entry separator(const char* key = "")
 {
-    return {QString::fromUtf8(key), {}, {}, Entry::Separator};
+    return {QString::fromUtf8(key), {}, {}, Entry::Separator, std::nullopt};
 }
 
 // Every picture of a bar has this size.
@@ -47,12 +46,15 @@ MainToolbars::MainToolbars(QMainWindow* window)
 {
     m_main = new KeyedToolBar(
         QStringLiteral("Toolbar1"),
-        {button("sspcp", "SSPCP"), separator(), button("edifact", "EDIFACT"), separator(),
-         button("connection", "KOMUNIKASI", "Pengiriman EDIFACT dan Penerimaan Respon"), separator(),
-         button("data_importir", "Data", "Nama KPBC yang Terdaftar"), separator(),
-         button("user", "Pengguna Pabeka Client"), separator(), button("maintenance", "Backup dan Restore Database"),
-         separator(), button("preference", "Setting Pabeka Client"), separator(),
-         button("about", "Informasi Pabeka 6.0"), separator(), button("exit", "Keluar"), separator()},
+        {button(Command::OpenSlips, "sspcp", "SSPCP"), separator(),
+         button(Command::EdifactMessages, "edifact", "EDIFACT"), separator(),
+         button(Command::Communication, "connection", "KOMUNIKASI", "Pengiriman EDIFACT dan Penerimaan Respon"),
+         separator(), button(Command::PayerData, "data_importir", "Data", "Nama KPBC yang Terdaftar"), separator(),
+         button(Command::Users, "user", "Pengguna Pabeka Client"), separator(),
+         button(Command::Restore, "maintenance", "Backup dan Restore Database"), separator(),
+         button(Command::Settings, "preference", "Setting Pabeka Client"), separator(),
+         button(Command::About, "about", "Informasi Pabeka 6.0"), separator(),
+         button(Command::ExitProgram, "exit", "Keluar"), separator()},
         window);
     setIcons(m_main, {{"sspcp", QStyle::SP_FileIcon},
                       {"edifact", QStyle::SP_DialogApplyButton},
@@ -63,34 +65,39 @@ MainToolbars::MainToolbars(QMainWindow* window)
                       {"preference", QStyle::SP_FileDialogDetailedView},
                       {"about", QStyle::SP_MessageBoxInformation},
                       {"exit", QStyle::SP_DialogCloseButton}});
-    m_dataMenu = addDropDown("data_importir", "Data KPBC", "mdata_kpbc", "Data Importir/Exportir", "mdata_importir");
-    m_preferenceMenu = addDropDown("preference", "Pabeka", "preference", "Dokumen Dasar", "group");
+    m_dataMenu = m_main->addDropDown(QStringLiteral("data_importir"),
+                                     {button(Command::OfficeData, "mdata_kpbc", "Data KPBC"),
+                                      button(Command::PayerData, "mdata_importir", "Data Importir/Exportir")});
+    m_preferenceMenu =
+        m_main->addDropDown(QStringLiteral("preference"), {button(Command::Settings, "preference", "Pabeka"),
+                                                           button(Command::DocumentGroups, "group", "Dokumen Dasar")});
 
-    m_record = new KeyedToolBar(QStringLiteral("Toolbar2"),
-                                {button("new", "Baru", "[F2] SSPCP Baru"),
-                                 button("edit", "Edit", "edit sspcp"),
-                                 button("undo", "Undo", "Undo"),
-                                 button("save", "Simpan", "[F3] Simpan SSPCP"),
-                                 {QStringLiteral("Copy"), QStringLiteral("Copy"), {}, Entry::Button},
-                                 button("edifact", "EdiFact", "[F4] Batal/Bentuk EdiFact"),
-                                 // Kept as a separator so the cancel-only command is never clicked;
-                                 // cancelling goes through the EdiFact button.
-                                 separator("Batal"),
-                                 button("list", "Cari", "[F5] Pencarian SSPCP"),
-                                 separator(),
-                                 button("print", "Cetak", "[F6] Print SSPCP"),
-                                 separator(),
-                                 {QStringLiteral("preprint"), QStringLiteral("PrePrint [F10]"),
-                                  QStringLiteral("Preprint Dokumen SSPCP yang Tampil"), Entry::Hidden},
-                                 button("rekap", "Rekap", "[F7] Rekap SSPCP"),
-                                 separator(),
-                                 button("respon", "Respon", "[F8] Respon SSPCP "),
-                                 button("import_file", "Import File", "Import Dokumen SSPCP"),
-                                 button("export_file", "Export File", "Export Dokumen SSPCP"),
-                                 separator(),
-                                 button("exit", "Keluar", "[F9] Keluar"),
-                                 separator()},
-                                window);
+    m_record =
+        new KeyedToolBar(QStringLiteral("Toolbar2"),
+                         {button(Command::NewSlip, "new", "Baru", "[F2] SSPCP Baru"),
+                          button(Command::EditSlip, "edit", "Edit", "edit sspcp"),
+                          button(Command::UndoSlip, "undo", "Undo", "Undo"),
+                          button(Command::SaveSlip, "save", "Simpan", "[F3] Simpan SSPCP"),
+                          {QStringLiteral("Copy"), QStringLiteral("Copy"), {}, Entry::Button, Command::CopySlip},
+                          button(Command::BuildOrCancelSlip, "edifact", "EdiFact", "[F4] Batal/Bentuk EdiFact"),
+                          // Kept as a separator so the cancel-only command is never clicked;
+                          // cancelling goes through the EdiFact button.
+                          separator("Batal"),
+                          button(Command::SearchSlips, "list", "Cari", "[F5] Pencarian SSPCP"),
+                          separator(),
+                          button(Command::PrintSlip, "print", "Cetak", "[F6] Print SSPCP"),
+                          separator(),
+                          {QStringLiteral("preprint"), QStringLiteral("PrePrint [F10]"),
+                           QStringLiteral("Preprint Dokumen SSPCP yang Tampil"), Entry::Hidden, Command::PreprintSlip},
+                          button(Command::RecapSlip, "rekap", "Rekap", "[F7] Rekap SSPCP"),
+                          separator(),
+                          button(Command::SlipResponses, "respon", "Respon", "[F8] Respon SSPCP "),
+                          button(Command::ImportSlipFile, "import_file", "Import File", "Import Dokumen SSPCP"),
+                          button(Command::ExportSlipFile, "export_file", "Export File", "Export Dokumen SSPCP"),
+                          separator(),
+                          button(Command::LeaveSlips, "exit", "Keluar", "[F9] Keluar"),
+                          separator()},
+                         window);
     setIcons(m_record, {{"new", QStyle::SP_FileIcon},
                         {"edit", QStyle::SP_FileDialogContentsView},
                         {"undo", QStyle::SP_ArrowBack},
@@ -106,13 +113,15 @@ MainToolbars::MainToolbars(QMainWindow* window)
                         {"export_file", QStyle::SP_ArrowUp},
                         {"exit", QStyle::SP_DialogCloseButton}});
 
-    m_navigation = new KeyedToolBar(QStringLiteral("tbNavigasi"),
-                                    {{QStringLiteral("Top"), {}, QStringLiteral("Menuju data pertama")},
-                                     {QStringLiteral("Prev"), {}, QStringLiteral("Menuju data sebelumnya")},
-                                     {QStringLiteral("Next"), {}, QStringLiteral("Menuju data berikutnya")},
-                                     {QStringLiteral("Bottom"), {}, QStringLiteral("Menuju data terakhir")},
-                                     {QStringLiteral("List"), {}, QStringLiteral("Tampilkan dan mencari data")}},
-                                    window);
+    // "List" has nothing to do.
+    m_navigation = new KeyedToolBar(
+        QStringLiteral("tbNavigasi"),
+        {{QStringLiteral("Top"), {}, QStringLiteral("Menuju data pertama"), Entry::Button, Command::FirstSlip},
+         {QStringLiteral("Prev"), {}, QStringLiteral("Menuju data sebelumnya"), Entry::Button, Command::PreviousSlip},
+         {QStringLiteral("Next"), {}, QStringLiteral("Menuju data berikutnya"), Entry::Button, Command::NextSlip},
+         {QStringLiteral("Bottom"), {}, QStringLiteral("Menuju data terakhir"), Entry::Button, Command::LastSlip},
+         {QStringLiteral("List"), {}, QStringLiteral("Tampilkan dan mencari data"), Entry::Button, std::nullopt}},
+        window);
     m_navigation->setOrientation(Qt::Vertical);
     m_navigation->setToolButtonStyle(Qt::ToolButtonIconOnly);
     setIcons(m_navigation, {{"Top", QStyle::SP_MediaSkipBackward},
@@ -124,18 +133,4 @@ MainToolbars::MainToolbars(QMainWindow* window)
     window->addToolBar(Qt::TopToolBarArea, m_main);
     window->addToolBar(Qt::TopToolBarArea, m_record);
     window->addToolBar(Qt::LeftToolBarArea, m_navigation);
-}
-
-QMenu* MainToolbars::addDropDown(const char* buttonKey, const char* firstCaption, const char* firstKey,
-                                 const char* secondCaption, const char* secondKey)
-{
-    QAction* owner = m_main->action(QString::fromUtf8(buttonKey));
-    auto* menu = new QMenu(m_main);
-    menu->setObjectName(QString::fromUtf8(buttonKey) + QStringLiteral("_menu"));
-    menu->addAction(QString::fromUtf8(firstCaption))->setObjectName(QString::fromUtf8(firstKey));
-    menu->addAction(QString::fromUtf8(secondCaption))->setObjectName(QString::fromUtf8(secondKey));
-    owner->setMenu(menu);
-    if (auto* tool = qobject_cast<QToolButton*>(m_main->widgetForAction(owner)))
-        tool->setPopupMode(QToolButton::MenuButtonPopup);
-    return menu;
 }

@@ -6,8 +6,8 @@ class QMenu;
 
 // Builds the main window's three toolbars: the main toolbar `Toolbar1` (with the drop-downs of
 // its data and setting buttons), the record toolbar `Toolbar2` and the vertical navigation bar
-// `tbNavigasi`. Positions, keys, captions and tooltips are fixed here; the main window decides
-// what a key does and when a toolbar shows.
+// `tbNavigasi`. Positions, keys, captions, tooltips and the command each button runs are fixed
+// here; the main window runs the commands, decides who may and when a toolbar shows.
 class MainToolbars
 {
 public:
@@ -21,9 +21,6 @@ public:
     QMenu* preferenceMenu() const { return m_preferenceMenu; }
 
 private:
-    QMenu* addDropDown(const char* buttonKey, const char* firstCaption, const char* firstKey, const char* secondCaption,
-                       const char* secondKey);
-
     KeyedToolBar* m_main = nullptr;
     KeyedToolBar* m_record = nullptr;
     KeyedToolBar* m_navigation = nullptr;

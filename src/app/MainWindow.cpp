@@ -25,7 +25,6 @@
 #include "edifact/EdifactSingle.h"
 #include "edifact/TranslatorRunner.h"
 #include "edifact/ui/EdifactWindow.h"
-#include "login/RoleRules.h"
 #include "maintenance/ui/CompactCommand.h"
 #include "maintenance/ui/MaintenanceWindow.h"
 #include "reports/ui/flistsspcp.h"
@@ -105,20 +104,31 @@ MainWindow::~MainWindow()
 
 void MainWindow::connectCommands()
 {
-    for (const QString& name : m_menus->itemNames()) {
-        QAction* item = m_menus->item(name);
-        connect(item, &QAction::triggered, this, [this, name] { runMenuCommand(name); });
-    }
-    connect(mainToolBar(), &KeyedToolBar::keyTriggered, this, &MainWindow::runMainKey);
-    for (QMenu* dropDown : {m_toolbars->dataMenu(), m_toolbars->preferenceMenu()})
-        for (QAction* entry : dropDown->actions()) {
-            const QString key = entry->objectName();
-            connect(entry, &QAction::triggered, this, [this, key] { runMainKey(key); });
-        }
-    connect(recordToolBar(), &KeyedToolBar::keyTriggered, this, &MainWindow::runRecordKey);
-    connect(navigationBar(), &KeyedToolBar::keyTriggered, this, &MainWindow::runNavigationKey);
+    using Trigger = AppCommand::Trigger;
+    for (Command command : m_menus->itemCommands())
+        connect(m_menus->item(command), &QAction::triggered, this,
+                [this, command] { runCommand(command, Trigger::Menu); });
+    connect(mainToolBar(), &KeyedToolBar::commandTriggered, this,
+            [this](Command command) { runCommand(command, Trigger::MainToolbar); });
+    connect(recordToolBar(), &KeyedToolBar::commandTriggered, this,
+            [this](Command command) { runCommand(command, Trigger::RecordToolbar); });
+    connect(navigationBar(), &KeyedToolBar::commandTriggered, this, [this](Command command) {
+        // The bar is off while a slip is being edited; its keys must not move the form away either.
+        if (navigationBar()->QWidget::isEnabled())
+            runCommand(command, Trigger::RecordToolbar);
+    });
     connect(docMenu(), &QMenu::aboutToShow, this, &MainWindow::refreshWindowList);
     showKeysOnButtons();
+}
+
+QList<QAction*> MainWindow::buttonsOf(Command command) const
+{
+    QList<QAction*> buttons;
+    for (KeyedToolBar* bar : {mainToolBar(), recordToolBar(), navigationBar()})
+        for (QAction* a : bar->actionsOf(command))
+            if (a->parent() == bar)
+                buttons << a;
+    return buttons;
 }
 
 void MainWindow::showKeysOnButtons()
@@ -126,15 +136,7 @@ void MainWindow::showKeysOnButtons()
     for (const AppCommand& c : AppCommands::all()) {
         if (c.shortcut.isEmpty())
             continue;
-        QList<QAction*> buttons;
-        for (const QString& key : c.mainKeys)
-            if (QAction* a = mainToolBar()->action(key))
-                buttons << a;
-        if (QAction* a = recordToolBar()->action(c.recordKey))
-            buttons << a;
-        if (QAction* a = navigationBar()->action(c.navigationKey))
-            buttons << a;
-        for (QAction* a : buttons) {
+        for (QAction* a : buttonsOf(c.id)) {
             a->setToolTip(AppCommands::toolTipWithKey(a->toolTip(), c.shortcut));
             // A command without a menu item is reached by its button's own key.
             if (c.menu.isEmpty())
@@ -171,6 +173,11 @@ const QList<QMenu*>& MainWindow::mainMenus() const
 QAction* MainWindow::menuItem(const QString& name) const
 {
     return m_menus->item(name);
+}
+
+QAction* MainWindow::menuItem(Command command) const
+{
+    return m_menus->item(command);
 }
 
 void MainWindow::setStatusText(const QString& text)
@@ -328,7 +335,7 @@ bool MainWindow::activateChild(const QString& objectName)
 void MainWindow::onLoggedIn(const LoginService::Result& user)
 {
     m_loginFrame->hide();
-    applyRoles(user.division);
+    applyPermissions(user.division);
     setMainMode(true);
 
     if (!m_status) {
@@ -349,31 +356,25 @@ void MainWindow::placeStatusPanel()
     m_statusFrame->move(qMax(0, qRound((area.width() - m_statusFrame->width()) / 2.0)), area.height() / 3);
 }
 
-void MainWindow::applyRoles(const QString& division)
+void MainWindow::applyPermissions(const QString& division)
 {
-    for (const QString& key : RoleRules::disabledMainKeys(division))
-        if (QAction* button = mainToolBar()->action(key))
-            button->setEnabled(false);
-    const QStringList recordKeys = RoleRules::disabledEntryKeys(division);
-    m_roleDisabledRecordKeys = QSet<QString>(recordKeys.begin(), recordKeys.end());
-    for (const QString& key : recordKeys)
-        if (QAction* button = recordToolBar()->action(key))
-            button->setEnabled(false);
+    m_permissions = Permissions::forDivision(division);
+    for (Command command : Commands::all())
+        for (KeyedToolBar* bar : {mainToolBar(), recordToolBar()})
+            for (QAction* a : bar->actionsOf(command))
+                a->setEnabled(m_permissions.allows(command));
 }
 
 void MainWindow::SetToolbar(bool editing)
 {
-    KeyedToolBar* bar = recordToolBar();
     for (const AppCommand& c : AppCommands::all()) {
         if (c.editing == AppCommand::Editing::Ignored)
             continue;
         const bool on = editing == (c.editing == AppCommand::Editing::WhileEditing);
-        if (!c.menu.isEmpty())
-            if (QAction* item = menuItem(c.name))
-                item->setEnabled(on);
-        if (!c.recordKey.isEmpty())
-            if (QAction* button = bar->action(c.recordKey))
-                button->setEnabled(on && !m_roleDisabledRecordKeys.contains(c.recordKey));
+        if (QAction* item = menuItem(c.id))
+            item->setEnabled(on);
+        for (QAction* button : recordToolBar()->actionsOf(c.id))
+            button->setEnabled(on && m_permissions.allows(c.id));
     }
 }
 
@@ -382,15 +383,6 @@ void MainWindow::setEditing(bool editing)
     m_editing = editing;
     SetToolbar(editing);
     navigationBar()->setEnabled(!editing);
-}
-
-bool MainWindow::checkAccess(KeyedToolBar* bar, const QString& key, bool quiet)
-{
-    if (bar->isEnabled(key))
-        return true;
-    if (!quiet)
-        m_session.prompter.message(QStringLiteral("Pabeka"), accessDeniedMessage());
-    return false;
 }
 
 void MainWindow::setMainMode(bool main)
@@ -423,7 +415,7 @@ void MainWindow::openEntryForm()
 void MainWindow::leaveSlipMode(bool fromToolbar)
 {
     setMainMode(true);
-    runEntryFormCommand(QStringLiteral("close"));
+    m_slips->closeForm();
     setStatusText({});
     if (fromToolbar && m_statusFrame) {
         m_statusFrame->setEnabled(true);
@@ -431,42 +423,34 @@ void MainWindow::leaveSlipMode(bool fromToolbar)
     }
 }
 
-void MainWindow::run(const AppCommand& command, AppCommand::Trigger trigger)
+void MainWindow::runCommand(Command command, AppCommand::Trigger trigger)
 {
-    if (command.guardBar != AppCommand::GuardBar::None) {
-        KeyedToolBar* bar = command.guardBar == AppCommand::GuardBar::Main ? mainToolBar() : recordToolBar();
-        if (!checkAccess(bar, command.guardKey, command.quietGuard))
-            return;
+    const AppCommand& row = AppCommands::row(command);
+    if (!m_permissions.allows(command)) {
+        if (!row.quietRefusal)
+            m_session.prompter.message(QStringLiteral("Pabeka"), accessDeniedMessage());
+        return;
     }
-    if (command.run)
-        command.run(*this, trigger);
+    if (row.run)
+        row.run(*this, trigger);
 }
 
 void MainWindow::runMenuCommand(const QString& name)
 {
     if (const AppCommand* command = AppCommands::byName(name))
-        run(*command, AppCommand::Trigger::Menu);
+        runCommand(command->id, AppCommand::Trigger::Menu);
 }
 
 void MainWindow::runMainKey(const QString& key)
 {
-    if (const AppCommand* command = AppCommands::byMainKey(key))
-        run(*command, AppCommand::Trigger::MainToolbar);
+    if (const std::optional<Command> command = mainToolBar()->commandOf(key))
+        runCommand(*command, AppCommand::Trigger::MainToolbar);
 }
 
 void MainWindow::runRecordKey(const QString& key)
 {
-    if (const AppCommand* command = AppCommands::byRecordKey(key))
-        run(*command, AppCommand::Trigger::RecordToolbar);
-}
-
-void MainWindow::runNavigationKey(const QString& key)
-{
-    // The bar is off while a slip is being edited; its keys must not move the form away either.
-    if (!navigationBar()->QWidget::isEnabled())
-        return;
-    if (const AppCommand* command = AppCommands::byNavigationKey(key))
-        run(*command, AppCommand::Trigger::RecordToolbar);
+    if (const std::optional<Command> command = recordToolBar()->commandOf(key))
+        runCommand(*command, AppCommand::Trigger::RecordToolbar);
 }
 
 void MainWindow::Navigate(const QString& key)
@@ -552,9 +536,14 @@ void MainWindow::showEntryForm()
     m_slips->showEntryForm();
 }
 
-void MainWindow::runEntryFormCommand(const QString& command, bool fromToolbar)
+void MainWindow::runEntryFormCommand(Command command, bool fromToolbar)
 {
     m_slips->run(command, fromToolbar);
+}
+
+void MainWindow::endSlipRecord()
+{
+    m_slips->endRecord();
 }
 
 void MainWindow::slipCommonEnding()
@@ -577,6 +566,9 @@ void MainWindow::showSearchWindow()
     flistsspcp* list = frame ? qobject_cast<flistsspcp*>(frame->widget()) : nullptr;
     if (!list) {
         list = new flistsspcp(m_session);
+        list->allowReport(ReportCatalog::Kind::Sspcp, m_permissions.allows(Command::PrintSlip));
+        list->allowReport(ReportCatalog::Kind::Recap, m_permissions.allows(Command::RecapSlip));
+        list->allowReport(ReportCatalog::Kind::Response, m_permissions.allows(Command::SlipResponses));
         connect(list, &flistsspcp::slipRequested, m_slips, &SlipModeController::showSlip);
         // The list belongs to slip mode: closing it leaves the main menus as they are.
         frame = openCentred(list, false);

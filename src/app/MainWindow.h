@@ -1,9 +1,9 @@
 #pragma once
 #include "app/AppCommands.h"
 #include "login/LoginService.h"
+#include "login/Permissions.h"
 
 #include <QMainWindow>
-#include <QSet>
 #include <memory>
 
 class KeyedToolBar;
@@ -24,8 +24,9 @@ struct Session;
 // record toolbar and the navigation bar. The window opens child windows and connects commands;
 // the work itself belongs to the windows it opens and to the logic libraries.
 //
-// Access: after login the division's rules disable toolbar buttons for the rest of the login.
-// A guarded command looks at its button and refuses with accessDeniedMessage() when it is off.
+// Access: the login's Permissions decide, for the rest of the login, which toolbar buttons are
+// on and which commands run. A command the user may not run refuses with accessDeniedMessage()
+// whatever way it was started (menu item, key, button, drop-down entry); its buttons are off.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -50,7 +51,7 @@ public:
     QMdiSubWindow* openCentred(QWidget* content, bool enableMenusOnClose = true);
     // Brings the open child whose content is named `objectName` to the front; false when none is open.
     bool activateChild(const QString& objectName);
-    // Enables the slip-mode commands for the editing flag; role-disabled buttons stay off.
+    // Enables the slip-mode commands for the editing flag; buttons of refused commands stay off.
     void SetToolbar(bool editing);
     // Runs a navigation-bar key on the active child window's rows (when it has any).
     void Navigate(const QString& key);
@@ -72,6 +73,11 @@ public:
     QMenu* docMenu() const;
     const QList<QMenu*>& mainMenus() const;
     QAction* menuItem(const QString& name) const;
+    QAction* menuItem(Command command) const;
+    // The toolbar buttons (not drop-down entries) that run `command`, on all three bars.
+    QList<QAction*> buttonsOf(Command command) const;
+    // What the logged-in user may do; nothing before a login.
+    const Permissions& permissions() const { return m_permissions; }
     QMdiArea* mdiArea() const { return m_mdi; }
     LoginWindow* loginWindow() const { return m_login; }
     StatusPanel* statusPanel() const { return m_status; }
@@ -80,20 +86,23 @@ public:
     static QString entryHint();
 
 public slots:
+    // Runs a command when the permissions allow it; otherwise says accessDeniedMessage() (unless
+    // the command refuses quietly) and does nothing.
+    void runCommand(Command command, AppCommand::Trigger trigger);
     // A menu item by its name ("medifact", "xRekap", ...).
     void runMenuCommand(const QString& name);
-    // A key of the main toolbar or of its drop-downs.
+    // A key of the main toolbar or of its drop-downs, as if its button were clicked.
     void runMainKey(const QString& key);
-    // A key of the record toolbar.
+    // A key of the record toolbar, as if its button were clicked.
     void runRecordKey(const QString& key);
-    // A key of the navigation bar.
-    void runNavigationKey(const QString& key);
 
     // --- what the rows of the command table (AppCommands) run ---
     void openEntryForm();
     void leaveSlipMode(bool fromToolbar);
     // One command of the entry form (see SlipModeController::run).
-    void runEntryFormCommand(const QString& command, bool fromToolbar = false);
+    void runEntryFormCommand(Command command, bool fromToolbar = false);
+    // The entry form ends its record handling.
+    void endSlipRecord();
     // SetToolbar with the editing flag and the form's lock to match.
     void slipCommonEnding();
     void showAbout();
@@ -121,11 +130,9 @@ protected:
 
 private:
     void connectCommands();
-    // Runs one row of the command table after its access check.
-    void run(const AppCommand& command, AppCommand::Trigger trigger);
     void onLoggedIn(const LoginService::Result& user);
-    void applyRoles(const QString& division);
-    bool checkAccess(KeyedToolBar* bar, const QString& key, bool quiet = false);
+    // The division's permissions for the rest of the login, and the main toolbar to match.
+    void applyPermissions(const QString& division);
     void setMainMode(bool main);
     void centre(QMdiSubWindow* child);
     void placeStatusPanel();
@@ -153,6 +160,6 @@ private:
     bool m_editing = false;
     // Centred children that hold the main menus disabled while they are open.
     QList<QMdiSubWindow*> m_menuHolders;
-    QSet<QString> m_roleDisabledRecordKeys;
+    Permissions m_permissions;
     SlipModeController* m_slips = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "app/SlipModeController.h"
 
 #include "app/AppLog.h"
-#include "app/KeyedToolBar.h"
 #include "app/MainWindow.h"
 #include "comm/SlipRoad.h"
 #include "core/Prompter.h"
@@ -17,7 +16,6 @@
 #include "slips/ui/PayerLookup.h"
 #include "slips/ui/ResponseHistoryWindow.h"
 
-#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -76,7 +74,7 @@ void SlipModeController::startOnEmptyTable()
     // With no slip stored the form starts a new one: that is a slip being entered, open for typing
     // like after "Baru" -- or, for a division that may not create slips, an empty form.
     EntryForm* f = form();
-    if (m_window.recordToolBar()->isEnabled(QStringLiteral("new"))) {
+    if (m_window.permissions().allows(Command::NewSlip)) {
         m_window.setEditing(true);
         f->lockForm(false);
         f->focusField(SlipControls::Office);
@@ -85,37 +83,54 @@ void SlipModeController::startOnEmptyTable()
     }
 }
 
-void SlipModeController::run(const QString& command, bool fromToolbar)
+void SlipModeController::run(Command command, bool fromToolbar)
 {
-    if (command == QLatin1String("close")) {
-        closeForm();
-        return;
-    }
-    if (command == QLatin1String("end")) {
-        if (EntryForm* f = form())
-            f->EndRecord();
-        return;
-    }
     if (!form()) {
-        qCDebug(lcApp).noquote() << "slip command" << command << "without an entry form";
+        qCDebug(lcApp).noquote() << "slip command" << Commands::name(command) << "without an entry form";
         return;
     }
-    if (command == QLatin1String("new"))
+    switch (command) {
+    case Command::NewSlip:
         newSlip();
-    else if (command == QLatin1String("edit"))
+        break;
+    case Command::EditSlip:
         editSlip();
-    else if (command == QLatin1String("undo"))
+        break;
+    case Command::UndoSlip:
         undo();
-    else if (command == QLatin1String("save"))
+        break;
+    case Command::SaveSlip:
         save(fromToolbar);
-    else if (command == QLatin1String("Copy"))
+        break;
+    case Command::CopySlip:
         copy();
-    else if (command == QLatin1String("edifact"))
+        break;
+    case Command::BuildOrCancelSlip:
         buildOrCancel();
-    else if (command == QLatin1String("print") || command == QLatin1String("preprint") ||
-             command == QLatin1String("rekap") || command == QLatin1String("respon"))
-        report(command);
+        break;
+    case Command::PrintSlip:
+        report(ReportCatalog::Kind::Sspcp);
+        break;
+    case Command::PreprintSlip:
+        report(ReportCatalog::Kind::Preprinted);
+        break;
+    case Command::RecapSlip:
+        report(ReportCatalog::Kind::Recap);
+        break;
+    case Command::SlipResponses:
+        report(ReportCatalog::Kind::Response);
+        break;
+    default:
+        qCDebug(lcApp).noquote() << Commands::name(command) << "is no command of the entry form";
+        break;
+    }
     commonEnding();
+}
+
+void SlipModeController::endRecord()
+{
+    if (EntryForm* f = form())
+        f->EndRecord();
 }
 
 void SlipModeController::commonEnding()
@@ -206,10 +221,10 @@ bool SlipModeController::slipShown() const
     return !f->fieldText(SlipControls::Ntb).isEmpty() && !f->fieldText(SlipControls::Reference).isEmpty();
 }
 
-void SlipModeController::report(const QString& command)
+void SlipModeController::report(ReportCatalog::Kind kind)
 {
     EntryForm* f = form();
-    if (command == QLatin1String("respon")) {
+    if (kind == ReportCatalog::Kind::Response) {
         // The response box names the kind even when there is none ("Belum Ada Respon"); the kind
         // itself says whether an answer came.
         if (!f->entry().hasResponse() || !slipShown()) {
@@ -218,14 +233,11 @@ void SlipModeController::report(const QString& command)
         }
     } else if (!slipShown()) {
         m_session.prompter.message(kTitle,
-                                   command == QLatin1String("rekap") ? recapMissingMessage() : printMissingMessage());
+                                   kind == ReportCatalog::Kind::Recap ? recapMissingMessage() : printMissingMessage());
         return;
     }
     ReportCatalog::Request request;
-    request.kind = command == QLatin1String("preprint") ? ReportCatalog::Kind::Preprinted
-                   : command == QLatin1String("rekap")  ? ReportCatalog::Kind::Recap
-                   : command == QLatin1String("respon") ? ReportCatalog::Kind::Response
-                                                        : ReportCatalog::Kind::Sspcp;
+    request.kind = kind;
     request.selection = {f->getCAR()};
     if (ReportPrinting::open(m_session, request, &m_window))
         m_window.hideSearchWindow();

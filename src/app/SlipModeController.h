@@ -1,4 +1,6 @@
 #pragma once
+#include "login/Command.h"
+#include "reports/ReportCatalog.h"
 #include "slips/SlipFieldRules.h"
 
 #include <QObject>
@@ -24,9 +26,14 @@ public:
 
     // Brings the entry form to the top, creating and opening it on the newest slip when needed.
     void showEntryForm();
-    // One slip-mode command ("new", "edit", "undo", "save", "Copy", "edifact", "print", "rekap",
-    // "respon", "preprint", "end", "close"); `fromToolbar` when a record-toolbar button sent it.
-    void run(const QString& command, bool fromToolbar);
+    // One command of the entry form (new, edit, undo, save, copy, build or cancel, print,
+    // preprint, recap, responses), then the common ending; `fromToolbar` when a record-toolbar
+    // button sent it.
+    void run(Command command, bool fromToolbar);
+    // The form ends its record handling.
+    void endRecord();
+    // Ends the form's record handling and closes it.
+    void closeForm();
     // SetToolbar with the editing flag, then the form's lock to match.
     void commonEnding();
 
@@ -46,8 +53,7 @@ private:
     void save(bool fromToolbar);
     void copy();
     void buildOrCancel();
-    void report(const QString& command);
-    void closeForm();
+    void report(ReportCatalog::Kind kind);
     void startOnEmptyTable();
     bool slipShown() const;
     void openLookup(const QString& control, const SlipFieldRules::Lookup& lookup);

@@ -10,7 +10,6 @@
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "db/Database.h"
-#include "login/RoleRules.h"
 #include "setup/Startup.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
@@ -194,11 +193,16 @@ private slots:
         const struct
         {
             QString user, password, division;
-        } staff[] = {{"siti", "Sandi-Siti-2", "Checker"}, {"budi", "Sandi-Budi-3", "Maker"}};
+            QStringList offKeys;
+        } staff[] = {{"siti", "Sandi-Siti-2", "Checker", {"data_importir", "user", "preference"}},
+                     {"budi",
+                      "Sandi-Budi-3",
+                      "Maker",
+                      {"edifact", "connection", "data_importir", "user", "maintenance", "preference"}}};
         for (const auto& person : staff) {
             Program p(dataDir);
             QVERIFY2(p.login(person.user, person.password), qPrintable(person.user));
-            QCOMPARE(p.offMainKeys(), RoleRules::disabledMainKeys(person.division));
+            QCOMPARE(p.offMainKeys(), person.offKeys);
             QCOMPARE(p.w->statusPanel()->findChild<QLabel*>(QStringLiteral("lblNamaDivisi"))->text(),
                      QStringLiteral("Nama Divisi : ") + person.division);
             QVERIFY(!p.w->statusPanel()->warningShown());

@@ -201,10 +201,10 @@ private slots:
         QTest::addColumn<QStringList>("recordOff");
         QTest::newRow("Administrator") << "Administrator" << QStringList() << QStringList();
         QTest::newRow("Checker") << "Checker" << QStringList{"data_importir", "user", "preference"}
-                                 << QStringList{"new", "Copy"};
+                                 << QStringList{"new", "Copy", "rekap"};
         QTest::newRow("Maker") << "Maker" << QStringList{"edifact", "connection",  "data_importir",
                                                          "user",    "maintenance", "preference"}
-                               << QStringList{"Copy", "respon", "import_file"};
+                               << QStringList{"Copy", "edifact", "rekap", "respon", "import_file"};
         QTest::newRow("no division") << "" << QStringList() << QStringList();
     }
 
@@ -233,7 +233,7 @@ private slots:
         Fixture f;
         QVERIFY(f.loginAs(QStringLiteral("Maker")));
         KeyedToolBar* bar = f.w.recordToolBar();
-        const QStringList roleOff{"Copy", "respon", "import_file"};
+        const QStringList roleOff{"Copy", "edifact", "rekap", "respon", "import_file"};
         for (int round = 0; round < 3; ++round) {
             f.w.menuItem(QStringLiteral("msspcp"))->trigger();
             for (bool editing : {true, false, true, false}) {
@@ -268,7 +268,7 @@ private slots:
         QTest::newRow("Checker, Setting") << "Checker" << QKeySequence("Ctrl+T") << false << true;
         QTest::newRow("Checker, Baru") << "Checker" << QKeySequence("F2") << true << true;
         QTest::newRow("Checker, Edifact") << "Checker" << QKeySequence("Ctrl+E") << false << false;
-        QTest::newRow("Checker, Rekap") << "Checker" << QKeySequence("F7") << true << false;
+        QTest::newRow("Checker, Rekap") << "Checker" << QKeySequence("F7") << true << true;
         QTest::newRow("Administrator, Pengguna") << "Administrator" << QKeySequence("Ctrl+G") << false << false;
         QTest::newRow("Administrator, Respon") << "Administrator" << QKeySequence("F8") << true << false;
     }
@@ -303,26 +303,18 @@ private slots:
     void everyCommandHasItsOwnKey()
     {
         Fixture f;
-        const QStringList withoutKey{"preprint", "import_file", "export_file"};
+        const QList<Command> withoutKey{Command::PreprintSlip, Command::ImportSlipFile, Command::ExportSlipFile};
         QSet<QString> keys;
         for (const AppCommand& c : AppCommands::all()) {
-            if (withoutKey.contains(c.name))
+            if (withoutKey.contains(c.id))
                 continue;
-            QVERIFY2(!c.shortcut.isEmpty(), qPrintable(c.name));
+            QVERIFY2(!c.shortcut.isEmpty(), qPrintable(Commands::name(c.id)));
             const QString key = QKeySequence(c.shortcut).toString();
             QVERIFY2(!keys.contains(key), qPrintable(key));
             keys.insert(key);
             if (!c.menu.isEmpty())
                 QCOMPARE(f.w.menuItem(c.name)->shortcut(), QKeySequence(c.shortcut));
-            QList<QAction*> buttons;
-            for (const QString& k : c.mainKeys)
-                if (QAction* a = f.w.mainToolBar()->action(k))
-                    buttons << a;
-            if (QAction* a = f.w.recordToolBar()->action(c.recordKey))
-                buttons << a;
-            if (QAction* a = f.w.navigationBar()->action(c.navigationKey))
-                buttons << a;
-            for (QAction* a : buttons)
+            for (QAction* a : f.w.buttonsOf(c.id))
                 QVERIFY2(a->toolTip().startsWith(QLatin1Char('[') + key + QLatin1Char(']')), qPrintable(a->toolTip()));
         }
         // The keys the entry form keeps for itself are nobody else's.

@@ -1,6 +1,6 @@
 #include "login/LoginService.h"
 #include "login/PasswordHash.h"
-#include "login/RoleRules.h"
+#include "login/Permissions.h"
 #include "support/BothEngines.h"
 
 #include <QtTest>
@@ -161,32 +161,41 @@ private slots:
         QVERIFY(!LoginService(t.session()).login(QStringLiteral("admin"), stored).ok);
     }
 
-    void roleRules_data()
+    void permissionsOfADivision_data()
     {
         QTest::addColumn<QString>("division");
-        QTest::addColumn<QStringList>("mainKeys");
-        QTest::addColumn<QStringList>("entryKeys");
-        const QStringList checkerMain{"data_importir", "user", "preference"};
-        const QStringList checkerEntry{"new", "Copy", "preprint"};
-        const QStringList makerMain{"edifact", "connection", "data_importir", "user", "maintenance", "preference"};
-        const QStringList makerEntry{"Copy", "preprint", "respon", "import_file"};
-        QTest::newRow("Administrator") << "Administrator" << QStringList() << QStringList();
-        QTest::newRow("Checker") << "Checker" << checkerMain << checkerEntry;
-        QTest::newRow("Maker") << "Maker" << makerMain << makerEntry;
-        QTest::newRow("maker typed in lower case") << " maker " << makerMain << makerEntry;
-        QTest::newRow("CHECKER") << "CHECKER" << checkerMain << checkerEntry;
-        QTest::newRow("empty") << "" << QStringList() << QStringList();
-        QTest::newRow("unknown") << "Supervisor" << QStringList() << QStringList();
+        QTest::addColumn<QStringList>("refused");
+        const QStringList checker{"NewSlip",        "CopySlip",   "PreprintSlip", "RecapSlip", "Settings",
+                                  "DocumentGroups", "OfficeData", "PayerData",    "Users"};
+        const QStringList maker{"BuildOrCancelSlip", "CopySlip",        "PreprintSlip",  "RecapSlip", "SlipResponses",
+                                "ImportSlipFile",    "EdifactMessages", "Communication", "Settings",  "DocumentGroups",
+                                "OfficeData",        "PayerData",       "Backup",        "Restore",   "DeleteSlips",
+                                "ImportData",        "ExportFlat",      "Compact",       "Users"};
+        QTest::newRow("Administrator") << "Administrator" << QStringList();
+        QTest::newRow("Checker") << "Checker" << checker;
+        QTest::newRow("Maker") << "Maker" << maker;
+        QTest::newRow("maker typed in lower case") << " maker " << maker;
+        QTest::newRow("CHECKER") << "CHECKER" << checker;
+        QTest::newRow("empty") << "" << QStringList();
+        QTest::newRow("unknown") << "Supervisor" << QStringList();
     }
 
-    void roleRules()
+    void permissionsOfADivision()
     {
         QFETCH(QString, division);
-        QFETCH(QStringList, mainKeys);
-        QFETCH(QStringList, entryKeys);
-        QCOMPARE(RoleRules::disabledMainKeys(division), mainKeys);
-        QCOMPARE(RoleRules::disabledEntryKeys(division), entryKeys);
+        QFETCH(QStringList, refused);
+        const Permissions rights = Permissions::forDivision(division);
+        QStringList names;
+        for (Command c : rights.refused())
+            names << Commands::name(c);
+        names.sort();
+        refused.sort();
+        QCOMPARE(names, refused);
+        for (Command c : Commands::all())
+            QCOMPARE(rights.allows(c), !refused.contains(Commands::name(c)));
     }
+
+    void nobodyLoggedInMayDoNothing() { QCOMPARE(Permissions().refused(), Commands::all()); }
 };
 
 QTEST_GUILESS_MAIN(TestLogin)

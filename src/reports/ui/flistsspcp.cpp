@@ -163,9 +163,9 @@ flistsspcp::flistsspcp(Session& session, QWidget* parent)
 
     auto* selectAll = button("bselect_all", QStringLiteral("Select &All"), this);
     auto* unselect = button("bunselect", QStringLiteral("&UnSelect All"), this);
-    auto* print = button("bprint", QStringLiteral("&Print"), this);
-    auto* recap = button("command3", QStringLiteral("R&ekap"), this);
-    auto* responses = button("Command4", QStringLiteral("Resp&on"), this);
+    auto* print = m_print = button("bprint", QStringLiteral("&Print"), this);
+    auto* recap = m_recap = button("command3", QStringLiteral("R&ekap"), this);
+    auto* responses = m_responses = button("Command4", QStringLiteral("Resp&on"), this);
     auto* detail = button("bdetail", QStringLiteral("&Detail"), this);
     auto* close = button("Command2", QStringLiteral("&Tutup"), this);
     auto* buttons = new QHBoxLayout;
@@ -281,8 +281,29 @@ void flistsspcp::openSelected()
     emit slipRequested(car);
 }
 
+QPushButton* flistsspcp::reportButton(ReportCatalog::Kind kind) const
+{
+    switch (kind) {
+    case ReportCatalog::Kind::Recap:
+        return m_recap;
+    case ReportCatalog::Kind::Response:
+        return m_responses;
+    case ReportCatalog::Kind::Sspcp:
+    case ReportCatalog::Kind::Preprinted:
+        break;
+    }
+    return m_print;
+}
+
+void flistsspcp::allowReport(ReportCatalog::Kind kind, bool allowed)
+{
+    reportButton(kind)->setEnabled(allowed);
+}
+
 void flistsspcp::printChecked(ReportCatalog::Kind kind)
 {
+    if (!reportButton(kind)->isEnabled())
+        return;
     if (m_model->checkedCount() == 0) {
         m_session.prompter.message(QStringLiteral("Pabeka"), ReportCatalog::noSelectionMessage());
         return;

@@ -33,6 +33,9 @@ public:
     QString itemsText() const;
     // Wide enough for every column of a slip on a 1366-pixel screen.
     QSize sizeHint() const override;
+    // Switches the button of a report kind (form, recap, responses) on or off, as the user's
+    // rights have it; an off button prints nothing.
+    void allowReport(ReportCatalog::Kind kind, bool allowed);
 
 public slots:
     // "&Cari": empties the list and searches with the current criteria.
@@ -52,6 +55,7 @@ protected:
 
 private:
     void chooseOption();
+    QPushButton* reportButton(ReportCatalog::Kind kind) const;
     void printChecked(ReportCatalog::Kind kind);
     void showCount();
     void closeWindow();
@@ -70,4 +74,7 @@ private:
     QComboBox* m_status;
     QTreeView* m_list;
     QStatusBar* m_statusBar;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_recap = nullptr;
+    QPushButton* m_responses = nullptr;
 };
