@@ -97,7 +97,8 @@ QList<AppCommand> makeTable()
                         w.slipCommonEnding();
                 }),
         slipRow(Command::PrintSlip, "xPrint", "Print", "F6", Editing::WhileBrowsing, slipCommand(Command::PrintSlip)),
-        slipRow(Command::PreprintSlip, nullptr, nullptr, "", Editing::WhileBrowsing,
+        // The record toolbar keeps its preprint entry hidden; the DOC item is the way to the form.
+        slipRow(Command::PreprintSlip, "xPreprint", "Print Formulir", "Shift+F6", Editing::WhileBrowsing,
                 slipCommand(Command::PreprintSlip)),
         slipRow(Command::RecapSlip, "xRekap", "Rekap", "F7", Editing::WhileBrowsing, slipCommand(Command::RecapSlip)),
         slipRow(Command::SlipResponses, "xRespon", "Respon", "F8", Editing::WhileBrowsing,

@@ -303,7 +303,7 @@ private slots:
     void everyCommandHasItsOwnKey()
     {
         Fixture f;
-        const QList<Command> withoutKey{Command::PreprintSlip, Command::ImportSlipFile, Command::ExportSlipFile};
+        const QList<Command> withoutKey{Command::ImportSlipFile, Command::ExportSlipFile};
         QSet<QString> keys;
         for (const AppCommand& c : AppCommands::all()) {
             if (withoutKey.contains(c.id))
