@@ -6,6 +6,7 @@
 #include "comm/SlipRoad.h"
 #include "core/DataFolder.h"
 #include "db/Statement.h"
+#include "db/Transaction.h"
 #include "support/ChildProcess.h"
 #include "support/EngineSql.h"
 #include "support/LockHolder.h"
@@ -13,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <sys/stat.h>
 
 namespace {
@@ -323,6 +325,36 @@ private slots:
         if (disk.mounted())
             QVERIFY2(said.first().contains("ruang disk penuh"), qPrintable(said.first()));
         QVERIFY(QDir(target).entryList({"*.FLT"}, QDir::Files).isEmpty());
+    }
+
+    // Killed while it writes a batch of many slips, whatever the moment: no file in the folder
+    // reads as the batch with slips missing (one used to stop at a group boundary and pass for
+    // whole). A flat file there holds every slip.
+    void killedExportLeavesNoCutFile()
+    {
+        Workplace w(true);
+        QVERIFY(w.ok());
+        constexpr int kSlips = 6000;
+        QTemporaryDir out;
+        QStringList args{"export-flat", "--data-dir", w.t.dataDir(), "--dir", out.path()};
+        {
+            Transaction all(w.t.db());
+            for (int i = 0; i < kSlips; ++i)
+                args << w.t.addSlip({{"JUM_P1", 10.0}});
+            QVERIFY(all.commit());
+        }
+        ChildProcess exportFlat;
+        exportFlat.start("pabeka-cli", args);
+        QElapsedTimer waited;
+        waited.start();
+        while (QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty() && waited.elapsed() < 60000)
+            QThread::usleep(200);
+        exportFlat.killNow();
+        for (const QString& name : QDir(out.path()).entryList({"*.FLT"}, QDir::Files)) {
+            QFile flat(out.path() + "/" + name);
+            QVERIFY(flat.open(QIODevice::ReadOnly));
+            QCOMPARE(flat.readAll().count("UNZ00101\r\n"), kSlips);
+        }
     }
 
     // A database file that cannot be written is refused at the start, once and plainly, and
