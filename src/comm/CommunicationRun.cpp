@@ -8,6 +8,7 @@
 #include "core/Clock.h"
 #include "core/DateHelpers.h"
 #include "core/FileHelpers.h"
+#include "core/NewFile.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QString kTitle = QStringLiteral("Pabeka");
@@ -337,29 +337,26 @@ bool CommunicationRun::archiveResponses(Result& result, const QString& responseF
     if (result.archiveResult != 0)
         m_session.prompter.message(kTitle, zip.GetLastMessage());
 
+    // Two runs within one second share the stamp: the later archive takes "_2", "_3", ... and
+    // never replaces the earlier one, the only copy of what the authority sent then.
     bool kept = false;
     QString error;
     if (result.archiveResult == 0) {
-        const QString target = inbox + QLatin1Char('/') + base + QStringLiteral(".ZIP");
-        if (FileHelpers::copyOwnerOnly(zipPath, target, &error)) {
-            result.archivePath = target;
+        if (NewFile::copy(zipPath, inbox, NewFile::numbered(base, QStringLiteral(".ZIP")), &result.archivePath, &error))
             kept = true;
-        } else {
-            qCWarning(lcComm).noquote() << "archive not copied to" << target << error;
-        }
+        else
+            qCWarning(lcComm).noquote() << "archive not copied to" << inbox << error;
     }
     if (!kept) {
         // The response file is the only copy of what the authority sent; without an archive it
         // goes into the inbox as it is rather than being deleted.
-        const QString target = inbox + QLatin1Char('/') + base + QStringLiteral(".FLT");
-        if (FileHelpers::copyOwnerOnly(responseFile, target, &error)) {
-            result.keptResponseFile = target;
+        if (NewFile::copy(responseFile, inbox, NewFile::numbered(base, QStringLiteral(".FLT")),
+                          &result.keptResponseFile, &error))
             kept = true;
-        } else {
+        else
             qCWarning(lcComm).noquote() << "response file could not be kept in" << inbox << error;
-        }
         status(kept ? QStringLiteral("File respon tidak dapat diarsipkan, disimpan sebagai ") +
-                          QDir::toNativeSeparators(target)
+                          QDir::toNativeSeparators(result.keptResponseFile)
                     : QStringLiteral("File respon tidak dapat diarsipkan (%1); file tetap di %2")
                           .arg(error, QDir::toNativeSeparators(responseFile)));
     }

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/FileHelpers.h"
+#include "core/NewFile.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/SlipStatus.h"
@@ -269,7 +270,8 @@ QString FlatFileWriter::takeBack(const QString& reference, const QVariantList& r
         .arg(reference);
 }
 
-bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targetFolder, QString* writtenFile)
+bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targetFolder, QString* writtenFile,
+                                    bool quiet)
 {
     m_lastError.clear();
     if (writtenFile)
@@ -283,7 +285,8 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
     const FlatSettings settings = FlatSettings::load(db);
     if (!settings.bankKindValid()) {
         m_lastError = settings.bankKindRefusal();
-        m_session.prompter.error(kTitle, m_lastError);
+        if (!quiet)
+            m_session.prompter.error(kTitle, m_lastError);
         return false;
     }
 
@@ -296,48 +299,40 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
         }
     }
 
-    QFile file;
-    bool created = false;
+    std::unique_ptr<NewFile> file;
     QHash<QByteArray, QByteArray> ediNumbers; // by office code, in the file's code page
     auto failWrite = [&](const QString& text) {
         m_lastError = text;
-        m_session.prompter.message(kTitle, text);
-        if (file.isOpen())
-            file.close();
-        // Only a file this call made; a name that was taken belongs to someone else.
-        if (created)
-            file.remove();
+        if (!quiet)
+            m_session.prompter.message(kTitle, text);
+        if (file)
+            file->discard();
         return false;
     };
+    // Said before a slip is read: a folder that is not there is no run-time surprise.
+    if (!QFileInfo(targetFolder).isDir())
+        return failWrite(QStringLiteral("Folder tujuan %1 tidak ada").arg(QDir::toNativeSeparators(targetFolder)));
     QStringList refusals;
     int refusedSlips = 0;
+    // The file is written beside its name and named only when whole: a run that is killed or
+    // fails leaves no file that reads as a complete batch with slips missing. The name is drawn
+    // anew while one is taken, and a file that exists is never replaced.
     auto openFile = [&]() {
         const QString stamp = m_session.clock.today().toString(QStringLiteral("yyMMdd"));
-        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        file = std::make_unique<NewFile>(targetFolder, [this, stamp](int attempt) {
+            if (attempt >= kNameAttempts)
+                return QString();
             const int digits = qBound(0, static_cast<int>(m_session.clock.random() * 10000.0), 9999);
-            const QString path = targetFolder + QLatin1Char('/') + stamp +
-                                 QStringLiteral("%1").arg(digits, 4, 10, QLatin1Char('0')) + QStringLiteral(".FLT");
-            if (QFileInfo::exists(path))
-                continue;
-            file.setFileName(path);
-            // NewOnly: a file that appeared since the check is never overwritten either.
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
-                created = true;
-                return true;
-            }
-            if (QFileInfo::exists(path))
-                continue;
-            return false;
-        }
-        file.setFileName(QString());
-        return false;
+            return stamp + QStringLiteral("%1").arg(digits, 4, 10, QLatin1Char('0')) + QStringLiteral(".FLT");
+        });
+        return file->open();
     };
 
     // Groups are written a few hundred at a time.
     QByteArray pending;
     pending.reserve(kWriteChunk + 4096);
     auto writePending = [&]() {
-        const bool written = file.write(pending) == pending.size();
+        const bool written = file->write(pending);
         pending.resize(0);
         return written;
     };
@@ -372,12 +367,8 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
             }
             if (refusedSlips > 0)
                 continue;
-            if (!file.isOpen() && !openFile())
-                return failWrite(file.fileName().isEmpty()
-                                     ? QStringLiteral("File baru di folder %1 tidak dapat dibuat: tidak ada nama yang "
-                                                      "bebas")
-                                           .arg(QDir::toNativeSeparators(targetFolder))
-                                     : FileHelpers::writeFailure(file.fileName(), file.errorString()));
+            if (!file && !openFile())
+                return failWrite(file->error());
             const QByteArray office = slip.kodKpbc.toByteArray();
             auto edi = ediNumbers.constFind(office);
             if (edi == ediNumbers.constEnd())
@@ -385,7 +376,7 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
             const QByteArray reference = FlatGroupWriter::messageReference(slip.car, writeTime(m_session.clock));
             FlatGroupWriter::group(pending, slip, settings, *edi, reference, FlatGroupWriter::Layout::Batch);
             if (pending.size() >= kWriteChunk && !writePending())
-                return failWrite(FileHelpers::writeFailure(file.fileName(), file.errorString()));
+                return failWrite(file->error());
         }
         if (!rows->error().isEmpty())
             return failWrite(QStringLiteral("Data SSPCP tidak dapat dibaca: ") + rows->error());
@@ -395,16 +386,13 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
             refusals << QStringLiteral("... dan %1 SSPCP lain.").arg(refusedSlips - kRefusalsShown);
         return failWrite(QStringLiteral("Flat file tidak dibuat:\n") + refusals.join(QLatin1Char('\n')));
     }
-    if (!file.isOpen()) {
+    if (!file) {
         m_lastError = QStringLiteral("Tidak ada data SSPCP yang ditemukan");
         return false;
     }
-    if (!writePending() || !file.flush())
-        return failWrite(FileHelpers::writeFailure(file.fileName(), file.errorString()));
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return failWrite(FileHelpers::writeFailure(file.fileName(), file.errorString()));
+    if (!writePending() || !file->commit())
+        return failWrite(file->error());
     if (writtenFile)
-        *writtenFile = file.fileName();
+        *writtenFile = file->path();
     return true;
 }

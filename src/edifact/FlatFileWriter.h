@@ -45,10 +45,13 @@ public:
     bool WriteSingleFlat(const QString& car, bool quiet, QString& message, const QString& seenStatus = QString());
 
     // `cars` are slip keys; `targetFolder` has no trailing separator. The file is named
-    // YYMMDD + four random digits + ".FLT" and never replaces an existing file. False when no
-    // slip was found (no file is made) or the file could not be written (nothing is left behind).
-    // `writtenFile`, when given, receives the file's path.
-    bool WriteBatchFlat(const QStringList& cars, const QString& targetFolder, QString* writtenFile = nullptr);
+    // YYMMDD + four random digits + ".FLT" and never replaces an existing file; it appears under
+    // that name only once every group is in it (see NewFile). False when no slip was found (no
+    // file is made) or the file could not be written (nothing is left behind). `writtenFile`,
+    // when given, receives the file's path. With `quiet` nothing is shown: the caller says
+    // lastError() in its own one message.
+    bool WriteBatchFlat(const QStringList& cars, const QString& targetFolder, QString* writtenFile = nullptr,
+                        bool quiet = false);
 
     QString lastError() const { return m_lastError; }
     bool databaseUnavailable() const { return m_databaseUnavailable; }

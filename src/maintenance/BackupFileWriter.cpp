@@ -4,40 +4,18 @@
 #include "maintenance/BackupField.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 BackupFileWriter::BackupFileWriter(const BackupLayout& slips, const BackupLayout& responses)
     : m_slips(slips), m_responses(responses)
 {
 }
 
-QString BackupFileWriter::fileName(const QDateTime& when)
+bool BackupFileWriter::open(const QString& folder, const QDateTime& when)
 {
-    return when.toString(QStringLiteral("ddMMyyyyHHmmss")) + QStringLiteral(".dat");
-}
-
-QString BackupFileWriter::freePath(const QString& folder, const QDateTime& when)
-{
-    const QDir dir(folder);
-    const QString stamp = when.toString(QStringLiteral("ddMMyyyyHHmmss"));
-    QString path = dir.filePath(fileName(when));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.filePath(stamp + QStringLiteral("_%1.dat").arg(n));
-    return path;
-}
-
-bool BackupFileWriter::open(const QString& path)
-{
-    m_path = path;
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly)) {
-        m_error = m_file.errorString();
-        return false;
-    }
-    // Taxpayer data: owner-only from the first byte on.
-    if (!m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        m_error = m_file.errorString();
-        m_file.cancelWriting();
+    m_file = std::make_unique<NewFile>(
+        folder, NewFile::numbered(when.toString(QStringLiteral("ddMMyyyyHHmmss")), QStringLiteral(".dat")));
+    if (!m_file->open()) {
+        m_error = m_file->error();
         return false;
     }
     return true;
@@ -71,11 +49,11 @@ bool BackupFileWriter::writeGroup(const QVariantList& slip, const QList<QVariant
     for (const QVariantList& response : responses)
         ok = ok && line(m_responses, response, &bytes, nullptr);
     if (!ok) {
-        m_error = QStringLiteral("baris tidak dapat ditulis");
+        m_error = QStringLiteral("File %1: baris tidak dapat ditulis").arg(QDir::toNativeSeparators(path()));
         return false;
     }
-    if (m_file.write(bytes) != bytes.size()) {
-        m_error = m_file.errorString();
+    if (!m_file || !m_file->write(bytes)) {
+        m_error = m_file ? m_file->error() : QStringLiteral("file belum dibuat");
         return false;
     }
     return true;
@@ -83,8 +61,8 @@ bool BackupFileWriter::writeGroup(const QVariantList& slip, const QList<QVariant
 
 bool BackupFileWriter::commit()
 {
-    if (!m_file.commit()) {
-        m_error = m_file.errorString();
+    if (!m_file || !m_file->commit()) {
+        m_error = m_file ? m_file->error() : QStringLiteral("file belum dibuat");
         return false;
     }
     return true;
@@ -92,9 +70,6 @@ bool BackupFileWriter::commit()
 
 void BackupFileWriter::discard()
 {
-    if (!m_file.isOpen())
-        return;
-    // A cancelled save file removes its temporary file on commit and never touches the target.
-    m_file.cancelWriting();
-    m_file.commit();
+    if (m_file)
+        m_file->discard();
 }

@@ -1,30 +1,29 @@
 #pragma once
+#include "core/NewFile.h"
 #include "maintenance/BackupLayout.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 #include <QString>
 #include <QVariantList>
+#include <memory>
 
 // Writes a backup (.DAT) file: one line per slip with every SSPCP column in table order, each
 // value followed by "|", then that slip's response lines the same way (see BackupField for the
 // form of each value). Lines end with CR LF; the text is Windows-1252.
 //
-// The file is written under a temporary name and appears under its own name only at commit(),
-// owner-only, so a backup that is stopped or fails leaves no half file behind and never replaces
-// an earlier backup.
+// The file is written beside its name and appears under it only at commit(), owner-only (see
+// NewFile), so a backup that is stopped or fails leaves no half file behind. Its name is taken at
+// commit() and never replaces a file: when another backup took the moment's name meanwhile, this
+// one becomes "_2", "_3", ...
 class BackupFileWriter
 {
 public:
     BackupFileWriter(const BackupLayout& slips, const BackupLayout& responses);
 
-    // "ddMMyyyyHHmmss.dat" for the moment of the backup.
-    static QString fileName(const QDateTime& when);
-    // The path of the new file in `folder`: the moment's name, or when a file of that name exists
-    // already (two backups within one second) the same name with "_2", "_3", ... before ".dat".
-    static QString freePath(const QString& folder, const QDateTime& when);
-
-    bool open(const QString& path);
+    // Starts the file for the moment `when` in `folder`: it is to be named "ddMMyyyyHHmmss.dat"
+    // (or "ddMMyyyyHHmmss_2.dat", ... when that is taken). False, with the reason in errorString()
+    // (a text for the user), when it cannot be made.
+    bool open(const QString& folder, const QDateTime& when);
     // A line for a row read with the layout's columns in order. False, with the reason in
     // *why, when some value cannot be written so that it reads back the same; nothing of the line
     // is written then.
@@ -38,7 +37,8 @@ public:
     bool commit();
     void discard();
 
-    QString path() const { return m_path; }
+    // The file written; before commit() the name it will take unless that is taken by then.
+    QString path() const { return m_file ? m_file->path() : QString(); }
     QString errorString() const { return m_error; }
 
 private:
@@ -46,7 +46,6 @@ private:
 
     BackupLayout m_slips;
     BackupLayout m_responses;
-    QSaveFile m_file;
-    QString m_path;
+    std::unique_ptr<NewFile> m_file;
     QString m_error;
 };

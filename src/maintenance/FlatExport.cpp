@@ -23,8 +23,14 @@ bool FlatExport::createChecked(const QStringList& cars, const QString& folder, Q
     TranslatorRunner runner(m_session);
     FlatFileWriter writer(m_session, runner);
     const QString target = QDir::cleanPath(QDir(folder).absolutePath());
-    if (writer.WriteBatchFlat(cars, target, writtenFile)) {
-        prompter.message(kTitle, QStringLiteral("Proses create Flat selesai"));
+    QString file;
+    // Quiet: the reason of a failure goes into this one message, not a box of its own before it.
+    const bool written = writer.WriteBatchFlat(cars, target, &file, true);
+    if (writtenFile)
+        *writtenFile = file;
+    if (written) {
+        prompter.message(kTitle,
+                         QStringLiteral("Proses create Flat selesai\r\nFile: ") + QDir::toNativeSeparators(file));
         return true;
     }
     const QString why = writer.lastError();

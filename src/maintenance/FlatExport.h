@@ -11,8 +11,9 @@ class FlatExport
 public:
     explicit FlatExport(Session& session) : m_session(session) {}
 
-    // The window's "&Create": refuses an empty selection, asks, writes, and says how it went.
-    // `writtenFile`, when given, receives the file's path.
+    // The window's "&Create": refuses an empty selection, asks, writes, and says how it went in
+    // one message: the file written, or why none was. `writtenFile`, when given, receives the
+    // file's path.
     bool createChecked(const QStringList& cars, const QString& folder, QString* writtenFile = nullptr);
 
 private:

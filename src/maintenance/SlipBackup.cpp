@@ -39,7 +39,7 @@ SlipBackup::Result SlipBackup::write(const QStringList& cars, const QString& fol
     const BackupLayout slips = BackupLayout::slips(db);
     const BackupLayout responses = BackupLayout::responses(db);
     BackupFileWriter writer(slips, responses);
-    const QString path = BackupFileWriter::freePath(folder, m_session.clock.now());
+    const QDateTime started = m_session.clock.now();
 
     // One read transaction: the file shows the slips and responses as they were at one moment.
     Transaction snapshot(db);
@@ -92,17 +92,15 @@ SlipBackup::Result SlipBackup::write(const QStringList& cars, const QString& fol
             continue;
         }
         if (!opened) {
-            if (!writer.open(path)) {
-                result.error = QStringLiteral("File %1 tidak dapat dibuat: %2")
-                                   .arg(QDir::toNativeSeparators(path), writer.errorString());
+            if (!writer.open(folder, started)) {
+                result.error = writer.errorString();
                 return result;
             }
             opened = true;
         }
         if (!writer.writeGroup(slipValues, responseValues)) {
             writer.discard();
-            result.error = QStringLiteral("File %1 tidak dapat ditulis: %2")
-                               .arg(QDir::toNativeSeparators(path), writer.errorString());
+            result.error = writer.errorString();
             return result;
         }
         result.outcomes.append(
@@ -113,12 +111,11 @@ SlipBackup::Result SlipBackup::write(const QStringList& cars, const QString& fol
         return result;
     }
     if (!writer.commit()) {
-        result.error =
-            QStringLiteral("File %1 tidak dapat ditulis: %2").arg(QDir::toNativeSeparators(path), writer.errorString());
+        result.error = writer.errorString();
         return result;
     }
     Progress::carryOn(progress, total, total);
-    result.file = path;
+    result.file = writer.path();
     return result;
 }
 

@@ -74,7 +74,7 @@ std::optional<SlipDeletion::Result> SlipDeletion::deleteChecked(const QStringLis
         prompter.warning(kTitle, QStringLiteral("Data tidak dapat dihapus: %1").arg(result.error));
     else if (!result.deleted)
         prompter.message(kTitle, QStringLiteral("Data Ada Yang Berstatus ") + result.refusedStatus +
-                                     QStringLiteral("  , Tidak dapat dihapus !"));
+                                     QStringLiteral("  , Tidak dapat dihapus !\r\nSSPCP ") + result.refusedCar);
     else
         prompter.message(kTitle, QStringLiteral("Data sudah dihapus"));
     return result;

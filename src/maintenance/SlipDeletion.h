@@ -23,7 +23,8 @@ public:
 
     // Checks and deletes in one transaction, so a slip cannot change its status in between.
     Result remove(const QStringList& cars);
-    // The window's "Delete": refuses an empty selection, asks, deletes, and says how it went.
+    // The window's "Delete": refuses an empty selection, asks, deletes, and says how it went; a
+    // refusal names the slip that blocked it.
     // nullopt when it stopped before trying (nothing ticked, the question answered No).
     std::optional<Result> deleteChecked(const QStringList& cars);
 

@@ -205,6 +205,24 @@ private slots:
         QCOMPARE(ownerOnly(w.inbox()), QFileDevice::Permissions());
     }
 
+    // Two runs within one second share the archive's stamp: each keeps its own archive.
+    void runsInOneSecondKeepEachTheirArchive()
+    {
+        Workplace w(true);
+        QVERIFY(w.ok());
+        QStringList archives;
+        for (const char* ref : {"000001", "000002"}) {
+            w.queuedSlip(ref, QStringLiteral("NTB0000000") + QLatin1String(ref));
+            const auto result = w.run();
+            QVERIFY2(result.ok(), qPrintable(result.error));
+            archives << result.archivePath;
+        }
+        QCOMPARE(archives, (QStringList{w.inbox() + "/RSSPCP0101A01032026090507.ZIP",
+                                        w.inbox() + "/RSSPCP0101A01032026090507_2.ZIP"}));
+        QVERIFY(unzip({"-p", archives[0], "RSSPCP.FLT"}).contains("RES00801   008010100000120260301"));
+        QVERIFY(unzip({"-p", archives[1], "RSSPCP.FLT"}).contains("RES00801   008010100000220260301"));
+    }
+
     void failedSendIsStillRecorded()
     {
         Workplace w(true);

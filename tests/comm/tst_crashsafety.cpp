@@ -6,6 +6,7 @@
 #include "comm/SlipRoad.h"
 #include "core/DataFolder.h"
 #include "db/Statement.h"
+#include "db/Transaction.h"
 #include "support/ChildProcess.h"
 #include "support/EngineSql.h"
 #include "support/LockHolder.h"
@@ -13,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <sys/stat.h>
 
 namespace {
@@ -323,6 +325,75 @@ private slots:
         if (disk.mounted())
             QVERIFY2(said.first().contains("ruang disk penuh"), qPrintable(said.first()));
         QVERIFY(QDir(target).entryList({"*.FLT"}, QDir::Files).isEmpty());
+    }
+
+    // Killed while it writes a batch of many slips, whatever the moment: no file in the folder
+    // reads as the batch with slips missing (one used to stop at a group boundary and pass for
+    // whole). A flat file there holds every slip.
+    void killedExportLeavesNoCutFile()
+    {
+        Workplace w(true);
+        QVERIFY(w.ok());
+        constexpr int kSlips = 6000;
+        QTemporaryDir out;
+        QStringList args{"export-flat", "--data-dir", w.t.dataDir(), "--dir", out.path()};
+        {
+            Transaction all(w.t.db());
+            for (int i = 0; i < kSlips; ++i)
+                args << w.t.addSlip({{"JUM_P1", 10.0}});
+            QVERIFY(all.commit());
+        }
+        ChildProcess exportFlat;
+        exportFlat.start("pabeka-cli", args);
+        QElapsedTimer waited;
+        waited.start();
+        while (QDir(out.path()).entryList(QDir::Files | QDir::Hidden).isEmpty() && waited.elapsed() < 60000)
+            QThread::usleep(200);
+        exportFlat.killNow();
+        for (const QString& name : QDir(out.path()).entryList({"*.FLT"}, QDir::Files)) {
+            QFile flat(out.path() + "/" + name);
+            QVERIFY(flat.open(QIODevice::ReadOnly));
+            QCOMPARE(flat.readAll().count("UNZ00101\r\n"), kSlips);
+        }
+    }
+
+    // The disk of History/Inbox is full when the responses are archived. They are stored, and
+    // the translator's response file, now their only copy, stays until an archive is made; the
+    // run says so and fails. With room again, the next run archives it.
+    void fullInboxKeepsTheResponseFile()
+    {
+        Workplace w(true);
+        QVERIFY(w.ok());
+        const QString car = w.queuedSlip("000001", "NTB0000000000001");
+        SmallDisk disk(1 << 20);
+        QVERIFY(QDir().mkpath(w.t.dataDir() + "/History"));
+        QVERIFY(QDir(w.inbox()).removeRecursively());
+        if (disk.mounted()) {
+            QVERIFY(QFile::link(disk.path(), w.inbox()));
+            QVERIFY(disk.fill(0));
+        } else {
+            // A size limit cannot show it: the archive is written whole in the translator folder first.
+            qInfo("no small disk can be mounted here: a file stands where the inbox should be");
+            QVERIFY(touch(w.inbox()));
+        }
+        const QStringList args{"communicate", "--yes", "--data-dir", w.t.dataDir()};
+        const ChildRun full = ChildProcess::run("pabeka-cli", args);
+        QCOMPARE(full.exitCode, 1);
+        QVERIFY2(full.userLines().filter("File respon tidak dapat diarsipkan").size() == 1, qPrintable(full.out));
+        QCOMPARE(w.slip(car, "JEN_RES"), QStringLiteral("100"));
+        QVERIFY(QFile::exists(w.translator() + "RSSPCP.FLT"));
+        if (disk.mounted()) {
+            QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{".filler"});
+            disk.makeRoom();
+        } else {
+            QVERIFY(QFile::remove(w.inbox()));
+        }
+
+        const ChildRun again = ChildProcess::run("pabeka-cli", args);
+        QVERIFY2(again.exitCode == 0, qPrintable(again.out + again.err));
+        QVERIFY(!QFile::exists(w.translator() + "RSSPCP.FLT"));
+        QCOMPARE(QDir(w.inbox()).entryList({"RSSPCP*.ZIP"}, QDir::Files).size(), 1);
+        QCOMPARE(count(w.t.db(), "SELECT count(*) FROM RESPON"), 1);
     }
 
     // A database file that cannot be written is refused at the start, once and plainly, and

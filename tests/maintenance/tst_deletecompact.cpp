@@ -42,21 +42,23 @@ private slots:
     void deletesOnlyWhenNoTickedSlipIsPastReady_data()
     {
         QTest::addColumn<QStringList>("statuses"); // "" stands for a slip that is not stored
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message");      // followed by the slip that blocked it, if any
+        QTest::addColumn<int>("blocker");          // its place among the slips; -1 for none
         QTest::addColumn<int>("left");
         QTest::newRow("edit and ready") << QStringList{QStringLiteral("EDIT"), QStringLiteral("READY")}
-                                        << QStringLiteral("Data sudah dihapus") << 0;
+                                        << QStringLiteral("Data sudah dihapus") << -1 << 0;
         QTest::newRow("edit and queued") << QStringList{QStringLiteral("EDIT"), QStringLiteral("QUEUED")}
                                          << QStringLiteral("Data Ada Yang Berstatus QUEUED  , Tidak dapat dihapus !")
-                                         << 2;
+                                         << 1 << 2;
         QTest::newRow("one no longer stored")
             << QStringList{QStringLiteral("READY"), QString()}
-            << QStringLiteral("Data Ada Yang Berstatus   , Tidak dapat dihapus !") << 1;
+            << QStringLiteral("Data Ada Yang Berstatus   , Tidak dapat dihapus !") << 1 << 1;
     }
     void deletesOnlyWhenNoTickedSlipIsPastReady()
     {
         QFETCH(QStringList, statuses);
         QFETCH(QString, message);
+        QFETCH(int, blocker);
         QFETCH(int, left);
         TestSession t;
         QVERIFY(t.ok());
@@ -71,6 +73,8 @@ private slots:
         }
         t.prompter().answer(Prompter::Answer::Yes);
         SlipDeletion(t.session()).deleteChecked(cars);
+        if (blocker >= 0)
+            message += QStringLiteral("\r\nSSPCP ") + cars.at(blocker);
         QCOMPARE(t.prompter().texts(), (QStringList{QStringLiteral("Hapus data terpilih ?"), message}));
         QCOMPARE(t.db().scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), left);
         QCOMPARE(SlipCount::read(t.db()), left);

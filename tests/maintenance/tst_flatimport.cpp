@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -423,6 +424,24 @@ private slots:
         QCOMPARE(t.db().scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), 1);
     }
 
+    // A destination that is not there is said once, as what it is.
+    void exportToAFolderThatIsNotThereSaysSoOnce()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString car = t.addSlip({{"JUM_P1", 10.0}});
+        QTemporaryDir out;
+        const QString missing = out.path() + QStringLiteral("/tidak-ada");
+        t.prompter().answer(Prompter::Answer::Yes);
+        QVERIFY(!FlatExport(t.session()).createChecked({car}, missing));
+        QCOMPARE(t.prompter().texts(),
+                 (QStringList{QStringLiteral("Create Flat data terpilih ?"),
+                              QStringLiteral("Proses create Flat GAGAL\r\nFolder tujuan %1 tidak ada")
+                                  .arg(QDir::toNativeSeparators(missing))}));
+        QVERIFY(QDir(out.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
     void flatExportThenImportIntoAnotherInstallation()
     {
         TestSession from;
@@ -478,7 +497,9 @@ private slots:
         QString file;
         from.prompter().answer(Prompter::Answer::Yes);
         QVERIFY(FlatExport(from.session()).createChecked(cars, out.path(), &file));
-        QCOMPARE(from.prompter().last().text, QStringLiteral("Proses create Flat selesai"));
+        QCOMPARE(from.prompter().last().text,
+                 QStringLiteral("Proses create Flat selesai\r\nFile: ") + QDir::toNativeSeparators(file));
+        QCOMPARE(QFileInfo(file).absolutePath(), QDir(out.path()).absolutePath());
 
         TestSession to;
         QVERIFY(to.ok());

@@ -332,6 +332,29 @@ private slots:
         QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 2);
     }
 
+    // Another backup (another workstation or program) takes the moment's name while this one is
+    // being written: this one takes the next name and the other's file stays as it is.
+    void aBackupTakesNoNameAnotherTookMeanwhile()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        const QStringList cars{t.addSlip(), t.addSlip()};
+        QTemporaryDir out;
+        QFile other(out.path() + QStringLiteral("/01032026090507.dat"));
+        const auto otherBackupEnds = [&](qint64 done, qint64) {
+            if (done == 1 && other.open(QIODevice::WriteOnly)) {
+                other.write("backup lain\r\n");
+                other.close();
+            }
+            return true;
+        };
+        const QString file = SlipBackup(t.session()).write(cars, out.path(), otherBackupEnds).file;
+        QCOMPARE(QFileInfo(file).fileName(), QStringLiteral("01032026090507_2.dat"));
+        QCOMPARE(fileBytes(other.fileName()), QByteArray("backup lain\r\n"));
+        QCOMPARE(fileBytes(file).count("\r\n"), 2);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
     void backupLeavesOutWhatCannotBeReadBack()
     {
         TestSession t;

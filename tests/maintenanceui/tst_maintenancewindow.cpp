@@ -144,7 +144,7 @@ private slots:
     {
         Fixture f;
         const QString edit = f.t.addSlip({{"TRA", "EDIT"}});
-        f.t.addSlip({{"TRA", "QUEUED"}});
+        const QString queued = f.t.addSlip({{"TRA", "QUEUED"}});
         f.w.showTab(MaintenanceWindow::Delete);
         QCOMPARE(f.list(2)->model()->columns(),
                  (QStringList{QStringLiteral("Jenis Dokumen"), QStringLiteral("Nomor Pengajuan"),
@@ -153,7 +153,8 @@ private slots:
         f.click(2, "cmdSelectAll");
         f.t.prompter().answer(Prompter::Answer::Yes);
         f.click(2, "cmdAction");
-        QCOMPARE(f.t.prompter().last().text, QStringLiteral("Data Ada Yang Berstatus QUEUED  , Tidak dapat dihapus !"));
+        QCOMPARE(f.t.prompter().last().text,
+                 QStringLiteral("Data Ada Yang Berstatus QUEUED  , Tidak dapat dihapus !\r\nSSPCP ") + queued);
         QCOMPARE(f.count(2), QStringLiteral("SSPCP yang ditemukan : 2"));
         QCOMPARE(f.list(2)->checkedCount(), 0); // searched again
 
@@ -207,10 +208,12 @@ private slots:
         f.child<QLineEdit>(4, "txtTujuan")->setText(out.path());
         f.t.prompter().answer(Prompter::Answer::Yes);
         f.click(4, "cmdAction");
-        QCOMPARE(f.t.prompter().texts(), (QStringList{QStringLiteral("Create Flat data terpilih ?"),
-                                                      QStringLiteral("Proses create Flat selesai")}));
         const QStringList files = QDir(out.path()).entryList({QStringLiteral("*.FLT")}, QDir::Files);
         QCOMPARE(files.size(), 1);
+        QCOMPARE(f.t.prompter().texts(),
+                 (QStringList{QStringLiteral("Create Flat data terpilih ?"),
+                              QStringLiteral("Proses create Flat selesai\r\nFile: ") +
+                                  QDir::toNativeSeparators(out.path() + QLatin1Char('/') + files.value(0))}));
         QCOMPARE(translator.read(out.path() + QLatin1Char('/') + files.first()).count("UNZ00101"), 2);
     }
 

@@ -17,13 +17,9 @@ int runExportFlat(const QStringList& args)
     SlipRoad road(cli.session());
     FlatFileWriter& writer = road.writer();
     QString file;
-    const int shownBefore = cli.messagesShown();
-    if (!writer.WriteBatchFlat(cars, QDir(dir).absolutePath(), &file)) {
-        // Said once: the writer may have shown the reason itself.
-        if (cli.messagesShown() == shownBefore)
-            Cli::err() << "Proses create Flat GAGAL: " << writer.lastError() << Qt::endl;
-        else
-            Cli::err() << "Proses create Flat GAGAL." << Qt::endl;
+    // Quiet: the reason is said once, in this line.
+    if (!writer.WriteBatchFlat(cars, QDir(dir).absolutePath(), &file, true)) {
+        Cli::err() << "Proses create Flat GAGAL: " << writer.lastError() << Qt::endl;
         return 1;
     }
     Cli::out() << "Proses create Flat selesai: " << QDir::toNativeSeparators(file) << Qt::endl;
