@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QStringConverter>
 #include <QStringDecoder>
@@ -115,64 +114,4 @@ QString FileHelpers::decodeText(const QByteArray& bytes)
     if (!utf8.hasError())
         return text;
     return Windows1252::decode(bytes);
-}
-
-bool FileHelpers::writeOwnerOnly(const QString& to, const std::function<bool(const PieceWriter&, QString*)>& fill,
-                                 QString* error)
-{
-    QSaveFile target(to);
-    // Unbuffered, every write reaches the file at once and a short one is seen where it happens,
-    // not lost in a flush that commit() would pass over.
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *error = writeFailure(to, target.errorString());
-        return false;
-    }
-    bool written = true;
-    const PieceWriter write = [&](QByteArrayView piece) {
-        written = target.write(piece.data(), piece.size()) == piece.size();
-        return written;
-    };
-    QString why;
-    const bool filled = fill(write, &why);
-    if (!written || target.error() != QFileDevice::NoError) {
-        *error = writeFailure(to, target.errorString());
-        target.cancelWriting();
-        return false;
-    }
-    if (!filled) {
-        *error = why;
-        target.cancelWriting();
-        return false;
-    }
-    // commit() syncs the file to the disk before it takes the name.
-    if (!target.commit()) {
-        *error = writeFailure(to, target.errorString());
-        return false;
-    }
-    return true;
-}
-
-bool FileHelpers::copyOwnerOnly(const QString& from, const QString& to, QString* error)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.errorString();
-        return false;
-    }
-    return writeOwnerOnly(
-        to,
-        [&](const PieceWriter& write, QString* why) {
-            QByteArray chunk;
-            while (!(chunk = source.read(1 << 20)).isEmpty()) {
-                if (!write(chunk))
-                    return false;
-            }
-            if (source.error() != QFileDevice::NoError) {
-                *why = source.errorString();
-                return false;
-            }
-            return true;
-        },
-        error);
 }

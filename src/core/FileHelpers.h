@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArrayView>
 #include <QString>
-#include <functional>
 
 class Prompter;
 
@@ -31,18 +30,6 @@ struct FileHelpers
 
     // Narrows a file to its owner (0600), a folder to 0700. False when the mode cannot be set.
     static bool restrictToOwner(const QString& path);
-
-    // Copies `from` to `to`, readable by its owner only and on the disk when this returns (the
-    // copy replaces `to` whole or not at all). On failure `error` says why, for the user.
-    static bool copyOwnerOnly(const QString& from, const QString& to, QString* error);
-
-    // Takes the next piece of a file being written; false when it could not be written.
-    using PieceWriter = std::function<bool(QByteArrayView)>;
-    // Writes `to`, readable by its owner only, from the pieces `fill` hands its writer. The file
-    // appears whole and on the disk, or not at all: a short write (a full disk), a failed `fill`
-    // (it sets *error) or a failed sync leaves no file and never a replaced one.
-    static bool writeOwnerOnly(const QString& to, const std::function<bool(const PieceWriter&, QString*)>& fill,
-                               QString* error);
 
     // Why writing `path` failed, for the user: a full disk or a refused write said plainly
     // (Indonesian), anything else with the system's text `errorString`.

@@ -2,7 +2,7 @@
 
 #include "core/AmountText.h"
 #include "core/Clock.h"
-#include "core/FileHelpers.h"
+#include "core/NewFile.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "db/Database.h"
@@ -40,11 +40,30 @@ bool checkpoint(Database& db, QString* error)
     return true;
 }
 
-bool copyOwnFile(Database& db, Database::OwnFile which, const QString& to, QString* error)
+// Copies one of the database's own files into a new file of `folder`, named by `names`; the copy
+// is whole and on the disk, or there is none. Read through the connection's own handles: opening
+// the file beside the connection would drop this program's locks on it (Database::readOwnFile).
+bool copyOwnFile(Database& db, Database::OwnFile which, const QString& folder, const NewFile::Names& names,
+                 QString* path, QString* error)
 {
-    return FileHelpers::writeOwnerOnly(
-        to, [&](const FileHelpers::PieceWriter& write, QString* why) { return db.readOwnFile(which, write, why); },
-        error);
+    NewFile file(folder, names);
+    if (!file.open()) {
+        *error = file.error();
+        return false;
+    }
+    QString why;
+    if (!db.readOwnFile(
+            which, [&file](QByteArrayView piece) { return file.write(piece); }, &why)) {
+        *error = file.error().isEmpty() ? why : file.error();
+        file.discard();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.error();
+        return false;
+    }
+    *path = file.path();
+    return true;
 }
 
 // Removes all but the newest `kept` copies of the database in `folder`, with their logs; returns
@@ -136,25 +155,27 @@ DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString stamp = m_session.clock.now().toString(QStringLiteral("ddMMyyyyHHmmss"));
-    QString copy = QDir(folder).filePath(QStringLiteral("pabeka-%1.db").arg(stamp));
-    for (int n = 2; QFileInfo::exists(copy); ++n)
-        copy = QDir(folder).filePath(QStringLiteral("pabeka-%1_%2.db").arg(stamp).arg(n));
     // Writers of other programs wait while the file is copied, so the copy is one moment's file.
     if (!db.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         report.refused = true;
         return report;
     }
-    // Read through the connection's own handles: opening the file beside it would drop this
-    // program's locks on it (see Database::readOwnFile).
-    bool copied = copyOwnFile(db, Database::OwnFile::Main, copy, &why);
+    QString copy;
+    bool copied = copyOwnFile(db, Database::OwnFile::Main, folder,
+                              NewFile::numbered(QStringLiteral("pabeka-") + stamp, QStringLiteral(".db")), &copy, &why);
     // The log is empty after the checkpoint unless another program wrote in between; then it
-    // belongs to the copy too.
-    if (copied && QFileInfo(path + QStringLiteral("-wal")).size() > 0)
-        copied = copyOwnFile(db, Database::OwnFile::Log, copy + QStringLiteral("-wal"), &why);
+    // belongs to the copy too, under the copy's name.
+    if (copied && QFileInfo(path + QStringLiteral("-wal")).size() > 0) {
+        const QString logName = QFileInfo(copy).fileName() + QStringLiteral("-wal");
+        QString log;
+        copied = copyOwnFile(
+            db, Database::OwnFile::Log, folder, [logName](int attempt) { return attempt == 0 ? logName : QString(); },
+            &log, &why);
+        if (!copied)
+            QFile::remove(copy);
+    }
     db.exec(QStringLiteral("COMMIT"));
     if (!copied) {
-        QFile::remove(copy);
-        QFile::remove(copy + QStringLiteral("-wal"));
         report.error =
             QStringLiteral("Salinan database di %1 tidak dapat dibuat: %2").arg(QDir::toNativeSeparators(folder), why);
         return report;
