@@ -1,10 +1,13 @@
 #include "comm/CommunicationLists.h"
 
 namespace {
+// The communication window dates a slip without a basis document by its receipt.
+constexpr auto kReceiptDate = SlipListing::Filter::ApplicationDate::Receipt;
+
 // Slips not yet handed to the network are never in the sent list.
 SlipListing::Filter sentFilter(const QString& car = {})
 {
-    return {{SlipStatus::Edit, SlipStatus::Ready, SlipStatus::Queued}, true, car};
+    return {{SlipStatus::Edit, SlipStatus::Ready, SlipStatus::Queued}, true, car, kReceiptDate};
 }
 } // namespace
 
@@ -12,7 +15,7 @@ namespace CommunicationLists {
 
 SlipListing::Filter queue()
 {
-    return {{SlipStatus::Queued}, false, {}};
+    return {{SlipStatus::Queued}, false, {}, kReceiptDate};
 }
 
 SlipListing::Filter sent()

@@ -192,7 +192,7 @@ QList<PagedSlipList::Row> PagedSlipList::fetch(int first, int rows)
     const QList<qint64> ids = idsOf(first, first + rows);
     QHash<qint64, SlipListing::Row> read;
     readByRowid(m_db, QStringLiteral("select a.rowid, ") + SlipListing::selectedColumns(), ids,
-                [&](const Statement& st) { read.insert(st.value(0).toLongLong(), SlipListing::readRow(st, 1)); });
+                [&](const Statement& st) { read.insert(st.value(0).toLongLong(), SlipListing::readRow(st, 1, m_filter)); });
     // A slip changed or removed since the list was loaded keeps its place with empty cells.
     QList<Row> result;
     result.reserve(ids.size());

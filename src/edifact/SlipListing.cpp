@@ -61,7 +61,7 @@ QString SlipListing::selectedColumns()
                           "from SSPCP a inner join kode_pembayaran b on a.KOD_P = b.KDDOK");
 }
 
-SlipListing::Row SlipListing::readRow(const Statement& st, int first)
+SlipListing::Row SlipListing::readRow(const Statement& st, int first, const Filter& filter)
 {
     const auto text = [&](int i) { return st.text(first + i); };
     const QString tanAp = text(3);
@@ -72,6 +72,9 @@ SlipListing::Row SlipListing::readRow(const Statement& st, int first)
     if (PaymentCodes::isDocumentNumberCode(text(2))) {
         date = dayFirst(text(4));
         number = text(8);
+    } else if (filter.applicationDate == Filter::ApplicationDate::Receipt) {
+        date = dayFirst(text(9));
+        number = tanApNull || nomApNull ? QString() : text(5) + text(6) + tanAp + text(7);
     } else {
         date = tanApNull ? QString() : applicationDate(tanAp);
         number = tanApNull || nomApNull ? QString() : text(5) + text(6) + tanAp + text(7);
@@ -128,11 +131,13 @@ QList<SlipListing::Row> SlipListing::rows(Database& db, const Filter& filter)
     QVariantList params;
     const QString where = condition(filter, &params);
     QList<Row> rows;
-    Statement st(db, QStringLiteral("select ") + selectedColumns() + QStringLiteral(" where ") + where +
-                         QStringLiteral(" order by a.TAN_RB is null, a.TAN_RB desc, a.REF_BANK desc")); // undated last on both engines
+    Statement st(db,
+                 QStringLiteral("select ") + selectedColumns() + QStringLiteral(" where ") + where +
+                     QStringLiteral(
+                         " order by a.TAN_RB is null, a.TAN_RB desc, a.REF_BANK desc")); // undated last on both engines
     st.bindAll(params);
     while (st.next())
-        rows.append(readRow(st, 0));
+        rows.append(readRow(st, 0, filter));
     if (!st.error().isEmpty())
         qCWarning(lcEdifact).noquote() << "slip list cannot be read:" << st.error();
     return rows;

@@ -47,6 +47,10 @@ public:
         bool allBut = false;
         // Only this slip, when given.
         QString car;
+        // What "Tgl Pengajuan" shows for a slip without a basis document: the date of the importer's
+        // application (the EDIFACT window) or the slip's receipt date (the communication window).
+        enum class ApplicationDate { Application, Receipt };
+        ApplicationDate applicationDate = ApplicationDate::Application;
     };
 
     // "Dokumen" ... "Total"; a list with a result column adds it itself.
@@ -65,6 +69,7 @@ public:
     // What a row is read from: the columns of a slip (SSPCP a) and its document (kode_pembayaran b),
     // ending in their "from" clause, for "select <selectedColumns()> where ...".
     static QString selectedColumns();
-    // The row of a statement over selectedColumns() whose first column is column `first`.
-    static Row readRow(const Statement& st, int first);
+    // The row of a statement over selectedColumns() whose first column is column `first`, its
+    // "Tgl Pengajuan" as `filter` says.
+    static Row readRow(const Statement& st, int first, const Filter& filter);
 };

@@ -1,7 +1,6 @@
 // The communication window against a fixture database and the real stand-in translator: its
 // lists, the run, the resend, the connection log and the way the main window opens it.
 #include "../comm/CommWorkplace.h"
-#include "support/EngineSql.h"
 #include "app/KeyedToolBar.h"
 #include "app/LoginWindow.h"
 #include "app/MainWindow.h"
@@ -13,6 +12,7 @@
 #include "core/SlipStatus.h"
 #include "edifact/SlipListing.h"
 #include "login/PasswordHash.h"
+#include "support/EngineSql.h"
 #include "widgets/CheckBoxList.h"
 
 #include <QHeaderView>
@@ -145,7 +145,7 @@ private slots:
             carOf.insert(text, sentSlip(wp, QStringLiteral("%1").arg(day, 6, 10, QLatin1Char('0')), day, text));
             ++day;
         }
-        wp.t.db().exec("update SSPCP set JEN_RES='100', TOT=1500000 where TRA='COMPLETED'");
+        wp.t.db().exec("update SSPCP set JEN_RES='100', TOT=1500000, TAN_AP='20260215' where TRA='COMPLETED'");
         // A payment code without its row in kode_pembayaran is in no list.
         wp.t.addSlip({{"TRA", "COMPLETED"}, {"KOD_P", 999}});
 
@@ -170,6 +170,10 @@ private slots:
         QCOMPARE(sent->cellText(completed, SlipListing::Response), QStringLiteral("Penerimaan"));
         QCOMPARE(sent->cellText(completed, SlipListing::Total), QStringLiteral("1.500.000"));
         QCOMPARE(sent->cellText(completed, SlipListing::SlipNumber), QStringLiteral("0080101000005"));
+        // This window dates a slip without a basis document by its receipt, not its application.
+        QCOMPARE(sent->cellText(completed, SlipListing::ApplicationDate),
+                 sent->cellText(completed, SlipListing::SlipDate));
+        QVERIFY(!sent->cellText(completed, SlipListing::SlipDate).isEmpty());
         QCOMPARE(sent->model()->headerData(SentSlipsTab::resultColumn(), Qt::Horizontal).toString(),
                  QStringLiteral("Hasil"));
         QCOMPARE(sent->cellText(completed, SentSlipsTab::resultColumn()), QString());
