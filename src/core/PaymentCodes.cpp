@@ -16,11 +16,17 @@ bool contains(const QString& set, const QString& code)
 }
 } // namespace
 
+const QString& PaymentCodes::shortNumberCodes()
+{
+    static const QString codes = QStringLiteral(" 6, 9, 11, 12, 22, 23, 24, 25, 35, 36, 37, 38, 54, 55,");
+    return codes;
+}
+
 const QString& PaymentCodes::documentNumberCodes()
 {
-    // Two historical lists, always searched together.
+    // The short-number codes and the others, always searched together.
     static const QString codes =
-        QStringLiteral(" 6, 9, 11, 12, 22, 23, 24, 25, 35, 36, 37, 38, 54, 55,") +
+        shortNumberCodes() +
         QStringLiteral(" 7, 10, 17, 18, 20, 26, 27, 28, 29, 30, 32, 33, 34, 39, 40, 42, 43, 44, 45, 46, 47, 48, 49,"
                        " 50, 51, 52, 53, 56, 57, 58, 59, 60, 61, 62, 63, 64, 99,");
     return codes;
@@ -35,6 +41,11 @@ const QString& PaymentCodes::instalmentCodes()
 bool PaymentCodes::isDocumentNumberCode(const QString& code)
 {
     return contains(documentNumberCodes(), code);
+}
+
+bool PaymentCodes::isShortNumberCode(const QString& code)
+{
+    return contains(shortNumberCodes(), code);
 }
 
 bool PaymentCodes::isInstalmentCode(const QString& code)

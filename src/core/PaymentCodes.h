@@ -7,9 +7,12 @@
 struct PaymentCodes
 {
     static const QString& documentNumberCodes();
+    // The document-number codes whose document number has 6 characters; the others take 30.
+    static const QString& shortNumberCodes();
     static const QString& instalmentCodes();
 
     // `code` is a payment code as text ("54"); blanks around it are ignored.
     static bool isDocumentNumberCode(const QString& code);
+    static bool isShortNumberCode(const QString& code);
     static bool isInstalmentCode(const QString& code);
 };

@@ -11,4 +11,13 @@ struct EmbeddedSql
     // upgrade of an older one (the statements can run on a database that has them already).
     static const char* slipTally();
     static const char* slipTallyPostgreSql();
+
+    // Every table and column name of schema() and slipTally(), as they spell it, in their order:
+    // a table's own name has table "".
+    struct Spelling
+    {
+        const char* table;
+        const char* name;
+    };
+    static const Spelling* spellings(int* count);
 };

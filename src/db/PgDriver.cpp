@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
-#include <QRegularExpression>
 #include <libpq-fe.h>
 #include <optional>
 #include <vector>
@@ -65,7 +64,7 @@ std::optional<QByteArray> textOf(const QVariant& v)
 }
 
 // Names as the file's schema spells them, keyed by their lower-case form: per table, and all
-// together (first table wins).
+// together (a table's name, else the first table's column).
 struct FileSpellings
 {
     QHash<QString, QString> any;
@@ -73,22 +72,19 @@ struct FileSpellings
 
     FileSpellings()
     {
-        // A table's definition ends at the first ");"; a column's name starts a line of it.
-        static const QRegularExpression table(QStringLiteral("CREATE TABLE (?:IF NOT EXISTS )?(\\w+) \\((.*?)\\);"),
-                                              QRegularExpression::DotMatchesEverythingOption);
-        static const QRegularExpression column(QStringLiteral("(?:^|\\n)\\s*\"(\\w+)\""));
-        const QString schema = QString::fromUtf8(EmbeddedSql::schema()) + QString::fromUtf8(EmbeddedSql::slipTally());
-        for (auto t = table.globalMatch(schema); t.hasNext();) {
-            const auto m = t.next();
-            const QString name = m.captured(1);
-            any.insert(name.toLower(), name);
-            QHash<QString, QString>& columns = byTable[name.toLower()];
-            for (auto c = column.globalMatch(m.captured(2)); c.hasNext();) {
-                const QString col = c.next().captured(1);
-                columns.insert(col.toLower(), col);
-                if (!any.contains(col.toLower()))
-                    any.insert(col.toLower(), col);
+        int count = 0;
+        const EmbeddedSql::Spelling* rows = EmbeddedSql::spellings(&count);
+        for (int i = 0; i < count; ++i) {
+            const QString table = QString::fromLatin1(rows[i].table);
+            const QString name = QString::fromLatin1(rows[i].name);
+            if (table.isEmpty()) {
+                any.insert(name.toLower(), name);
+                byTable[name.toLower()];
+                continue;
             }
+            byTable[table.toLower()].insert(name.toLower(), name);
+            if (!any.contains(name.toLower()))
+                any.insert(name.toLower(), name);
         }
     }
 };

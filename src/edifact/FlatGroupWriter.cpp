@@ -12,39 +12,15 @@ namespace {
 using F = FlatFields;
 using Line = FlatFields::Line;
 
-// The levy detail written after the amount, by levy number (1-based); some levies have no
-// detail field at all.
+// The levy detail written after the amount: the line's extra box, blanks for a line whose record
+// has the field without a box, nothing for the others.
 void levyDetail(Line& line, const FlatSlip& s, int n)
 {
-    switch (n) {
-    case 5:
-        line.L(s.detP5, 15);
-        break;
-    case 13:
-        line.L(s.detP13, 15);
-        break;
-    case 15:
-        line.L(s.detP15, 15);
-        break;
-    case 16:
-        line.L(s.npwp16, 15);
-        break;
-    case 18:
-        line.L(s.npwp18, 15);
-        break;
-    case 19:
-        line.L(s.npwp19, 15);
-        break;
-    case 17:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
+    const LevyLines::Line& levy = LevyLines::line(n);
+    if (levy.extra != LevyLines::Extra::None)
+        line.L(s.extra[n - 1], 15);
+    else if (levy.blankDetail)
         line.B(15);
-        break;
-    default:
-        break;
-    }
 }
 
 // "" when the amount can stand in its field as the number it is; otherwise why not.
@@ -106,8 +82,8 @@ QString FlatGroupWriter::refusal(const FlatSlip& s)
         if (!problem.isEmpty())
             return QStringLiteral("%1: jumlah %2 (JUM_P%3) %4 %5, tidak dapat ditulis ke flat file tanpa diubah. "
                                   "Perbaiki jumlahnya lebih dulu.")
-                .arg(slip(), QString::fromLatin1(F::trimmed(s.kodJp[n - 1])), QString::number(n),
-                     shownAmount(amount), problem);
+                .arg(slip(), QString::fromLatin1(F::trimmed(s.kodJp[n - 1])), QString::number(n), shownAmount(amount),
+                     problem);
     }
     if (const QByteArrayView kind = F::trimmed(s.kodId); kind.size() > 1)
         return QStringLiteral("%1: jenis identitas %2 tidak dapat ditulis ke flat file, tempatnya hanya satu karakter "
@@ -153,7 +129,14 @@ void FlatGroupWriter::group(QByteArray& out, const FlatSlip& s, const FlatSettin
 
     Line(out, "CRE00201PQ ").L(s.kodP, 2).L(s.jenPenneg, 5).L(s.ntb, 16).L(s.ntpn, 16).end();
     // The bank's reference, cut to 13 positions, in a field of 30.
-    Line(out, "CRE00201ACK").L({s.kodBank, s.lokBank, s.refBank}, 13).B(17).B(9).put("182").D8(s.tanRb).put("102").end();
+    Line(out, "CRE00201ACK")
+        .L({s.kodBank, s.lokBank, s.refBank}, 13)
+        .B(17)
+        .B(9)
+        .put("182")
+        .D8(s.tanRb)
+        .put("102")
+        .end();
     Line(out, "CRE00201ACK-").B(38).put("325").D6(s.tanRb).put("  610").end();
     if (documentNumber) {
         Line(out, "CRE00201ACE").L(s.nSpkbm, 30).B(9).put("182").D8(s.tSpkbm).put("102").end();

@@ -27,12 +27,6 @@ enum Column {
     cNSpkbm,
     cUrCicil,
     cPnbp,
-    cDetP5,
-    cDetP13,
-    cDetP15,
-    cNpwp16,
-    cNpwp18,
-    cNpwp19,
     cKodId,
     cNpwpIm,
     cNamIm,
@@ -41,8 +35,35 @@ enum Column {
     cCabang,
     cKodKppn,
     cUntKppn,
-    cFirstLevy // then JUM_Pn, KOD_JPn pairs for n = 1..23
+    cFirstLevy // then the levy lines' columns (levyColumns())
 };
+
+// Where each levy line's columns stand in the select list, by line (index n - 1).
+struct LevyColumns
+{
+    std::array<int, FlatSlip::kLevies> amount{}, code{}, extra{}; // extra: -1 when the line has none
+    QString list;
+
+    LevyColumns()
+    {
+        int next = cFirstLevy;
+        for (int n = 1; n <= FlatSlip::kLevies; ++n) {
+            amount[n - 1] = next++;
+            code[n - 1] = next++;
+            list += QStringLiteral(", ") + LevyLines::amountColumn(n) + QStringLiteral(", ") + LevyLines::codeColumn(n);
+            const QString column = LevyLines::extraColumn(LevyLines::line(n));
+            extra[n - 1] = column.isEmpty() ? -1 : next++;
+            if (!column.isEmpty())
+                list += QStringLiteral(", ") + column;
+        }
+    }
+};
+
+const LevyColumns& levyColumns()
+{
+    static const LevyColumns columns;
+    return columns;
+}
 
 } // namespace
 
@@ -51,11 +72,9 @@ const QString& FlatSlip::selectColumns()
     static const QString columns = [] {
         QString c = QStringLiteral(
             "CAR, KOD_BANK, LOK_BANK, REF_BANK, TAN_RB, TAN_C, WAK_C, T_SPKBM, KOD_KPBC, KOD_P, JENPENNEG, NTB, NTPN, "
-            "KOD_IM, REG_IM, TAN_AP, NOM_AP, N_SPKBM, UR_CICIL, PNBP_Terutang, DET_P5, DET_P13, DET_P15, NPWP16, "
-            "NPWP18, NPWP19, KOD_ID, NPWP_IM, NAM_IM, ALA1_IM, ALA2_IM, Cabang_bank, Kod_KPPN, Unt_KPPN");
-        for (int n = 1; n <= kLevies; ++n)
-            c += QStringLiteral(", JUM_P%1, KOD_JP%1").arg(n);
-        return c;
+            "KOD_IM, REG_IM, TAN_AP, NOM_AP, N_SPKBM, UR_CICIL, PNBP_Terutang, KOD_ID, NPWP_IM, NAM_IM, ALA1_IM, "
+            "ALA2_IM, Cabang_bank, Kod_KPPN, Unt_KPPN");
+        return c + levyColumns().list;
     }();
     return columns;
 }
@@ -98,12 +117,6 @@ FlatSlip FlatSlip::read(const Statement& row)
     read(s.nSpkbm, cNSpkbm);
     read(s.urCicil, cUrCicil);
     read(s.pnbpTerutang, cPnbp);
-    read(s.detP5, cDetP5);
-    read(s.detP13, cDetP13);
-    read(s.detP15, cDetP15);
-    read(s.npwp16, cNpwp16);
-    read(s.npwp18, cNpwp18);
-    read(s.npwp19, cNpwp19);
     read(s.kodId, cKodId);
     read(s.npwpIm, cNpwpIm);
     read(s.namIm, cNamIm);
@@ -114,14 +127,18 @@ FlatSlip FlatSlip::read(const Statement& row)
     s.kodKppnNull = row.isNull(cKodKppn);
     read(s.kodKppn, cKodKppn);
     read(s.untKppn, cUntKppn);
-    // Most slips use a few levies: the codes of the others are not read.
+    // Most slips use a few levies: the codes of the others are not read. The extra boxes are read
+    // whatever their amount, as they always were.
+    const LevyColumns& levies = levyColumns();
     for (int n = 0; n < kLevies; ++n) {
-        if (row.isNull(cFirstLevy + 2 * n))
+        if (levies.extra[n] >= 0)
+            read(s.extra[n], levies.extra[n]);
+        if (row.isNull(levies.amount[n]))
             continue;
-        s.jum[n] = row.value(cFirstLevy + 2 * n);
+        s.jum[n] = row.value(levies.amount[n]);
         s.used[n] = levyUsed(s.jum[n]);
         if (s.used[n])
-            read(s.kodJp[n], cFirstLevy + 2 * n + 1);
+            read(s.kodJp[n], levies.code[n]);
     }
     for (const Placed& p : placed)
         *p.text = QByteArrayView(s.m_texts).sliced(p.from, p.size);

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/LevyLines.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
@@ -13,7 +15,7 @@ class Statement;
 // (write blanks).
 struct FlatSlip
 {
-    static constexpr int kLevies = 23;
+    static constexpr int kLevies = LevyLines::kCount;
     using Text = QByteArrayView;
 
     Text car;
@@ -24,10 +26,11 @@ struct FlatSlip
     Text kodP, jenPenneg, ntb, ntpn;
     Text kodIm, regIm, tanAp, nomAp;
     Text nSpkbm, urCicil, pnbpTerutang;
-    std::array<QVariant, kLevies> jum; // JUM_P1..JUM_P23 as stored (null stays null)
+    // By levy line, index n - 1 for line n.
+    std::array<QVariant, kLevies> jum; // JUM_Pn as stored (null stays null)
     std::array<bool, kLevies> used{};  // levyUsed() of each amount
-    std::array<Text, kLevies> kodJp;   // KOD_JP1..KOD_JP23 of the levies used, empty for the others
-    Text detP5, detP13, detP15, npwp16, npwp18, npwp19;
+    std::array<Text, kLevies> kodJp;   // KOD_JPn of the levies used, empty for the others
+    std::array<Text, kLevies> extra;   // the line's extra box (DET_Pn, NPWPn); empty when it has none
     Text kodId, npwpIm, namIm, ala1Im, ala2Im;
     Text cabangBank; // upper case
     Text kodKppn, untKppn;

@@ -184,7 +184,7 @@ bool holdsExactly(double d, const QByteArray& ascii)
     if (significant <= 15 && (significant == 0 || std::fabs(d) >= std::numeric_limits<double>::min()))
         return true;
     return shortestForm(QString::number(d, 'f', QLocale::FloatingPointShortest)) ==
-                                   shortestForm(QString::fromLatin1(ascii));
+           shortestForm(QString::fromLatin1(ascii));
 }
 
 QString twoDigits(int n)
@@ -260,10 +260,10 @@ bool writeDate(const QVariant& stored, QString* text, QString* why)
     return true;
 }
 
-bool readNumber(QStringView field, SlipColumns::Kind kind, QVariant* value, QString* why)
+bool readNumber(QStringView field, SlipSchema::Kind kind, QVariant* value, QString* why)
 {
     const QStringView t = field.trimmed();
-    if (kind == SlipColumns::Kind::YesNo && !t.isEmpty() && !isDigit(t.back())) {
+    if (kind == SlipSchema::Kind::YesNo && !t.isEmpty() && !isDigit(t.back())) {
         static const QStringList yes{QStringLiteral("true"), QStringLiteral("benar"), QStringLiteral("ya"),
                                      QStringLiteral("yes")};
         static const QStringList no{QStringLiteral("false"), QStringLiteral("salah"), QStringLiteral("tidak"),
@@ -293,7 +293,7 @@ bool readNumber(QStringView field, SlipColumns::Kind kind, QVariant* value, QStr
                    .arg(t);
         return false;
     }
-    if (kind != SlipColumns::Kind::Double && !decimals) {
+    if (kind != SlipSchema::Kind::Double && !decimals) {
         bool ok = false;
         const qlonglong n = ascii.toLongLong(&ok);
         if (ok) {

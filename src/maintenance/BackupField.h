@@ -1,5 +1,5 @@
 #pragma once
-#include "slips/SlipColumns.h"
+#include "core/SlipSchema.h"
 
 #include <QString>
 #include <QVariant>
@@ -18,7 +18,7 @@
 // (09.05.07), True/False, Benar/Salah and Ya/Tidak for yes/no. Pure functions.
 struct BackupField
 {
-    using Kind = SlipColumns::Kind;
+    using Kind = SlipSchema::Kind;
 
     // False, with the reason in *why, for a value that would not read back as stored (a text with
     // "|" or a line break, a character Windows-1252 lacks, a number or date column holding

@@ -15,8 +15,9 @@ BackupLayout BackupLayout::slips(const QStringList& columns)
     layout.table = QStringLiteral("SSPCP");
     layout.columns = columns;
     for (const QString& column : layout.columns)
-        layout.kinds << SlipColumns::kind(column);
-    const int upgraded = layout.indexOf(QStringLiteral("KOD_JP21"));
+        layout.kinds << SlipSchema::kind(column);
+    // The first column of the levy lines that came with the later layout.
+    const int upgraded = layout.indexOf(SlipSchema::names().value(SlipSchema::earlyCount()));
     layout.legacyCount = upgraded > 0 ? upgraded : 0;
     return layout;
 }

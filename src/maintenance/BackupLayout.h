@@ -1,6 +1,6 @@
 #pragma once
+#include "core/SlipSchema.h"
 #include "db/Database.h"
-#include "slips/SlipColumns.h"
 
 #include <QList>
 #include <QStringList>
@@ -10,13 +10,13 @@
 // tmpSSPCP and tmpRESPON have the same columns in the same order.
 struct BackupLayout
 {
-    using Kind = SlipColumns::Kind;
+    using Kind = SlipSchema::Kind;
 
     QString table;
     QStringList columns;
     QList<Kind> kinds;
-    // Slip lines of files written before the levy lines 21 to 23 existed stop before KOD_JP21;
-    // 0 when the table has no such shorter form.
+    // Slip lines of files written before the late levy lines existed (see LevyLine::late) stop
+    // before their first column; 0 when the table has no such shorter form.
     int legacyCount = 0;
 
     static BackupLayout slips(Database& db) { return slips(db.columns(QStringLiteral("SSPCP"))); }

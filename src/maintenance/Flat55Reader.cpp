@@ -1,5 +1,6 @@
 #include "maintenance/Flat55Reader.h"
 
+#include "core/LevyLines.h"
 #include "maintenance/FileLines.h"
 #include "maintenance/FlatRecord.h"
 
@@ -11,24 +12,56 @@ QString iso(const QDate& d)
     return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// The levy codes of the older layout and the amount column each adds to.
-struct Levy
+// The levy lines the older layout carries, by their codes, and the further codes it had for
+// line 5.
+constexpr int kLines[] = {1, 2, 4, 5, 10, 11, 12, 13, 15, 16, 18, 19};
+struct Alias
 {
     const char* code;
-    const char* column;
+    int line;
 };
-constexpr Levy kLevies[] = {{"CUD", "JUM_P1"},  {"CDH", "JUM_P2"},  {"DAM", "JUM_P4"},  {"CDL", "JUM_P5"},
-                            {"CDB", "JUM_P5"},  {"CDP", "JUM_P5"},  {"XHT", "JUM_P10"}, {"XET", "JUM_P11"},
-                            {"XME", "JUM_P12"}, {"XCL", "JUM_P13"}, {"FEE", "JUM_P15"}, {"VAT", "JUM_P16"},
-                            {"LXT", "JUM_P18"}, {"ICT", "JUM_P19"}};
+constexpr Alias kAliases[] = {{"CDB", 5}, {"CDP", 5}};
+
+// A code of the older layout and the amount column it adds to.
+struct Levy
+{
+    QString code;
+    QString column;
+};
+
+const QList<Levy>& levies()
+{
+    static const QList<Levy> list = [] {
+        QList<Levy> l;
+        for (const int n : kLines) {
+            l.append({QString::fromLatin1(LevyLines::line(n).code), LevyLines::amountColumn(n)});
+            for (const Alias& a : kAliases)
+                if (a.line == n)
+                    l.append({QString::fromLatin1(a.code), LevyLines::amountColumn(n)});
+        }
+        return l;
+    }();
+    return list;
+}
 
 // The lines that carry a taxpayer number, and where it goes.
 struct PartyLine
 {
-    const char* code;
-    const char* npwpColumn;
+    QString code;
+    QString npwpColumn;
 };
-constexpr PartyLine kPartyLines[] = {{"VAT", "NPWP16"}, {"LXT", "NPWP18"}, {"ICT", "NPWP19"}};
+
+const QList<PartyLine>& partyLines()
+{
+    static const QList<PartyLine> list = [] {
+        QList<PartyLine> l;
+        for (const int n : kLines)
+            if (const LevyLines::Line& line = LevyLines::line(n); line.extra == LevyLines::Extra::TaxpayerNumber)
+                l.append({QString::fromLatin1(line.code), LevyLines::extraColumn(line)});
+        return l;
+    }();
+    return list;
+}
 
 // Where the last field the reader takes from a record ends. The older layout is known only by
 // those fields, so a record must reach that far (a cut one would give cut values) and may run
@@ -39,8 +72,8 @@ int takenLength(const QString& kind, const QString& qualifier)
                                              {QStringLiteral("CRE00201 ACK"), 24}, {QStringLiteral("CRE00201 DM"), 52},
                                              {QStringLiteral("CRE00401 IM"), 123}, {QStringLiteral("CRE00401 CM"), 17}};
     if (kind == QLatin1String("CRE00301")) {
-        for (const PartyLine& p : kPartyLines)
-            if (qualifier == QLatin1String(p.code))
+        for (const PartyLine& p : partyLines())
+            if (qualifier == p.code)
                 return 73;
         return 26;
     }
@@ -52,9 +85,9 @@ const QStringList& Flat55Reader::amountColumns()
 {
     static const QStringList columns = [] {
         QStringList c;
-        for (const Levy& l : kLevies)
-            if (!c.contains(QLatin1String(l.column)))
-                c << QString::fromLatin1(l.column);
+        for (const Levy& l : levies())
+            if (!c.contains(l.column))
+                c << l.column;
         return c;
     }();
     return columns;
@@ -114,14 +147,14 @@ void Flat55Reader::take(int line, const QString& text)
         if (!FlatRecord::amount(digits, &amount))
             return refuse(line, QStringLiteral("jumlah \"%1\" bukan angka").arg(digits));
         bool known = false;
-        for (const Levy& l : kLevies)
-            known = known || code == QLatin1String(l.code);
+        for (const Levy& l : levies())
+            known = known || code == l.code;
         if (!known)
             return m_problems.append(
                 {line, QStringLiteral("kode pungutan \"%1\" tidak dikenal; dilewati").arg(code), false});
         m_levies.insert(code, amount);
-        for (const PartyLine& p : kPartyLines)
-            if (code == QLatin1String(p.code))
+        for (const PartyLine& p : partyLines())
+            if (code == p.code)
                 m_parties.insert(code, {r.field(27, 15), r.field(42, 16), r.field(58, 16)});
     } else if (kind == QLatin1String("CRE00401")) {
         if (q == QLatin1String("IM")) {
@@ -148,18 +181,16 @@ void Flat55Reader::finish(int lastLine)
     m_slip.set(QStringLiteral("JENPENNEG"), QStringLiteral("01"));
     for (const QString& column : amountColumns())
         m_slip.set(column, 0.0);
-    for (const Levy& l : kLevies) {
-        const QString column = QString::fromLatin1(l.column);
-        m_slip.set(column, m_slip.value(column).toDouble() + m_levies.value(QString::fromLatin1(l.code)));
-    }
-    for (const PartyLine& p : kPartyLines) {
-        const auto line = m_parties.constFind(QString::fromLatin1(p.code));
-        m_slip.set(QString::fromLatin1(p.npwpColumn), line == m_parties.constEnd() ? QVariant() : QVariant(line->npwp));
+    for (const Levy& l : levies())
+        m_slip.set(l.column, m_slip.value(l.column).toDouble() + m_levies.value(l.code));
+    for (const PartyLine& p : partyLines()) {
+        const auto line = m_parties.constFind(p.code);
+        m_slip.set(p.npwpColumn, line == m_parties.constEnd() ? QVariant() : QVariant(line->npwp));
     }
     // The receipt numbers belong to the slip, not to one levy: the first line that has them.
     QVariant ntpn, ntb;
-    for (const PartyLine& p : kPartyLines) {
-        const auto line = m_parties.constFind(QString::fromLatin1(p.code));
+    for (const PartyLine& p : partyLines()) {
+        const auto line = m_parties.constFind(p.code);
         if (line != m_parties.constEnd()) {
             ntpn = line->ntpn;
             ntb = line->ntb;

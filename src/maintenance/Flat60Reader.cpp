@@ -1,9 +1,10 @@
 #include "maintenance/Flat60Reader.h"
 
 #include "core/DateHelpers.h"
+#include "core/LevyLines.h"
+#include "core/SlipSchema.h"
 #include "maintenance/FileLines.h"
 #include "maintenance/FlatRecord.h"
-#include "slips/SlipColumns.h"
 
 #include <QHash>
 
@@ -14,14 +15,21 @@ QString iso(const QDate& d)
     d.getDate(&year, &month, &day);
     if (!d.isValid() || year < 1000 || year > 9999)
         return d.toString(QStringLiteral("yyyy-MM-dd"));
-    const QChar text[10] = {QChar(u'0' + year / 1000),     QChar(u'0' + year / 100 % 10), QChar(u'0' + year / 10 % 10),
-                            QChar(u'0' + year % 10),       QChar(u'-'),                   QChar(u'0' + month / 10),
-                            QChar(u'0' + month % 10),      QChar(u'-'),                   QChar(u'0' + day / 10),
+    const QChar text[10] = {QChar(u'0' + year / 1000),
+                            QChar(u'0' + year / 100 % 10),
+                            QChar(u'0' + year / 10 % 10),
+                            QChar(u'0' + year % 10),
+                            QChar(u'-'),
+                            QChar(u'0' + month / 10),
+                            QChar(u'0' + month % 10),
+                            QChar(u'-'),
+                            QChar(u'0' + day / 10),
                             QChar(u'0' + day % 10)};
     return QString(text, 10);
 }
 
-// Text columns every staged slip carries, empty when the file has no value for them.
+// Text columns every staged slip carries, empty when the file has no value for them (and so do
+// the levy lines' extra boxes).
 const QStringList& textColumns()
 {
     static const QStringList columns{
@@ -29,23 +37,35 @@ const QStringList& textColumns()
         QStringLiteral("NOM_AP"),   QStringLiteral("TAN_AP"),    QStringLiteral("KOD_KPBC"),
         QStringLiteral("NAM_IM"),   QStringLiteral("NPWP_IM"),   QStringLiteral("ALA1_IM"),
         QStringLiteral("ALA2_IM"),  QStringLiteral("KOD_BANK"),  QStringLiteral("LOK_BANK"),
-        QStringLiteral("REF_BANK"), QStringLiteral("WAK_RB"),    QStringLiteral("DET_P5"),
-        QStringLiteral("DET_P13"),  QStringLiteral("DET_P15"),   QStringLiteral("NPWP16"),
-        QStringLiteral("NPWP18"),   QStringLiteral("NPWP19"),    QStringLiteral("NTPN"),
+        QStringLiteral("REF_BANK"), QStringLiteral("WAK_RB"),    QStringLiteral("NTPN"),
         QStringLiteral("NTB"),      QStringLiteral("JENPENNEG"), QStringLiteral("N_SPKBM"),
         QStringLiteral("UNT_KPPN"), QStringLiteral("KOD_KPPN"),  QStringLiteral("CABANG_BANK")};
     return columns;
 }
 
-// Levy details carried after the amount, by levy code: (column, width at position 27).
+// The detail a levy record carries at position 27, by line (index n - 1): the column of the
+// line's extra box and how many characters of the field it takes; no column when the line has
+// no box.
 struct Detail
 {
-    const char* code;
-    const char* column;
-    int width;
+    QString column;
+    int width = 0;
 };
-constexpr Detail kDetails[] = {{"CDL", "DET_P5", 1},  {"XCL", "DET_P13", 15}, {"FEE", "DET_P15", 15},
-                               {"VAT", "NPWP16", 15}, {"LXT", "NPWP18", 15},  {"ICT", "NPWP19", 15}};
+
+const QList<Detail>& levyDetails()
+{
+    static const QList<Detail> details = [] {
+        QList<Detail> d(LevyLines::kCount);
+        for (const LevyLines::Line& line : LevyLines::inFormOrder()) {
+            // Line 5's account detail has always been read as its first character alone; the
+            // others take the whole field and are refused when it is wider than their column.
+            if (line.extra != LevyLines::Extra::None)
+                d[line.number - 1] = {LevyLines::extraColumn(line), line.number == 5 ? 1 : 15};
+        }
+        return d;
+    }();
+    return details;
+}
 
 // How long each record the reader takes is, as the flat writer lays it out: levy records carry a
 // 15-character detail (or blanks) after the amount for these codes and end at the amount for the
@@ -58,10 +78,14 @@ int layoutLength(const QString& kind, const QString& qualifier)
                                              {QStringLiteral("CRE00201 AOZ"), 15}, {QStringLiteral("CRE00401 CM"), 17},
                                              {QStringLiteral("CRE00401 TC"), 63},  {QStringLiteral("CRE00401 PR"), 153},
                                              {QStringLiteral("CRE00401 BK"), 113}, {QStringLiteral("UNZ00101"), 8}};
-    static const QStringList withDetail{QStringLiteral("CDL"), QStringLiteral("XCL"), QStringLiteral("FEE"),
-                                        QStringLiteral("VAT"), QStringLiteral("VAC"), QStringLiteral("LXT"),
-                                        QStringLiteral("ICT"), QStringLiteral("BPP"), QStringLiteral("ADD"),
-                                        QStringLiteral("CVD"), QStringLiteral("SGD")};
+    // The levy lines whose record carries a detail field, filled or blank.
+    static const QStringList withDetail = [] {
+        QStringList codes;
+        for (const LevyLines::Line& line : LevyLines::inFormOrder())
+            if (line.extra != LevyLines::Extra::None || line.blankDetail)
+                codes << QString::fromLatin1(line.code);
+        return codes;
+    }();
     if (kind == QLatin1String("CRE00301"))
         return withDetail.contains(qualifier) ? 41 : (Flat60Reader::levyCodes().contains(qualifier) ? 26 : 0);
     return lengths.value(qualifier.isEmpty() ? kind : kind + QLatin1Char(' ') + qualifier);
@@ -87,25 +111,18 @@ QString recordName(const char* kind, const char* qualifier)
 
 const QStringList& Flat60Reader::levyCodes()
 {
-    static const QStringList codes{
-        QStringLiteral("CUD"), QStringLiteral("CDH"), QStringLiteral("CIK"), QStringLiteral("DAM"),
-        QStringLiteral("CDL"), QStringLiteral("CUK"), QStringLiteral("DAB"), QStringLiteral("BBK"),
-        QStringLiteral("DAP"), QStringLiteral("XHT"), QStringLiteral("XET"), QStringLiteral("XME"),
-        QStringLiteral("XCL"), QStringLiteral("DAC"), QStringLiteral("FEE"), QStringLiteral("VAT"),
-        QStringLiteral("VAC"), QStringLiteral("LXT"), QStringLiteral("ICT"), QStringLiteral("BPP"),
-        QStringLiteral("ADD"), QStringLiteral("CVD"), QStringLiteral("SGD")};
+    static const QStringList codes = [] {
+        QStringList c;
+        for (int n = 1; n <= LevyLines::kCount; ++n)
+            c << QString::fromLatin1(LevyLines::line(n).code);
+        return c;
+    }();
     return codes;
 }
 
 const QStringList& Flat60Reader::amountColumns()
 {
-    static const QStringList columns = [] {
-        QStringList c;
-        for (int n = 1; n <= 23; ++n)
-            c << QStringLiteral("JUM_P%1").arg(n);
-        return c;
-    }();
-    return columns;
+    return LevyLines::amountColumns();
 }
 
 void Flat60Reader::refuse(int line, const QString& reason)
@@ -122,7 +139,7 @@ void Flat60Reader::checkLength(int line, const QString& text, const QString& kin
 
 void Flat60Reader::setField(int line, const QString& column, const QString& value)
 {
-    const int width = SlipColumns::width(column);
+    const int width = SlipSchema::width(column);
     if (width > 0 && value.size() > width)
         refuse(line, QStringLiteral("kolom %1 \"%2\" lebih dari %3 karakter").arg(column, value).arg(width));
     m_slip.set(column, value);
@@ -138,6 +155,9 @@ void Flat60Reader::begin(int line)
     if (m_blank.columns().isEmpty()) {
         for (const QString& column : textColumns())
             m_blank.set(column, QStringLiteral(""));
+        for (const Detail& d : levyDetails())
+            if (!d.column.isEmpty())
+                m_blank.set(d.column, QStringLiteral(""));
         for (const QString& column : amountColumns())
             m_blank.set(column, 0.0);
         // Only an instalment slip has an instalment number (its own record gives it); the others keep
@@ -261,9 +281,8 @@ void Flat60Reader::take(int line, const QString& text)
         if (!FlatRecord::amount(digits, &amount))
             return refuse(line, QStringLiteral("jumlah \"%1\" bukan angka").arg(digits));
         m_slip.set(amountColumns().at(levy), amount);
-        for (const Detail& d : kDetails)
-            if (code == QLatin1String(d.code))
-                setField(line, QString::fromLatin1(d.column), r.field(27, d.width));
+        if (const Detail& d = levyDetails().at(levy); !d.column.isEmpty())
+            setField(line, d.column, r.field(27, d.width));
     } else if (kind == QLatin1String("CRE00401")) {
         if (q == QLatin1String("CM")) {
             setField(line, QStringLiteral("KOD_KPBC"), r.field(12, 6));

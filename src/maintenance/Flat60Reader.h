@@ -23,9 +23,9 @@ public:
     // False stops the reading (the handler could not keep the slip).
     using SlipHandler = std::function<bool(const StagedSlip&)>;
 
-    // The levy codes of lines 1 to 23 ("CUD" ... "SGD").
+    // The levy codes of the levy lines, by line ("CUD" for line 1 ...).
     static const QStringList& levyCodes();
-    // "JUM_P1" ... "JUM_P23".
+    // "JUM_P1" ... "JUM_Pn".
     static const QStringList& amountColumns();
 
     bool read(const QString& path, const SlipHandler& onSlip, const WorkProgress& progress = {});
@@ -45,7 +45,7 @@ private:
     // Refuses the slip when the ENV00101 or UNZ00101 record of `line` is not as long as its layout.
     void checkLength(int line, const QString& text, const QString& kind);
     // Sets a text column from a field of `line`, refusing the slip when the value is wider than
-    // the column (see SlipColumns::width).
+    // the column (see SlipSchema::width).
     void setField(int line, const QString& column, const QString& value);
     void note(int line, const QString& reason) { m_problems.append({line, reason, false}); }
 

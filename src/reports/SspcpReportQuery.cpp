@@ -2,6 +2,7 @@
 
 #include "core/AmountText.h"
 #include "core/CodeText.h"
+#include "core/LevyLines.h"
 #include "reports/RecordRow.h"
 #include "reports/ReportFormats.h"
 #include "reports/SlipFields.h"
@@ -70,9 +71,9 @@ ReportQuery::Fields SspcpReportQuery::fetch(qint64 id) const
         f.insert(QStringLiteral("tan_p"), SlipFields::date(r, QStringLiteral("dd-MM-yyyy")));
         f.insert(QStringLiteral("ccl"), SlipFields::instalment(r, QStringLiteral("Cicilan ke-")));
 
-        for (int n = 1; n <= 23; ++n)
+        for (int n = 1; n <= LevyLines::kCount; ++n)
             f.insert(QStringLiteral("jm%1").arg(n),
-                     ReportFormats::moneyIfPositive(r.number(QStringLiteral("JUM_P%1").arg(n))));
+                     ReportFormats::moneyIfPositive(r.number(LevyLines::amountColumn(n))));
         f.insert(QStringLiteral("npwp1"), CodeText::npwpDisplay(r.text(QStringLiteral("NPWP16")).trimmed()));
         f.insert(QStringLiteral("npwp2"), CodeText::npwpDisplay(r.text(QStringLiteral("NPWP18")).trimmed()));
         f.insert(QStringLiteral("npwp3"), CodeText::npwpDisplay(r.text(QStringLiteral("NPWP19")).trimmed()));

@@ -1,6 +1,7 @@
 #include "slips/DemoData.h"
 
 #include "core/AmountText.h"
+#include "core/LevyLines.h"
 #include "core/PaymentCodes.h"
 #include "core/Settings.h"
 #include "core/SlipCount.h"
@@ -205,12 +206,15 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
                         QStringLiteral("T_SPKBM"),      QStringLiteral("KOD_IM"),      QStringLiteral("REG_IM"),
                         QStringLiteral("TAN_AP"),       QStringLiteral("NOM_AP"),      QStringLiteral("UR_CICIL"),
                         QStringLiteral("PNBP_Terutang")};
-    for (int line = 1; line <= 23; ++line)
-        columns << QStringLiteral("JUM_P%1").arg(line);
-    columns << QStringLiteral("DET_P5") << QStringLiteral("DET_P13") << QStringLiteral("DET_P15")
-            << QStringLiteral("NPWP16") << QStringLiteral("NPWP18") << QStringLiteral("NPWP19") << QStringLiteral("TOT")
-            << QStringLiteral("TERBILANG") << QStringLiteral("TMAS_PAJ") << kMonthFlags << QStringLiteral("NTPN")
-            << QStringLiteral("NTB");
+    columns << LevyLines::amountColumns();
+    QList<int> extraLines; // the lines with an extra box, as the columns list them
+    for (const LevyLines::Line& line : LevyLines::inFormOrder())
+        if (line.extra != LevyLines::Extra::None) {
+            columns << LevyLines::extraColumn(line);
+            extraLines << line.number;
+        }
+    columns << QStringLiteral("TOT") << QStringLiteral("TERBILANG") << QStringLiteral("TMAS_PAJ") << kMonthFlags
+            << QStringLiteral("NTPN") << QStringLiteral("NTB");
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
@@ -257,8 +261,7 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
           << SlipStatuses::text(status);
         const bool sent = status != SlipStatus::Edit && status != SlipStatus::Ready;
         const QTime built = at.addSecs(60 * (5 + rng.bounded(50)));
-        v << (sent ? QVariant(car.right(10).rightJustified(10, u' ') + clockText(built, u"", false))
-                   : QVariant());
+        v << (sent ? QVariant(car.right(10).rightJustified(10, u' ') + clockText(built, u"", false)) : QVariant());
         QString response = QStringLiteral("000");
         if (status == SlipStatus::Completed)
             response = QStringLiteral("100");
@@ -266,15 +269,13 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
             response = QString::number(100 + 10 * (1 + rng.bounded(4))); // 110, 120, 130 or 140
         v << response << (sent ? QVariant(dateTimeText(received, built)) : QVariant())
           << (sent && status != SlipStatus::Queued ? QVariant(received) : QVariant()) << received
-          << clockText(at, u":", false) << QString::fromLatin1(office.code)
-          << QString::fromLatin1(office.local) << QString::fromLatin1(office.name) << QString::fromLatin1(office.edi)
-          << pc.kind << 5 << QString::fromLatin1(payer.npwp) << QString::fromLatin1(payer.name)
-          << QString::fromLatin1(payer.street) << QString::fromLatin1(payer.city) << QString::fromLatin1(payer.postcode)
-          << pc.code;
+          << clockText(at, u":", false) << QString::fromLatin1(office.code) << QString::fromLatin1(office.local)
+          << QString::fromLatin1(office.name) << QString::fromLatin1(office.edi) << pc.kind << 5
+          << QString::fromLatin1(payer.npwp) << QString::fromLatin1(payer.name) << QString::fromLatin1(payer.street)
+          << QString::fromLatin1(payer.city) << QString::fromLatin1(payer.postcode) << pc.code;
 
         if (PaymentCodes::isDocumentNumberCode(code)) {
-            const bool shortNumber = QStringLiteral(" 6, 9, 11, 12, 22, 23, 24, 25, 35, 36, 37, 38, 54, 55,")
-                                         .contains(QLatin1Char(' ') + code + QLatin1Char(','));
+            const bool shortNumber = PaymentCodes::isShortNumberCode(code);
             // The entry form takes document numbers as digits only.
             v << (shortNumber ? digits(rng, 6) : digits(rng, 5) + QString::number(received.year()) + digits(rng, 4))
               << received.addDays(-rng.bounded(1, 30)) << QVariant() << QVariant() << QVariant() << QVariant();
@@ -285,13 +286,14 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
         v << (PaymentCodes::isInstalmentCode(code)
                   ? QVariant(QStringLiteral("%1").arg(1 + rng.bounded(12), 2, 10, QLatin1Char('0')))
                   : QVariant());
-        v << (pc.code == 99 && rng.bounded(2) ? compactDay(received).mid(4, 2) + QString::number(received.year()) : QString());
+        v << (pc.code == 99 && rng.bounded(2) ? compactDay(received).mid(4, 2) + QString::number(received.year())
+                                              : QString());
 
-        std::array<double, 24> levy{};
-        QString det5, det13, det15, npwp16, npwp18, npwp19;
+        std::array<double, LevyLines::kCount + 1> levy{}; // by line number
+        std::array<QString, LevyLines::kCount + 1> extra; // the extra boxes, by line number
         if (pc.code >= 61) {
             levy[15] = roundedAmount(rng, 50, 5000);
-            det15 = QStringLiteral("A");
+            extra[15] = QStringLiteral("A");
         } else if (pc.kind == QLatin1String("01")) {
             levy[1] = roundedAmount(rng, 500, 250000);
             levy[16] = roundedAmount(rng, 500, 300000);
@@ -302,7 +304,7 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
                 levy[21] = roundedAmount(rng, 1000, 900000);
             if (rng.bounded(10) == 0) {
                 levy[5] = roundedAmount(rng, 10, 5000);
-                det5 = QStringLiteral("B");
+                extra[5] = QStringLiteral("B");
             }
         } else if (pc.kind == QLatin1String("02")) {
             levy[6] = roundedAmount(rng, 500, 150000);
@@ -312,25 +314,23 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
             levy[10 + rng.bounded(3)] = roundedAmount(rng, 1000, 2000000);
             if (rng.bounded(6) == 0) {
                 levy[13] = roundedAmount(rng, 10, 9000);
-                det13 = QStringLiteral("C");
+                extra[13] = QStringLiteral("C");
             }
             levy[17] = roundedAmount(rng, 100, 90000);
         } else {
             levy[9] = roundedAmount(rng, 100, 20000);
         }
         double total = 0;
-        for (int line = 1; line <= 23; ++line) {
+        for (int line = 1; line <= LevyLines::kCount; ++line) {
             v << levy[line];
             total += levy[line];
         }
-        if (levy[16] > 0)
-            npwp16 = QString::fromLatin1(payer.npwp);
-        if (levy[18] > 0)
-            npwp18 = QString::fromLatin1(payer.npwp);
-        if (levy[19] > 0)
-            npwp19 = QString::fromLatin1(payer.npwp);
-        v << det5 << det13 << det15 << npwp16 << npwp18 << npwp19 << total
-          << AmountText::amountInWords(QString::number(static_cast<qint64>(total)))
+        for (const int line : extraLines) {
+            if (LevyLines::line(line).extra == LevyLines::Extra::TaxpayerNumber && levy[line] > 0)
+                extra[line] = QString::fromLatin1(payer.npwp);
+            v << extra[line];
+        }
+        v << total << AmountText::amountInWords(QString::number(static_cast<qint64>(total)))
           << QDate(received.year(), received.month(), 1);
         for (int m = 1; m <= 12; ++m)
             v << (m == received.month());
@@ -363,17 +363,15 @@ bool DemoData::addSlips(int count, const QDate& today, QString* error)
             respond.reset();
             respond.bindAll({dateTimeText(answered, QTime(17, 0)), nomRef, QString::fromLatin1(office.code), response,
                              QStringLiteral("1975%1").arg(digits(rng, 14)), QStringLiteral("BUDI SANTOSO"),
-                             QStringLiteral("PEMERIKSA BEA DAN CUKAI"), received,
-                             clockText(at, u":", true), answered, QStringLiteral("16:30:00"),
-                             QStringLiteral("1"),
+                             QStringLiteral("PEMERIKSA BEA DAN CUKAI"), received, clockText(at, u":", true), answered,
+                             QStringLiteral("16:30:00"), QStringLiteral("1"),
                              response == QLatin1String("100") ? QStringLiteral("PEMBAYARAN DITERIMA")
                                                               : QStringLiteral("DATA PEMBAYARAN TIDAK SESUAI")});
             if (!respond.exec())
                 return fail();
         }
     }
-    if (!settings.setValue(QStringLiteral("No_sspcp"), QString::number(nextRef)) || !added.write() ||
-        !tx.commit())
+    if (!settings.setValue(QStringLiteral("No_sspcp"), QString::number(nextRef)) || !added.write() || !tx.commit())
         return fail();
     return true;
 }

@@ -1,11 +1,12 @@
 #pragma once
+#include "core/LevyLines.h"
 
 class SlipFormValues;
 
-// The 23 levy amount boxes of the entry form and the total they add up to.
+// The levy amount boxes of the entry form and the total they add up to.
 struct LevyAmounts
 {
-    static constexpr int Lines = 23;
+    static constexpr int Lines = LevyLines::kCount;
 
     // Total box = sum of every levy box's amount digits shown "#,##0"; words box = the total
     // in Indonesian words.

@@ -4,12 +4,13 @@
 #include "core/Clock.h"
 #include "core/CodeText.h"
 #include "core/DateHelpers.h"
+#include "core/LevyLines.h"
 #include "core/PaymentCodes.h"
 #include "core/Settings.h"
+#include "core/SlipSchema.h"
 #include "core/SlipStatus.h"
 #include "db/Database.h"
 #include "db/Statement.h"
-#include "slips/SlipColumns.h"
 #include "slips/SlipControls.h"
 #include "slips/SlipFieldRules.h"
 #include "slips/SlipFormValues.h"
@@ -36,43 +37,25 @@ const QList<SlipBinding::Control>& SlipBinding::controls()
 {
     static const QList<Control> table = [] {
         QList<Control> t;
-        const auto txt = [&](const QString& column, int maxLength) {
+        // A box takes as many characters as its column holds; an amount box as many as its amount
+        // shown with its thousands dots.
+        const auto txt = [&](const QString& column) {
+            const int maxLength =
+                SlipSchema::kind(column) == SlipSchema::Kind::Double ? kAmountLength : SlipSchema::width(column);
             t.append({QStringLiteral("txt") + column, column, Kind::Generic, maxLength});
         };
-        txt(QStringLiteral("KOD_BANK"), 3);
-        txt(QStringLiteral("LOK_BANK"), 4);
-        txt(QStringLiteral("REF_BANK"), 6);
-        txt(QStringLiteral("TAN_RB"), 0);
-        txt(QStringLiteral("WAK_RB"), 0);
-        txt(QStringLiteral("CAR"), 0);
-        txt(QStringLiteral("TRA"), 0);
-        txt(QStringLiteral("TAN_C"), 0);
-        txt(QStringLiteral("WAK_C"), 0);
-        txt(QStringLiteral("TGL_EDIFACT"), 0);
-        txt(QStringLiteral("TGL_KIRIM"), 0);
-        txt(QStringLiteral("KOD_KPBC"), 6);
-        txt(QStringLiteral("NAM_KPBC"), 0);
-        txt(QStringLiteral("NPWP_IM"), 20);
-        txt(QStringLiteral("NAM_IM"), 50);
-        txt(QStringLiteral("ALA1_IM"), 35);
-        txt(QStringLiteral("ALA2_IM"), 35);
-        txt(QStringLiteral("KOD_POS"), 5);
-        txt(QStringLiteral("N_SPKBM"), 30);
-        txt(QStringLiteral("KOD_IM"), 6);
-        txt(QStringLiteral("REG_IM"), 6);
-        txt(QStringLiteral("TAN_AP"), 8);
-        txt(QStringLiteral("NOM_AP"), 6);
-        txt(QStringLiteral("UR_CICIL"), 2);
-        for (int line = 1; line <= 23; ++line)
-            txt(QStringLiteral("JUM_P%1").arg(line), 19);
-        txt(QStringLiteral("DET_P5"), 1);
-        txt(QStringLiteral("DET_P13"), 1);
-        txt(QStringLiteral("DET_P15"), 1);
-        txt(QStringLiteral("NPWP16"), 20);
-        txt(QStringLiteral("NPWP18"), 20);
-        txt(QStringLiteral("NPWP19"), 20);
-        txt(QStringLiteral("NTPN"), 16);
-        txt(QStringLiteral("NTB"), 16);
+        for (const char* column :
+             {"KOD_BANK", "LOK_BANK",    "REF_BANK",  "TAN_RB",   "WAK_RB",   "CAR",     "TRA",    "TAN_C",
+              "WAK_C",    "TGL_EDIFACT", "TGL_KIRIM", "KOD_KPBC", "NAM_KPBC", "NPWP_IM", "NAM_IM", "ALA1_IM",
+              "ALA2_IM",  "KOD_POS",     "N_SPKBM",   "KOD_IM",   "REG_IM",   "TAN_AP",  "NOM_AP", "UR_CICIL"})
+            txt(QString::fromLatin1(column));
+        for (const QString& column : LevyLines::amountColumns())
+            txt(column);
+        for (const LevyLines::Line& line : LevyLines::inFormOrder())
+            if (line.extra != LevyLines::Extra::None)
+                txt(LevyLines::extraColumn(line));
+        txt(QStringLiteral("NTPN"));
+        txt(QStringLiteral("NTB"));
         t.append({SlipControls::Total, QStringLiteral("TOT"), Kind::Generic, 0});
         t.append({SlipControls::Words, QStringLiteral("TERBILANG"), Kind::Generic, 0});
 
@@ -98,6 +81,14 @@ const QList<SlipBinding::Control>& SlipBinding::controls()
         return t;
     }();
     return table;
+}
+
+int SlipBinding::maxLength(const QString& controlName)
+{
+    for (const Control& c : controls())
+        if (c.name == controlName)
+            return c.maxLength;
+    return 0;
 }
 
 SlipBinding::Kind SlipBinding::kindOf(const QString& controlName)
@@ -129,14 +120,14 @@ QString SlipBinding::loadText(const QString& column, const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
         return QString();
-    switch (SlipColumns::kind(column)) {
-    case SlipColumns::Kind::Number:
-    case SlipColumns::Kind::Double: {
+    switch (SlipSchema::kind(column)) {
+    case SlipSchema::Kind::Number:
+    case SlipSchema::Kind::Double: {
         bool ok = false;
         const double number = value.toDouble(&ok);
         return ok ? AmountText::formatAmount(number) : Database::toText(value);
     }
-    case SlipColumns::Kind::Date: {
+    case SlipSchema::Kind::Date: {
         const QDate date = DateHelpers::readDate(Database::toText(value));
         return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : Database::toText(value);
     }
@@ -147,12 +138,12 @@ QString SlipBinding::loadText(const QString& column, const QVariant& value)
 
 QVariant SlipBinding::saveValue(const QString& column, const QString& text, const QVariant& stored)
 {
-    switch (SlipColumns::kind(column)) {
-    case SlipColumns::Kind::Number:
-    case SlipColumns::Kind::Double:
-    case SlipColumns::Kind::YesNo:
+    switch (SlipSchema::kind(column)) {
+    case SlipSchema::Kind::Number:
+    case SlipSchema::Kind::Double:
+    case SlipSchema::Kind::YesNo:
         return AmountText::parseAmount(text);
-    case SlipColumns::Kind::Date: {
+    case SlipSchema::Kind::Date: {
         const QDate date = DateHelpers::storedDate(text.trimmed());
         if (!date.isValid())
             return QVariant();
@@ -160,12 +151,12 @@ QVariant SlipBinding::saveValue(const QString& column, const QString& text, cons
             return stored;
         return date;
     }
-    case SlipColumns::Kind::Text:
+    case SlipSchema::Kind::Text:
         break;
     }
     // Trimmed before cutting, so leading blanks never take the place of the value's characters.
     QString t = text.trimmed();
-    const int width = SlipColumns::width(column);
+    const int width = SlipSchema::width(column);
     if (width > 0)
         t = t.left(width);
     return t.toUpper().trimmed();

@@ -37,7 +37,12 @@ public:
 
     SlipBinding(Database& db, Clock& clock) : m_db(db), m_clock(clock) {}
 
+    // The longest amount an amount box takes, with its thousands dots ("9.999.999.999.999.999").
+    static constexpr int kAmountLength = 19;
+
     static const QList<Control>& controls();
+    // The maximum length of a control of controls(); 0 when it has none or is not there.
+    static int maxLength(const QString& controlName);
     static Kind kindOf(const QString& controlName);
     static bool lockable(const QString& controlName);
     // "Halaman " + position + " dari " + count.

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/LevyLines.h"
+
 #include <QString>
 
 // objectNames of the entry form's controls that the slip logic reads or fills and that are not
@@ -45,7 +47,7 @@ struct SlipControls
     static inline const QString Total = QStringLiteral("txttot");
     static inline const QString Words = QStringLiteral("txtTerbilang");
 
-    // "txtJUM_P1" ... "txtJUM_P23".
+    // "txtJUM_P1" ... "txtJUM_Pn".
     static QString levy(int line) { return QStringLiteral("txtJUM_P%1").arg(line); }
     // The levy line of a box name, 0 when it is no levy box.
     static int levyLine(const QString& control)
@@ -54,6 +56,6 @@ struct SlipControls
             return 0;
         bool ok = false;
         const int line = control.mid(8).toInt(&ok);
-        return ok && line >= 1 && line <= 23 ? line : 0;
+        return ok && line >= 1 && line <= LevyLines::kCount ? line : 0;
     }
 };

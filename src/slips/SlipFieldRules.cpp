@@ -4,6 +4,7 @@
 #include "core/CodeText.h"
 #include "core/DateHelpers.h"
 #include "core/KeystrokeFilters.h"
+#include "slips/SlipBinding.h"
 #include "slips/SlipControls.h"
 
 #include <QList>
@@ -35,8 +36,8 @@ SlipFieldRules::Outcome SlipFieldRules::changed(const QString& control, const QS
 {
     if (SlipControls::levyLine(control) > 0) {
         // While the box starts afresh it takes 15 characters; the grouping points added on leaving
-        // need the 19 it gets back then.
-        Outcome o = fromEdit(KeystrokeFilters::numericFilter(text, caret, 19));
+        // need the full length it gets back then.
+        Outcome o = fromEdit(KeystrokeFilters::numericFilter(text, caret, SlipBinding::kAmountLength));
         if (o.text.size() <= 1)
             o.maxLength = 15;
         return o;
@@ -75,7 +76,7 @@ SlipFieldRules::Outcome SlipFieldRules::left(const QString& control, const QStri
     o.text = text;
     if (SlipControls::levyLine(control) > 0) {
         o.text = AmountText::formatAmount(AmountText::parseAmount(text));
-        o.maxLength = 19;
+        o.maxLength = SlipBinding::kAmountLength;
     } else if (is(control, "txtREF_BANK") || is(control, "txtKOD_IM") || is(control, "txtREG_IM") ||
                is(control, "txtNOM_AP")) {
         o.text = CodeText::zeroPad(text, 6);

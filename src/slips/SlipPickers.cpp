@@ -152,20 +152,13 @@ void SlipPickers::periodicClicked(SlipFormValues& form, bool checked, const QDat
     form.setText(SlipControls::PeriodicMonth, shown ? today.toString(QStringLiteral("MM/yyyy")) : QString());
 }
 
-bool SlipPickers::isShortNumberCode(const QString& code)
-{
-    static const QString shortList = QStringLiteral(" 6, 9, 11, 12, 22, 23, 24, 25, 35, 36, 37, 38, 54, 55,");
-    const QString c = code.trimmed();
-    return !c.isEmpty() && shortList.contains(QLatin1Char(' ') + c + QLatin1Char(','));
-}
-
 FieldVisibility SlipPickers::fieldVisibility(const QString& code, const QString& kindCode, const QString& groupEntry,
                                              bool periodicChecked)
 {
     const QString c = code.trimmed();
     FieldVisibility v;
     v.documentNumberCaption = QStringLiteral("Nomor ") + CodeText::namePart(groupEntry);
-    if (isShortNumberCode(c)) {
+    if (PaymentCodes::isShortNumberCode(c)) {
         v.documentNumber = true;
         v.documentDate = true;
         const bool longExcise =

@@ -57,8 +57,6 @@ public:
     // The boxes shown for payment code `code` of receipt kind `kindCode` in group entry `groupEntry`.
     static FieldVisibility fieldVisibility(const QString& code, const QString& kindCode, const QString& groupEntry,
                                            bool periodicChecked);
-    // Payment codes whose document number has 6 characters; the other document-number codes take 30.
-    static bool isShortNumberCode(const QString& code);
 
 private:
     static int selectIndex(const QList<Entry>& entries, const QString& name);

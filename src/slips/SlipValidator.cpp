@@ -1,11 +1,12 @@
 #include "slips/SlipValidator.h"
 
 #include "core/AmountText.h"
+#include "core/LevyLines.h"
 #include "core/PaymentCodes.h"
+#include "core/SlipSchema.h"
 #include "core/SlipStatus.h"
 #include "db/Database.h"
 #include "db/Statement.h"
-#include "slips/SlipColumns.h"
 #include "slips/SlipRecord.h"
 #include "slips/SlipsLog.h"
 
@@ -33,7 +34,7 @@ SlipValidator::Result SlipValidator::check(const SlipRecord& row) const
         if (!row.contains(column))
             continue; // a rule for a column the table does not have
         const QString value = row.text(column);
-        const bool missing = SlipColumns::kind(column) == SlipColumns::Kind::Double
+        const bool missing = SlipSchema::kind(column) == SlipSchema::Kind::Double
                                  ? !(AmountText::parseAmount(value) > 0)
                                  : value.trimmed().isEmpty();
         if (missing)
@@ -48,8 +49,8 @@ SlipValidator::Result SlipValidator::check(const SlipRecord& row) const
 
     // Nothing is paid by a slip whose levy lines are all zero, whatever the table of rules says.
     double paid = 0;
-    for (int line = 1; line <= 23; ++line)
-        paid += AmountText::parseAmount(row.text(QStringLiteral("JUM_P%1").arg(line)));
+    for (const QString& column : LevyLines::amountColumns())
+        paid += AmountText::parseAmount(row.text(column));
     if (!(paid > 0))
         fail(zeroAmountMessage());
 

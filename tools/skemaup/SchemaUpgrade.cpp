@@ -1,12 +1,16 @@
 #include "SchemaUpgrade.h"
 
+#include "core/LevyLines.h"
 #include "db/Database.h"
 
 QStringList SchemaUpgrade::statements()
 {
     // SQLite sets a column's default as part of adding it, so "add" and "set default" are one statement.
-    const QList<QPair<int, QString>> lines{
-        {21, QStringLiteral("ADD")}, {22, QStringLiteral("CVD")}, {23, QStringLiteral("SGD")}};
+    // The late levy lines, by number, with the code each line's rows carry.
+    QList<QPair<int, QString>> lines;
+    for (int n = 1; n <= LevyLines::kCount; ++n)
+        if (LevyLines::line(n).late)
+            lines.append({n, QString::fromLatin1(LevyLines::line(n).code)});
     QStringList sql;
     for (const QString& table : {QStringLiteral("SSPCP"), QStringLiteral("tmpSSPCP")}) {
         for (const auto& [line, code] : lines) {

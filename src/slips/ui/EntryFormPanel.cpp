@@ -111,7 +111,7 @@ QLineEdit* EntryFormPanel::addTo(QLineEdit* box, const QString& name, int maxLen
     return box;
 }
 
-QLineEdit* EntryFormPanel::addBox(const QString& name, int maxLength, int width)
+QLineEdit* EntryFormPanel::addBox(const QString& name, int width)
 {
     if (SlipControls::levyLine(name) > 0) {
         auto* amount = new AmountBox;
@@ -123,7 +123,7 @@ QLineEdit* EntryFormPanel::addBox(const QString& name, int maxLength, int width)
         m_dates << date;
         return addTo(date, name, 0, width);
     }
-    return addTo(new QLineEdit, name, maxLength, width);
+    return addTo(new QLineEdit, name, SlipBinding::maxLength(name), width);
 }
 
 QComboBox* EntryFormPanel::addList(const QString& name, int width)
@@ -157,21 +157,21 @@ void EntryFormPanel::buildHeader()
     const int dateWidth = charsWide(m_panel, 11);
 
     header->addWidget(caption(QStringLiteral("Tanggal Dokumen")), 0, 0);
-    header->addLayout(row({addBox(SlipControls::DocumentDay, 0, dateWidth),
-                           addBox(SlipControls::DocumentTime, 5, charsWide(m_panel, 6))}),
-                      0, 1);
+    header->addLayout(
+        row({addBox(SlipControls::DocumentDay, dateWidth), addBox(SlipControls::DocumentTime, charsWide(m_panel, 6))}),
+        0, 1);
     header->addWidget(caption(QStringLiteral("Status Data/Com")), 1, 0);
-    header->addWidget(addBox(SlipControls::Status, 0, charsWide(m_panel, 12)), 1, 1);
+    header->addWidget(addBox(SlipControls::Status, charsWide(m_panel, 12)), 1, 1);
     header->addWidget(caption(QStringLiteral("Dibuat Oleh")), 2, 0);
     header->addWidget(addLabel(SlipControls::CreatedBy), 2, 1);
 
     header->addWidget(caption(QStringLiteral("Tgl Pengiriman")), 0, 2);
-    header->addWidget(addBox(QStringLiteral("txtTGL_KIRIM"), 0, dateWidth), 0, 3);
+    header->addWidget(addBox(QStringLiteral("txtTGL_KIRIM"), dateWidth), 0, 3);
     header->addWidget(caption(QStringLiteral("Tgl Pembuatan EDIFACT")), 1, 2);
-    header->addWidget(addBox(QStringLiteral("txtTGL_EDIFACT"), 0, dateWidth), 1, 3);
+    header->addWidget(addBox(QStringLiteral("txtTGL_EDIFACT"), dateWidth), 1, 3);
 
     header->addWidget(caption(QStringLiteral("Respon Dari Bea Cukai :")), 3, 0);
-    header->addWidget(addBox(SlipControls::Response, 0), 3, 1, 1, 3);
+    header->addWidget(addBox(SlipControls::Response), 3, 1, 1, 3);
 
     QLabel* page = addLabel(SlipControls::PageLabel);
     page->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -184,7 +184,7 @@ void EntryFormPanel::buildHeader()
     layout->addLayout(header);
 
     // The slip's key rides along unseen: undo finds its row again by it.
-    QLineEdit* car = addBox(SlipControls::Car, 0);
+    QLineEdit* car = addTo(new QLineEdit, SlipControls::Car, 0, 0);
     car->setParent(m_panel);
     car->hide();
 }
@@ -195,11 +195,11 @@ void EntryFormPanel::buildOffice()
     QLabel* office = addLabel(SlipControls::OfficeLabel);
     office->setMinimumWidth(200);
     office->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    QLineEdit* localName = addBox(SlipControls::OfficeLocalName, 0);
+    QLineEdit* localName = addBox(SlipControls::OfficeLocalName);
     localName->setParent(m_panel);
     localName->hide();
     layout->addLayout(row({caption(QStringLiteral("Kantor Pabean (KPBC) :")),
-                           addBox(SlipControls::Office, 6, charsWide(m_panel, 8)), office},
+                           addBox(SlipControls::Office, charsWide(m_panel, 8)), office},
                           false));
 }
 
@@ -216,14 +216,14 @@ void EntryFormPanel::buildSections()
     auto* bGrid = new QGridLayout(b);
     bGrid->addWidget(addList(SlipControls::Identity, 320), 0, 1);
     bGrid->addWidget(caption(QStringLiteral("NPWP")), 1, 0);
-    bGrid->addWidget(addBox(SlipControls::PayerNpwp, 20, charsWide(m_panel, 22)), 1, 1, Qt::AlignLeft);
+    bGrid->addWidget(addBox(SlipControls::PayerNpwp, charsWide(m_panel, 22)), 1, 1, Qt::AlignLeft);
     bGrid->addWidget(caption(QStringLiteral("Nama")), 2, 0);
-    bGrid->addWidget(addBox(QStringLiteral("txtNAM_IM"), 50), 2, 1);
+    bGrid->addWidget(addBox(QStringLiteral("txtNAM_IM")), 2, 1);
     bGrid->addWidget(caption(QStringLiteral("Alamat")), 3, 0);
-    bGrid->addWidget(addBox(QStringLiteral("txtALA1_IM"), 35), 3, 1);
-    bGrid->addWidget(addBox(QStringLiteral("txtALA2_IM"), 35), 4, 1);
+    bGrid->addWidget(addBox(QStringLiteral("txtALA1_IM")), 3, 1);
+    bGrid->addWidget(addBox(QStringLiteral("txtALA2_IM")), 4, 1);
     bGrid->addWidget(caption(QStringLiteral("Kode Pos")), 5, 0);
-    bGrid->addWidget(addBox(QStringLiteral("txtKOD_POS"), 5, charsWide(m_panel, 7)), 5, 1, Qt::AlignLeft);
+    bGrid->addWidget(addBox(QStringLiteral("txtKOD_POS"), charsWide(m_panel, 7)), 5, 1, Qt::AlignLeft);
     bGrid->setColumnStretch(1, 1);
 
     QGroupBox* c = section(QStringLiteral("C. DOKUMEN DASAR PEMBAYARAN"), layout);
@@ -242,15 +242,15 @@ void EntryFormPanel::buildSections()
     m_documentDateCaption->setObjectName(QStringLiteral("lblTglDokumen"));
     auto* number = new QHBoxLayout;
     number->setSpacing(6);
-    number->addWidget(addBox(SlipControls::DocumentNumber, 30, narrowNumberWidth));
+    number->addWidget(addBox(SlipControls::DocumentNumber, narrowNumberWidth));
     number->addWidget(m_importerCaption);
     const int six = charsWide(m_panel, 8);
-    number->addWidget(addBox(QStringLiteral("txtKOD_IM"), 6, six));
-    number->addWidget(addBox(QStringLiteral("txtREG_IM"), 6, six));
-    number->addWidget(addBox(QStringLiteral("txtTAN_AP"), 8, charsWide(m_panel, 10)));
-    number->addWidget(addBox(QStringLiteral("txtNOM_AP"), 6, six));
+    number->addWidget(addBox(QStringLiteral("txtKOD_IM"), six));
+    number->addWidget(addBox(QStringLiteral("txtREG_IM"), six));
+    number->addWidget(addBox(QStringLiteral("txtTAN_AP"), charsWide(m_panel, 10)));
+    number->addWidget(addBox(QStringLiteral("txtNOM_AP"), six));
     number->addWidget(m_documentDateCaption);
-    number->addWidget(addBox(SlipControls::DocumentDate, 10, charsWide(m_panel, 11)));
+    number->addWidget(addBox(SlipControls::DocumentDate, charsWide(m_panel, 11)));
     number->addStretch(1);
     cGrid->addLayout(number, 2, 1);
 
@@ -264,10 +264,10 @@ void EntryFormPanel::buildSections()
     auto* extra = new QHBoxLayout;
     extra->setSpacing(6);
     extra->addWidget(m_instalmentCaption);
-    extra->addWidget(addBox(SlipControls::Instalment, 2, charsWide(m_panel, 4)));
+    extra->addWidget(addBox(SlipControls::Instalment, charsWide(m_panel, 4)));
     extra->addWidget(m_periodic);
     extra->addWidget(m_periodicMonthCaption);
-    extra->addWidget(addBox(SlipControls::PeriodicMonth, 7, charsWide(m_panel, 9)));
+    extra->addWidget(addBox(SlipControls::PeriodicMonth, charsWide(m_panel, 9)));
     extra->addStretch(1);
     cGrid->addLayout(extra, 3, 1);
     cGrid->setColumnStretch(1, 1);
@@ -296,14 +296,14 @@ void EntryFormPanel::buildLevies()
         grid->addWidget(account, r, 0);
         grid->addWidget(text, r, 1);
         grid->addWidget(caption(QStringLiteral("Rp.")), r, 2);
-        grid->addWidget(addBox(SlipControls::levy(line.number), 0, amountWidth), r, 3);
+        grid->addWidget(addBox(SlipControls::levy(line.number), amountWidth), r, 3);
         // The amount comes first, on screen and on the way through the slip: a detail chosen while
         // its line is still 0 is emptied, and the taxpayer number follows from the amount.
         if (line.extra == LevyLines::Extra::AccountDetail) {
-            grid->addWidget(addBox(QStringLiteral("txtDET_P%1").arg(line.number), 1, charsWide(m_panel, 3)), r, 4);
+            grid->addWidget(addBox(QStringLiteral("txtDET_P%1").arg(line.number), charsWide(m_panel, 3)), r, 4);
         } else if (line.extra == LevyLines::Extra::TaxpayerNumber) {
             grid->addLayout(row({caption(QStringLiteral("NPWP :")),
-                                 addBox(QStringLiteral("txtNPWP%1").arg(line.number), 20, charsWide(m_panel, 21))},
+                                 addBox(QStringLiteral("txtNPWP%1").arg(line.number), charsWide(m_panel, 21))},
                                 false),
                             r, 4);
         }
@@ -311,7 +311,7 @@ void EntryFormPanel::buildLevies()
     }
     grid->addWidget(caption(QStringLiteral("Masa Pajak")), r, 1, Qt::AlignRight);
     grid->addLayout(row({addList(SlipControls::TaxMonth, 160), caption(QStringLiteral("Tahun")),
-                         addBox(SlipControls::TaxYear, 4, charsWide(m_panel, 6))},
+                         addBox(SlipControls::TaxYear, charsWide(m_panel, 6))},
                         false),
                     r, 2, 1, 3, Qt::AlignRight);
     grid->setColumnStretch(1, 1);
@@ -319,9 +319,9 @@ void EntryFormPanel::buildLevies()
     QGroupBox* e = section(QStringLiteral("E. JUMLAH PEMBAYARAN PENERIMAAN NEGARA"), layout);
     auto* eGrid = new QGridLayout(e);
     eGrid->addWidget(caption(QStringLiteral("Rp.")), 0, 0);
-    eGrid->addWidget(addBox(SlipControls::Total, 0, amountWidth), 0, 1, Qt::AlignLeft);
+    eGrid->addWidget(addBox(SlipControls::Total, amountWidth), 0, 1, Qt::AlignLeft);
     eGrid->addWidget(caption(QStringLiteral("Dengan Huruf :")), 1, 0);
-    eGrid->addWidget(addBox(SlipControls::Words, 0), 1, 1);
+    eGrid->addWidget(addBox(SlipControls::Words), 1, 1);
     eGrid->setColumnStretch(1, 1);
 
     for (QGroupBox* s : {d, e})
@@ -335,27 +335,26 @@ void EntryFormPanel::buildBankBlock()
     QGroupBox* bank = section(QStringLiteral("Diterima Oleh"), layout);
     auto* grid = new QGridLayout(bank);
     grid->addWidget(caption(QStringLiteral("BANK ")), 0, 0);
-    grid->addWidget(addBox(SlipControls::BankName, 0), 0, 1);
+    grid->addWidget(addBox(SlipControls::BankName), 0, 1);
     grid->addWidget(caption(QStringLiteral("Cabang")), 1, 0);
-    grid->addWidget(addBox(SlipControls::Branch, 0), 1, 1);
+    grid->addWidget(addBox(SlipControls::Branch), 1, 1);
     grid->addWidget(caption(QStringLiteral("Nomor SSPCP")), 2, 0);
-    grid->addLayout(row({addBox(SlipControls::BankCode, 3, charsWide(m_panel, 5)),
-                         addBox(SlipControls::BankLocation, 4, charsWide(m_panel, 6)),
-                         addBox(SlipControls::Reference, 6, charsWide(m_panel, 8))}),
+    grid->addLayout(row({addBox(SlipControls::BankCode, charsWide(m_panel, 5)),
+                         addBox(SlipControls::BankLocation, charsWide(m_panel, 6)),
+                         addBox(SlipControls::Reference, charsWide(m_panel, 8))}),
                     2, 1);
     grid->addWidget(caption(QStringLiteral("Unit KPPN")), 3, 0);
     grid->addLayout(
-        row({addBox(SlipControls::TreasuryCode, 0, charsWide(m_panel, 8)), addBox(SlipControls::TreasuryName, 0)},
-            false),
-        3, 1);
+        row({addBox(SlipControls::TreasuryCode, charsWide(m_panel, 8)), addBox(SlipControls::TreasuryName)}, false), 3,
+        1);
     grid->addWidget(caption(QStringLiteral("Tanggal & Waktu (setoran)")), 4, 0);
-    grid->addLayout(row({addBox(SlipControls::ReceiptDate, 10, charsWide(m_panel, 11)),
-                         addBox(SlipControls::ReceiptTime, 5, charsWide(m_panel, 7))}),
+    grid->addLayout(row({addBox(SlipControls::ReceiptDate, charsWide(m_panel, 11)),
+                         addBox(SlipControls::ReceiptTime, charsWide(m_panel, 7))}),
                     4, 1);
     grid->addWidget(caption(QStringLiteral("NTPN")), 5, 0);
-    grid->addWidget(addBox(QStringLiteral("txtNTPN"), 16, charsWide(m_panel, 18)), 5, 1, Qt::AlignLeft);
+    grid->addWidget(addBox(QStringLiteral("txtNTPN"), charsWide(m_panel, 18)), 5, 1, Qt::AlignLeft);
     grid->addWidget(caption(QStringLiteral("NTB")), 6, 0);
-    grid->addWidget(addBox(SlipControls::Ntb, 16, charsWide(m_panel, 18)), 6, 1, Qt::AlignLeft);
+    grid->addWidget(addBox(SlipControls::Ntb, charsWide(m_panel, 18)), 6, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     for (QWidget* w : bank->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         plainFont(w, bank);

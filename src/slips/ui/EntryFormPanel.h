@@ -50,7 +50,8 @@ public:
     static constexpr int wideNumberWidth = 300;
 
 private:
-    QLineEdit* addBox(const QString& name, int maxLength, int width = 0);
+    // A box of the binding's controls takes its maximum length from there.
+    QLineEdit* addBox(const QString& name, int width = 0);
     QLineEdit* addTo(QLineEdit* box, const QString& name, int maxLength, int width);
     QComboBox* addList(const QString& name, int width = 0);
     QLabel* addLabel(const QString& name, const QString& text = {});
