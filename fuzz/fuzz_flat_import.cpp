@@ -7,13 +7,13 @@
 #include "maintenance/Flat55Reader.h"
 #include "maintenance/Flat60Reader.h"
 #include "maintenance/FlatRecord.h"
-#include "slips/SlipColumns.h"
+#include "core/SlipSchema.h"
 
 #include <QRegularExpression>
 #include <cmath>
 
 namespace {
-using Kind = SlipColumns::Kind;
+using Kind = SlipSchema::Kind;
 
 // Columns a reader fills that the slip table does not type: the total in words.
 bool freeText(const QString& column)
@@ -25,12 +25,12 @@ void checkValue(const QString& column, const QVariant& value)
 {
     if (value.isNull())
         return;
-    switch (SlipColumns::kind(column)) {
+    switch (SlipSchema::kind(column)) {
     case Kind::Text: {
         FUZZ_REQUIRE(value.typeId() == QMetaType::QString);
         const QString t = value.toString();
         FUZZ_REQUIRE(!t.contains(QLatin1Char('\r')) && !t.contains(QLatin1Char('\n')));
-        const int width = SlipColumns::width(column);
+        const int width = SlipSchema::width(column);
         FUZZ_REQUIRE(width == 0 || t.size() <= width);
         FUZZ_REQUIRE(freeText(column) || Fuzz::trimmed(t));
         break;

@@ -1,3 +1,4 @@
+#include "core/ReferenceCounter.h"
 #include "core/Settings.h"
 #include "db/Statement.h"
 #include "slips/ResponseHistory.h"
@@ -223,7 +224,7 @@ private slots:
         {
             Transaction holding(other.db(), Transaction::Lock::Now);
             QVERIFY(holding.ok());
-            QCOMPARE(SlipNumbering::lockedCounter(other.db()), 41);
+            QCOMPARE(ReferenceCounter::locked(other.db()), 41);
             QVERIFY(!entry.saveFields().saved);
             QCOMPARE(m_t->prompter().messages().size(), 1);
             QVERIFY(m_t->prompter().texts().constFirst().contains(QStringLiteral("terkunci")));
