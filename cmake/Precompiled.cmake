@@ -2,6 +2,7 @@
 # once per test folder) instead of once per file. A library that links widgets gets the widget
 # headers too. Test programs of one folder share one precompiled header: they are built with the
 # same libraries and so the same definitions (QtTest's headers change with QT_WIDGETS_LIB).
+# <QApplication> stays out: it brings the X11 names (Display, Window...) into every file.
 option(PABEKA_PCH "Precompile the Qt headers of every library and test folder" ON)
 
 set(PABEKA_PCH_CORE
@@ -10,7 +11,7 @@ set(PABEKA_PCH_CORE
     <algorithm> <functional> <memory> <vector>)
 set(PABEKA_PCH_WIDGETS
     ${PABEKA_PCH_CORE}
-    <QAction> <QApplication> <QCheckBox> <QComboBox> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView>
+    <QAction> <QCheckBox> <QComboBox> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView>
     <QKeyEvent> <QLabel> <QLineEdit> <QMdiArea> <QMdiSubWindow> <QMenu> <QMessageBox> <QPushButton>
     <QTabWidget> <QTreeView> <QVBoxLayout> <QWidget>)
 

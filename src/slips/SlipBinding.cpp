@@ -74,10 +74,10 @@ const QList<SlipBinding::Control>& SlipBinding::controls()
         t.append({SlipControls::TreasuryCode, QStringLiteral("Kod_KPPN"), Kind::Setting, 0});
         t.append({SlipControls::TreasuryName, QStringLiteral("Unt_KPPN"), Kind::Setting, 0});
 
-        t.append({SlipControls::PeriodicCheck, QStringLiteral("PNBP_Terutang"), Kind::Display, 0});
-        t.append({SlipControls::OfficeLabel, QStringLiteral("KET_KPBC"), Kind::Display, 0});
-        t.append({SlipControls::PageLabel, QString(), Kind::Display, 0});
-        t.append({SlipControls::CreatedBy, QString(), Kind::Display, 0});
+        t.append({SlipControls::PeriodicCheck, QStringLiteral("PNBP_Terutang"), Kind::Shown, 0});
+        t.append({SlipControls::OfficeLabel, QStringLiteral("KET_KPBC"), Kind::Shown, 0});
+        t.append({SlipControls::PageLabel, QString(), Kind::Shown, 0});
+        t.append({SlipControls::CreatedBy, QString(), Kind::Shown, 0});
         return t;
     }();
     return table;
@@ -102,7 +102,7 @@ SlipBinding::Kind SlipBinding::kindOf(const QString& controlName)
         return Kind::Explicit;
     if (prefix == QLatin1String("tst"))
         return Kind::Setting;
-    return Kind::Display;
+    return Kind::Shown;
 }
 
 bool SlipBinding::lockable(const QString& controlName)

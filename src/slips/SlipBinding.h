@@ -25,7 +25,7 @@ class SlipRecord;
 class SlipBinding
 {
 public:
-    enum class Kind { Generic, Combo, Explicit, Setting, Display };
+    enum class Kind { Generic, Combo, Explicit, Setting, Shown };
 
     struct Control
     {
