@@ -570,6 +570,26 @@ private slots:
         QTRY_VERIFY(!topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon")));
     }
 
+    // The document-number box takes its length from the slip it shows, whatever slip came before.
+    void longDocumentNumbersShowWholeWhileBrowsing()
+    {
+        Fixture f;
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000001")},
+                     {QStringLiteral("KOD_P"), 7},
+                     {QStringLiteral("N_SPKBM"), QStringLiteral("4825720267244")}});
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000002")},
+                     {QStringLiteral("KOD_P"), 6},
+                     {QStringLiteral("N_SPKBM"), QStringLiteral("654321")}});
+        QVERIFY(f.start());
+        QLineEdit* number = f.box(SlipControls::DocumentNumber);
+        QCOMPARE(number->text(), QStringLiteral("654321"));
+        f.keys("Ctrl+PgDown");
+        QCOMPARE(f.text(SlipControls::Reference), QStringLiteral("000001"));
+        QCOMPARE(number->text(), QStringLiteral("4825720267244"));
+        f.keys("Ctrl+PgUp");
+        QCOMPARE(number->text(), QStringLiteral("654321"));
+    }
+
     // Browsing, the receipt date only shows its date: Tab and Shift+Tab pass through it. Editing,
     // its shown form is a valid entry and F3 saves from inside it without a false message.
     void receiptDateBoxNeverComplainsAboutItsOwnDate()
