@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
@@ -237,8 +238,10 @@ private slots:
             f.clickUser(f.makerId);
         if (pick.endsWith(QLatin1String("Maker")))
             f.division()->setEditText(QStringLiteral("Maker"));
-        if (startNew)
+        if (startNew) {
             f.press("cmdBaru");
+            QVERIFY(f.w.list()->selectionModel()->selectedRows().isEmpty());
+        }
         if (!typed.isEmpty())
             f.type("tuser", typed);
         f.t.prompter().answer(Prompter::Answer(answer));
