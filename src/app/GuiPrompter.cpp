@@ -1,5 +1,7 @@
 #include "app/GuiPrompter.h"
 
+#include "widgets/ProgressWindow.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -71,7 +73,12 @@ void GuiPrompter::prepare(QMessageBox& box, const QString& title, const QString&
 
 Prompter::Answer GuiPrompter::ask(const QString& title, const QString& text, Icon icon, Buttons buttons)
 {
+    // Work in progress steps aside: a question it asks or a report it gives is read and answered
+    // in front of everything else.
+    ProgressWindow::makeWayForMessages();
     QWidget* parent = m_parent ? m_parent.data() : QApplication::activeWindow();
+    if (auto* progress = qobject_cast<ProgressWindow*>(parent))
+        parent = progress->parentWidget() ? progress->parentWidget()->window() : nullptr;
     QMessageBox box(parent);
     prepare(box, title, text, icon, buttons);
     const int clicked = box.exec();

@@ -16,6 +16,7 @@
 #include "slips/ui/PayerLookup.h"
 #include "slips/ui/ResponseHistoryWindow.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -309,10 +310,22 @@ void SlipModeController::backToTheFormWhenClosed(QWidget* window, const QString&
     // A window of its own gives the keyboard back to nobody when it closes unless asked to: the
     // clerk goes on where the form was left.
     const QPointer<EntryForm> target(form());
-    connect(window, &QObject::destroyed, this, [this, target, control] {
+    const QPointer<QWidget> left(
+        target && target->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr);
+    connect(window, &QObject::destroyed, this, [this, target, control, left] {
         m_window.activateWindow();
-        if (target && !control.isEmpty())
+        if (!target)
+            return;
+        // The form comes back on top of the work area (not the status panel behind it), with the
+        // keyboard where it was left unless a field is named.
+        if (m_frame)
+            m_window.mdiArea()->setActiveSubWindow(m_frame);
+        if (!control.isEmpty())
             target->focusField(control);
+        else if (left && left->isVisible() && left->isEnabled())
+            left->setFocus(Qt::OtherFocusReason);
+        else
+            target->setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -8,8 +8,8 @@ constexpr double L = 10;
 constexpr double R = 200;
 constexpr double kHeadTop = 30;
 constexpr double kHeadHeight = 6;
-constexpr double kLine = 4.4;                  // one line of a slip's row
-constexpr double kRowHeight = 3 * kLine + 1.2; // three lines and a little air
+constexpr double kLine = 3.3;                  // one line of a slip's row
+constexpr double kRowHeight = 4 * kLine + 1.2; // four lines and a little air
 constexpr double kNumberRight = 60;            // "Nomor Pengajuan" column
 constexpr double kAmountLeft = 158;            // "Jumlah" column: "Rp." and the amount
 
@@ -32,7 +32,8 @@ void pageHeader(ReportCanvas& c, const ReportQuery& data)
 }
 
 // One slip: its document number and date on the left; its payer, slip number and office in the
-// middle, each with its caption; its total on the right.
+// middle, each with its caption; its total on the right. The payer's name has two lines, so that
+// a long one is printed whole rather than cut.
 void row(ReportCanvas& c, const ReportQuery::Fields& f, double y)
 {
     const QFont caption = ReportCanvas::font(7);
@@ -41,6 +42,7 @@ void row(ReportCanvas& c, const ReportQuery::Fields& f, double y)
     const double y1 = y + 0.6;
     const double y2 = y1 + kLine;
     const double y3 = y2 + kLine;
+    const double y4 = y3 + kLine;
     c.text(QRectF(L + 2, y1, kNumberRight - L - 3, kLine), f.value(s("car")), strong);
     c.text(QRectF(L + 2, y2, kNumberRight - L - 3, kLine), f.value(s("tglDOk")), value);
     c.text(QRectF(L + 2, y3, kNumberRight - L - 3, kLine), f.value(s("cicilan")).trimmed(), caption);
@@ -53,10 +55,10 @@ void row(ReportCanvas& c, const ReportQuery::Fields& f, double y)
     c.text(QRectF(middle, y1, cw, kLine), s("Nomor SSCP"), caption);
     c.text(QRectF(middle + cw, y1, kAmountLeft - middle - cw - 2, kLine), f.value(s("nom_sspcp")), value);
     c.text(QRectF(x, y2, cw, kLine), s("Nama"), caption);
-    c.text(QRectF(x + cw, y2, kAmountLeft - x - cw - 2, kLine), f.value(s("nama_im")), value);
-    c.text(QRectF(x, y3, cw, kLine), s("Kode KPBC"), caption);
+    c.wrappedText(QRectF(x + cw, y2, kAmountLeft - x - cw - 2, 2 * kLine), f.value(s("nama_im")), value);
+    c.text(QRectF(x, y4, cw, kLine), s("Kode KPBC"), caption);
     const QString office = f.value(s("kd_kpbc")) + QStringLiteral("  ") + f.value(s("kt_kpbc"));
-    c.text(QRectF(x + cw, y3, kAmountLeft - x - cw - 2, kLine), office.trimmed(), value);
+    c.text(QRectF(x + cw, y4, kAmountLeft - x - cw - 2, kLine), office.trimmed(), value);
 
     c.text(QRectF(kAmountLeft, y1, 7, kLine), s("Rp."), caption);
     c.text(QRectF(kAmountLeft + 7, y1, R - kAmountLeft - 9, kLine), f.value(s("jml_tot")), strong,

@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
@@ -194,28 +195,39 @@ private slots:
 
     void deleting_data()
     {
-        QTest::addColumn<QString>("pick"); // "", "admin", "admin as Maker", "budi"
+        QTest::addColumn<QString>("pick");  // "", "admin", "admin as Maker", "budi"
+        QTest::addColumn<bool>("startNew"); // "&Baru" pressed after the pick
+        QTest::addColumn<QString>("typed"); // then typed into "Username"
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("listed");
         const QStringList both{"admin", "budi"};
+        const QString notChosen = QStringLiteral("Harap Memilih User Yang Akan Dihapus Terlebih Dahulu");
+        const QString askBudi = QStringLiteral("Apakah Anda Yakin Untuk Menghapus User budi ?");
         QTest::newRow("nothing selected")
-            << "" << int(Prompter::Answer::Yes) << QStringList{"Harap Memilih User Yang Akan Dihapus Terlebih Dahulu"}
-            << both;
-        QTest::newRow("an administrator")
-            << "admin" << int(Prompter::Answer::Yes) << QStringList{"User admin Tidak Dapat Dihapus"} << both;
+            << "" << false << "" << int(Prompter::Answer::Yes) << QStringList{notChosen} << both;
+        QTest::newRow("an administrator") << "admin" << false << "" << int(Prompter::Answer::Yes)
+                                          << QStringList{"User admin Tidak Dapat Dihapus"} << both;
         QTest::newRow("an administrator with Maker typed in the box")
-            << "admin as Maker" << int(Prompter::Answer::Yes) << QStringList{"User admin Tidak Dapat Dihapus"} << both;
-        QTest::newRow("answered No") << "budi" << int(Prompter::Answer::No)
-                                     << QStringList{"Apakah Anda Yakin Untuk Menghapus User budi ?"} << both;
-        QTest::newRow("answered Yes") << "budi" << int(Prompter::Answer::Yes)
-                                      << QStringList{"Apakah Anda Yakin Untuk Menghapus User budi ?"}
+            << "admin as Maker" << false << "" << int(Prompter::Answer::Yes)
+            << QStringList{"User admin Tidak Dapat Dihapus"} << both;
+        QTest::newRow("answered No") << "budi" << false << "" << int(Prompter::Answer::No) << QStringList{askBudi}
+                                     << both;
+        QTest::newRow("answered Yes") << "budi" << false << "" << int(Prompter::Answer::Yes) << QStringList{askBudi}
                                       << QStringList{"admin"};
+        // "&Baru" lets go of the user picked before: nobody is chosen for deleting any more.
+        QTest::newRow("after Baru, another name typed")
+            << "budi" << true << "siti" << int(Prompter::Answer::Yes) << QStringList{notChosen} << both;
+        // The question names the user who goes, whatever the box holds by now.
+        QTest::newRow("picked, then another name typed")
+            << "budi" << false << "siti" << int(Prompter::Answer::Yes) << QStringList{askBudi} << QStringList{"admin"};
     }
 
     void deleting()
     {
         QFETCH(QString, pick);
+        QFETCH(bool, startNew);
+        QFETCH(QString, typed);
         QFETCH(int, answer);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, listed);
@@ -226,6 +238,12 @@ private slots:
             f.clickUser(f.makerId);
         if (pick.endsWith(QLatin1String("Maker")))
             f.division()->setEditText(QStringLiteral("Maker"));
+        if (startNew) {
+            f.press("cmdBaru");
+            QVERIFY(f.w.list()->selectionModel()->selectedRows().isEmpty());
+        }
+        if (!typed.isEmpty())
+            f.type("tuser", typed);
         f.t.prompter().answer(Prompter::Answer(answer));
 
         f.press("cmdHapus");

@@ -1,6 +1,7 @@
 // The EDIFACT window, the single build/cancel and the main window's way to them, against the real
 // stand-in translator.
 #include "../edifact/EdifactFixture.h"
+#include "app/GuiPrompter.h"
 #include "app/KeyedToolBar.h"
 #include "app/LoginWindow.h"
 #include "app/MainWindow.h"
@@ -13,14 +14,15 @@
 #include "edifact/PagedSlipList.h"
 #include "edifact/ui/EdifactWindow.h"
 #include "login/PasswordHash.h"
+#include "support/KeyboardClerk.h"
 #include "widgets/CheckBoxList.h"
+#include "widgets/ProgressWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -471,16 +473,17 @@ private slots:
         EdifactWindow w(t.session());
         w.show();
         t.prompter().answer(Answer::Yes);
+        ProgressWindow::setShowDelay(0);
         QStringList seen;
         QTimer poll;
         // The dialog's "Berhenti" is pressed as soon as the first slip is built.
         connect(&poll, &QTimer::timeout, &w, [&] {
-            auto* progress = w.findChild<QProgressDialog*>(QStringLiteral("progress"));
+            auto* progress = w.findChild<ProgressWindow*>(QStringLiteral("progress"));
             if (!progress || !progress->isVisible())
                 return;
             seen << progress->labelText();
             if (fx.slipValue(first, QStringLiteral("TRA")) == QLatin1String("QUEUED"))
-                progress->cancel();
+                QTest::mouseClick(progress->stopButton(), Qt::LeftButton);
         });
         poll.start(0);
         w.buildChecked();
@@ -494,6 +497,32 @@ private slots:
                  qPrintable(labelText(&w, "lblHasil")));
         QVERIFY(!QApplication::overrideCursor());
         Q_UNUSED(second);
+    }
+
+    // The clerk reads the question for a while and answers it by Enter: the question stays the
+    // window the keyboard is in, and the run that follows builds every ticked slip.
+    void theQuestionBeforeABuildIsNeverCovered()
+    {
+        TestSession t;
+        EdifactFixture fx(t);
+        QVERIFY(t.ok() && fx.ok());
+        const QString first = readySlip(t, 1);
+        const QString second = readySlip(t, 2);
+        GuiPrompter prompter;
+        Session session(t.db(), prompter, t.clock());
+        session.dataDir = t.session().dataDir;
+        session.translatorDir = t.session().translatorDir;
+        session.userId = t.session().userId;
+        EdifactWindow w(session);
+        w.show();
+        KeyboardClerk clerk(4500);
+        w.buildChecked();
+        QVERIFY2(clerk.covered.isEmpty(), qPrintable(clerk.covered.join(u'|')));
+        QCOMPARE(clerk.answered, QStringList{QStringLiteral("Bentuk EDIFACT data terpilih ?")});
+        QCOMPARE(labelText(&w, "lblHasil"), QStringLiteral("Berhasil 2, Gagal 0"));
+        QCOMPARE(fx.slipValue(first, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
+        QCOMPARE(fx.slipValue(second, QStringLiteral("TRA")), QStringLiteral("QUEUED"));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     // Refresh keeps the reader where they were: the same first row on screen and the same slip

@@ -1,11 +1,15 @@
 // The maintenance window itself: its tabs, lists and commands as the clerk uses them.
 #include "../edifact/EdifactFixture.h"
+#include "app/GuiPrompter.h"
 #include "maintenance/DatabaseCompactor.h"
+#include "maintenance/ui/CompactCommand.h"
 #include "maintenance/ui/MaintenanceWindow.h"
 #include "maintenance/ui/SlipSearchTab.h"
 #include "maintenance/ui/StagedFileTab.h"
 #include "maintenance/ui/WorkProgressDialog.h"
+#include "support/KeyboardClerk.h"
 #include "widgets/CheckBoxList.h"
+#include "widgets/ProgressWindow.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -14,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -52,6 +55,16 @@ struct Fixture
 QString fixture(const char* name)
 {
     return TestSession::fixture(QStringLiteral("maintenance/") + QLatin1String(name));
+}
+
+// The session of `t` with the program's own message boxes in place of the scripted answers.
+Session onScreen(TestSession& t, Prompter& prompter)
+{
+    Session s(t.db(), prompter, t.clock());
+    s.dataDir = t.session().dataDir;
+    s.translatorDir = t.session().translatorDir;
+    s.userId = t.session().userId;
+    return s;
 }
 } // namespace
 
@@ -288,6 +301,93 @@ private slots:
         QCOMPARE(f.rows("tmpRESPON"), 0);
     }
 
+    // Every question is asked before the work starts and every report comes after it: the
+    // progress window is up only while the work runs, never over a message, so Enter answers the
+    // message and the work runs to its end.
+    void theClerkAnswersEveryMessageByEnter_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("file");     // read with "Lihat..." first
+        QTest::addColumn<bool>("command");     // then the tab's command run on every row
+        QTest::addColumn<QStringList>("ends"); // how the messages answered end, in order
+        QTest::addColumn<int>("slips");        // slips stored afterwards
+        QTest::newRow("Backup") << int(MaintenanceWindow::Backup) << QString() << true
+                                << QStringList{"Backup data terpilih ?", "Proses Backup Selesai"} << 2;
+        QTest::newRow("Lihat") << int(MaintenanceWindow::Import60) << "three_slips_60.FLT" << false
+                               << QStringList{"karena kode pembayarannya tidak dikenal."} << 2;
+        QTest::newRow("Restore") << int(MaintenanceWindow::Restore) << "regional_indonesia.DAT" << true
+                                 << QStringList{"Restore data ?", "Data sudah direstore"} << 4;
+        QTest::newRow("Impor") << int(MaintenanceWindow::Import60) << "three_slips_60.FLT" << true
+                               << QStringList{"karena kode pembayarannya tidak dikenal.", "Impor data ?",
+                                              "dan Data insert baru akan masukkan", "Data sudah diimpor"}
+                               << 4;
+    }
+
+    void theClerkAnswersEveryMessageByEnter()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, file);
+        QFETCH(bool, command);
+        QFETCH(QStringList, ends);
+        QFETCH(int, slips);
+        WorkProgressDialog::setShowDelay(0);
+        TestSession t;
+        t.setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
+        t.setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
+        t.addSlip({{"NAM_IM", "PT SATU"}});
+        t.addSlip({{"NAM_IM", "PT DUA"}});
+        GuiPrompter prompter;
+        Session session = onScreen(t, prompter);
+        MaintenanceWindow w(session);
+        w.resize(1200, 600);
+        w.show();
+        w.showTab(MaintenanceWindow::Tab(tab));
+        QWidget* page = w.tabs()->widget(tab);
+        QTemporaryDir out;
+        if (auto* destination = page->findChild<QLineEdit*>(QStringLiteral("txtTujuan")))
+            destination->setText(out.path());
+        KeyboardClerk clerk;
+        if (!file.isEmpty()) {
+            page->findChild<QLineEdit*>(QStringLiteral("txtFile"))->setText(fixture(file.toLatin1().constData()));
+            QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("cmdLihat")), Qt::LeftButton);
+        }
+        if (command) {
+            auto* list = page->findChild<CheckBoxList*>(QStringLiteral("lvSlips"));
+            QVERIFY(list->rowCount() > 0);
+            QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("cmdSelectAll")), Qt::LeftButton);
+            list->view()->setCurrentIndex(list->model()->index(0, 1));
+            QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("cmdAction")), Qt::LeftButton);
+        }
+        QVERIFY2(clerk.covered.isEmpty(), qPrintable(clerk.covered.join(u'|')));
+        QCOMPARE(clerk.answered.size(), ends.size());
+        for (int i = 0; i < ends.size(); ++i)
+            QVERIFY2(clerk.answered.at(i).endsWith(ends.at(i)), qPrintable(clerk.answered.at(i)));
+        QCOMPARE(t.db().scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), slips);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // The question of the compact command, read for a while, stays the window the keyboard is in.
+    void compactAsksFirstAndWorksAfterwards()
+    {
+        TestSession t;
+        GuiPrompter prompter;
+        Session session = onScreen(t, prompter);
+        MaintenanceWindow w(session);
+        w.show();
+        KeyboardClerk clerk(4500);
+        CompactCommand::run(session, &w);
+        QVERIFY2(clerk.covered.isEmpty(), qPrintable(clerk.covered.join(u'|')));
+        if (t.db().isServer()) {
+            QCOMPARE(clerk.answered, QStringList{DatabaseCompactor::serverMessage()});
+            return;
+        }
+        QCOMPARE(clerk.answered.size(), 2);
+        QCOMPARE(clerk.answered.first(), QStringLiteral("Compact Data Base ?"));
+        QVERIFY2(clerk.answered.last().startsWith(QStringLiteral("Database Sudah di Compact.")),
+                 qPrintable(clerk.answered.last()));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void longWorkShowsItsCountAndStopsBetweenSlips()
     {
         WorkProgressDialog::setShowDelay(0);
@@ -296,7 +396,7 @@ private slots:
         const WorkProgress report = progress.callback();
         QVERIFY(report(0, 12000));
         QVERIFY(report(1500, 12000));
-        QProgressDialog* dialog = progress.dialog();
+        ProgressWindow* dialog = progress.dialog();
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->labelText(), QStringLiteral("Restore 1.500 dari 12.000 SSPCP"));
         QPushButton* stop = dialog->findChild<QPushButton*>();

@@ -120,6 +120,21 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Total Rp. 3.500")));
     }
 
+    // A payer's name as long and as wide as the slip takes is printed whole, over two lines where
+    // one is not enough, never cut short.
+    void recapPrintsLongNamesWhole()
+    {
+        TestSession t;
+        const QString name = QStringLiteral("PT WWWWA WWWWB WWWWC WWWWD WWWWE WWWWF WWWWG WWWWH");
+        const QString car = t.addSlip({{QStringLiteral("NAM_IM"), name}});
+        const QStringList pages =
+            pdfPages(write(t, request(ReportCatalog::Kind::Recap, {car}), QStringLiteral("rekap-nama.pdf")));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(!pages.at(0).contains(QChar(0x2026)), qPrintable(pages.at(0)));
+        for (const QString& word : name.split(QLatin1Char(' ')))
+            QVERIFY2(pages.at(0).contains(QLatin1Char(' ') + word + QLatin1Char(' ')), qPrintable(word));
+    }
+
     // Rows run on over as many pages as they need; the total follows the last row.
     void recapPages()
     {

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -568,6 +569,77 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), history);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon")));
+    }
+
+    // Closing the history by the keyboard gives the keyboard back to the form, with the form on top
+    // of the status panel; Enter on a response prints that response.
+    void theHistoryGoesBackToTheFormAndPrintsByEnter_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Tutup") << "Alt+T";
+    }
+
+    void theHistoryGoesBackToTheFormAndPrintsByEnter()
+    {
+        QFETCH(QString, close);
+        Fixture f;
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000007")}});
+        for (const char* day : {"2026-03-02 10:00:00", "2026-03-03 10:00:00"})
+            QVERIFY(f.t.db().exec(QStringLiteral("INSERT INTO RESPON (created_date, NOM_REF, JEN_RES) VALUES "
+                                                 "(?, '008010100000720260301', '100')"),
+                                  {QString::fromLatin1(day)}));
+        QVERIFY(f.start());
+        f.keys("Alt+H");
+        ResponseHistoryWindow* history = nullptr;
+        QTRY_VERIFY((history = topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon"))));
+        QTRY_COMPARE(QApplication::activeWindow(), history);
+        QTRY_VERIFY(history->list()->hasFocus());
+
+        QTest::keyClick(history->list(), Qt::Key_Down);
+        QTest::keyClick(history->list(), Qt::Key_Return);
+        auto* preview = topLevel<ReportPreview>(QStringLiteral("Respon1"));
+        QVERIFY(preview);
+        QCOMPARE(preview->data().count(), 1);
+        QVERIFY(history->isVisible());
+        preview->close();
+        QTRY_COMPARE(QApplication::activeWindow(), history);
+
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(close));
+        QTRY_VERIFY(!topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon")));
+        QTRY_COMPARE(QApplication::activeWindow(), f.w.get());
+        const auto inForm = [&] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && (focus == f.form() || f.form()->isAncestorOf(focus));
+        };
+        QTRY_VERIFY(inForm());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(inForm() && QApplication::focusWidget() != f.form());
+        const QList<QMdiSubWindow*> stacked = f.w->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stacked.last()->widget(), f.form());
+        f.keys("Alt+H");
+        QTRY_VERIFY(topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon")));
+        topLevel<ResponseHistoryWindow>(QStringLiteral("fhistory_respon"))->close();
+    }
+
+    // The document-number box takes its length from the slip it shows, whatever slip came before.
+    void longDocumentNumbersShowWholeWhileBrowsing()
+    {
+        Fixture f;
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000001")},
+                     {QStringLiteral("KOD_P"), 7},
+                     {QStringLiteral("N_SPKBM"), QStringLiteral("4825720267244")}});
+        f.t.addSlip({{QStringLiteral("REF_BANK"), QStringLiteral("000002")},
+                     {QStringLiteral("KOD_P"), 6},
+                     {QStringLiteral("N_SPKBM"), QStringLiteral("654321")}});
+        QVERIFY(f.start());
+        QLineEdit* number = f.box(SlipControls::DocumentNumber);
+        QCOMPARE(number->text(), QStringLiteral("654321"));
+        f.keys("Ctrl+PgDown");
+        QCOMPARE(f.text(SlipControls::Reference), QStringLiteral("000001"));
+        QCOMPARE(number->text(), QStringLiteral("4825720267244"));
+        f.keys("Ctrl+PgUp");
+        QCOMPARE(number->text(), QStringLiteral("654321"));
     }
 
     // Browsing, the receipt date only shows its date: Tab and Shift+Tab pass through it. Editing,

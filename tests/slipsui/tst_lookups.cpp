@@ -317,8 +317,11 @@ private slots:
         QCOMPARE(spy.first().value(1).toString(), QStringLiteral("Reject Validasi"));
         QCOMPARE(spy.first().value(2).toString(), w.key(1));
 
+        // A double click on the empty list says there is nothing to print.
         ResponseHistoryWindow empty(t.session(), QStringLiteral("TIDAK ADA"), nullptr);
-        empty.printChosen();
+        empty.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&empty));
+        QTest::mouseDClick(empty.list()->viewport(), Qt::LeftButton, {}, QPoint(40, 20));
         QCOMPARE(t.prompter().texts(), QStringList{QStringLiteral("Pilih data terlebihdahulu")});
     }
 };

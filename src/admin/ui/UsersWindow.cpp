@@ -205,6 +205,10 @@ void UsersWindow::forgetPasswords()
 
 void UsersWindow::baru()
 {
+    // The user picked before is let go of too: a later "&Hapus" has nobody to delete.
+    m_list->selectionModel()->blockSignals(true);
+    m_list->selectionModel()->clear();
+    m_list->selectionModel()->blockSignals(false);
     m_editedId.clear();
     m_user->clear();
     m_fullName->clear();
@@ -245,8 +249,10 @@ void UsersWindow::hapus()
         return;
     }
     const qint64 id = m_model->item(current.row(), ColId)->data(Qt::UserRole).toLongLong();
-    const QString userName = m_user->text();
     const std::optional<UserRecord> stored = m_accounts->activeUser(id);
+    // The question names the user who goes: the selected one, whatever has been typed over the
+    // box since.
+    const QString userName = stored && !m_user->text().isEmpty() ? stored->userName : m_user->text();
     // The stored division decides as well as the box: changing the box must not unlock the delete.
     if (UserAccounts::isAdministrator(m_division->currentText()) ||
         (stored && UserAccounts::isAdministrator(stored->division))) {

@@ -6,16 +6,14 @@
 #include "edifact/EdifactBatch.h"
 #include "edifact/PagedSlipList.h"
 #include "widgets/CheckBoxList.h"
-#include "widgets/KeyboardReturn.h"
 #include "widgets/PagedLists.h"
+#include "widgets/ProgressWindow.h"
 #include "widgets/WindowFrame.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
@@ -58,35 +56,22 @@ void reload(CheckBoxList* list, Session& session, SlipStatus status)
 class RunProgress
 {
 public:
-    RunProgress(QWidget* parent, const QString& verb) : m_dialog(parent), m_verb(verb)
+    RunProgress(QWidget* parent, const QString& verb)
+        : m_window(parent, QStringLiteral("EDIFACT"), QStringLiteral("&Berhenti")), m_verb(verb)
     {
-        KeyboardReturn::whenGone(&m_dialog);
-        m_dialog.setObjectName(QStringLiteral("progress"));
-        m_dialog.setWindowTitle(QStringLiteral("EDIFACT"));
-        m_dialog.setCancelButtonText(QStringLiteral("&Berhenti"));
-        m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(0);
-        m_dialog.setAutoClose(false);
-        m_dialog.setAutoReset(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_window.setObjectName(QStringLiteral("progress"));
     }
-    ~RunProgress() { QApplication::restoreOverrideCursor(); }
-    RunProgress(const RunProgress&) = delete;
-    RunProgress& operator=(const RunProgress&) = delete;
 
     EdifactBatch::Progress callback()
     {
         return [this](int done, int total) {
-            m_dialog.setMaximum(total);
-            m_dialog.setValue(done);
-            m_dialog.setLabelText(QStringLiteral("%1 SSPCP %2 dari %3 ...").arg(m_verb).arg(done + 1).arg(total));
-            QApplication::processEvents();
-            return !m_dialog.wasCanceled();
+            return m_window.step(QStringLiteral("%1 SSPCP %2 dari %3 ...").arg(m_verb).arg(done + 1).arg(total), done,
+                                 total);
         };
     }
 
 private:
-    QProgressDialog m_dialog;
+    ProgressWindow m_window;
     QString m_verb;
 };
 } // namespace

@@ -4,13 +4,13 @@
 #include <QString>
 #include <memory>
 
-class QProgressDialog;
+class ProgressWindow;
 class QWidget;
 
 // The progress window of long maintenance work: what is being done, "120 dari 10.000" (or a
 // percentage of a file being read), a bar, and "Berhenti", which asks the work to stop at its
-// next point where nothing is half done. Application-modal, so nothing else starts meanwhile;
-// it keeps the windows painted while the work runs and appears only when the work takes a while.
+// next point where nothing is half done. Up only while the work runs and never over a message
+// (see ProgressWindow).
 class WorkProgressDialog
 {
 public:
@@ -21,13 +21,13 @@ public:
 
     // The callback for the logic; valid while this object lives.
     WorkProgress callback();
-    QProgressDialog* dialog() const { return m_dialog.get(); }
+    ProgressWindow* dialog() const { return m_window.get(); }
 
     // How long work may run before the window appears, in milliseconds (tests use 0).
     static void setShowDelay(int milliseconds);
 
 private:
-    std::unique_ptr<QProgressDialog> m_dialog;
+    std::unique_ptr<ProgressWindow> m_window;
     QString m_what;
     Unit m_unit;
 };

@@ -1,14 +1,15 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <memory>
 
-class QProgressDialog;
+class ProgressWindow;
 class QWidget;
 
-// The progress dialog of a long report step (reading a large selection, printing, writing a PDF):
+// The progress window of a long report step (reading a large selection, printing, writing a PDF):
 // it appears when the step takes longer than a moment, counts "n dari N", keeps the windows
-// painted, blocks other input to the window (no second run can start) and offers "Batal", which
-// stops the step between two slips or pages.
+// painted, blocks other input (no second run can start) and offers "Batal", which stops the step
+// between two slips or pages. Never over a message (see ProgressWindow).
 class ReportProgress
 {
 public:
@@ -22,6 +23,6 @@ public:
     bool stopped() const;
 
 private:
-    QProgressDialog* m_dialog;
+    std::unique_ptr<ProgressWindow> m_window;
     QString m_label;
 };

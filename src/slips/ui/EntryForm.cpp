@@ -133,6 +133,9 @@ void EntryForm::collect()
 void EntryForm::present()
 {
     m_presenting = true;
+    // The boxes take the shape of the slip shown before its texts: a box still as long as the
+    // previous slip's would cut a longer number short.
+    applyVisibility();
     const SlipFormValues& v = m_entry.values();
     for (auto it = v.texts().cbegin(); it != v.texts().cend(); ++it) {
         if (QLineEdit* box = m_panel->box(it.key())) {
@@ -161,7 +164,6 @@ void EntryForm::present()
         list->setCurrentIndex(list->findText(v.text(it.key()), Qt::MatchExactly));
     }
     m_panel->periodicCheck()->setChecked(v.periodicChecked());
-    applyVisibility();
     m_presenting = false;
 }
 

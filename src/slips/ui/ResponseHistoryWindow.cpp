@@ -11,8 +11,10 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -85,7 +87,10 @@ ResponseHistoryWindow::ResponseHistoryWindow(Session& session, const QString& no
         widest = s->availableGeometry().width() - 26;
     resize(qBound(900, columnsWidth + margins, widest), 360);
 
-    connect(m_view, &QTreeView::doubleClicked, this, &ResponseHistoryWindow::printChosen);
+    // A double click anywhere in the list, on a row or not, and Enter in it print the chosen
+    // response (or say that there is none).
+    m_view->viewport()->installEventFilter(this);
+    m_view->installEventFilter(this);
     const auto closeWindow = [this] {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
             frame->close();
@@ -93,9 +98,27 @@ ResponseHistoryWindow::ResponseHistoryWindow(Session& session, const QString& no
             this->close();
     };
     connect(close, &QPushButton::clicked, this, closeWindow);
-    // Enter presses "&Tutup" (the default button), Escape closes, as in a dialog.
+    // Enter outside the list presses "&Tutup" (the default button), Escape closes, as in a dialog.
     WindowKeys::install(this, closeWindow);
     m_view->setFocus();
+}
+
+bool ResponseHistoryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        printChosen();
+        return true;
+    }
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            printChosen();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString ResponseHistoryWindow::key(int row) const

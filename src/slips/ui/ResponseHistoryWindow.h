@@ -8,7 +8,7 @@ struct Session;
 
 // "History Respon" (object name fhistory_respon): every response a slip received, newest first, by the reference
 // responses carry (bank code, location, reference and receipt date yyyymmdd). A double click asks for the report of the
-// chosen response; the report itself is not this window's business.
+// chosen response, and so does Enter in the list; the report itself is not this window's business.
 class ResponseHistoryWindow : public QWidget
 {
     Q_OBJECT
@@ -22,8 +22,11 @@ public:
     QString key(int row) const;
 
 public slots:
-    // Double click: the report of the selected response.
+    // Double click or Enter: the report of the selected response.
     void printChosen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // `car` is the slip's key, `kind` the response's "Jenis Respon", `historyKey` the row's key.
