@@ -34,11 +34,6 @@ int Importers::kindNumber(const QString& name)
     return db().lookup(QStringLiteral("select kode_id as value_1 from kode_id where value_id = ?"), {name}).toInt();
 }
 
-bool Importers::kindExists(int number)
-{
-    return !db().lookup(QStringLiteral("select 1 from kode_id where kode_id = ? limit 1"), {number}).isEmpty();
-}
-
 bool Importers::isNumeric(const QString& text)
 {
     if (text.isEmpty())

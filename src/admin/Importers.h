@@ -50,8 +50,6 @@ public:
     QList<IdentityKind> kinds();
     // The number of the kind with this name; 0 when there is none.
     int kindNumber(const QString& name);
-    // Whether a kind with this number exists.
-    bool kindExists(int number);
 
     // Why the importer cannot be stored. In this order: no name, else no NPWP; then, whatever was
     // found so far, an NPWP shorter than the 10, 12 or 15 digits its kind of that number asks for

@@ -17,8 +17,6 @@ public:
     KeyedToolBar* record() const { return m_record; }
     KeyedToolBar* navigation() const { return m_navigation; }
     // Drop-down entries carry keys as well: "mdata_kpbc", "mdata_importir" and "preference", "group".
-    QMenu* dataMenu() const { return m_dataMenu; }
-    QMenu* preferenceMenu() const { return m_preferenceMenu; }
 
 private:
     KeyedToolBar* m_main = nullptr;

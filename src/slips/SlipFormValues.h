@@ -16,7 +16,6 @@ class SlipFormValues
 public:
     QString text(const QString& control) const { return m_texts.value(control); }
     void setText(const QString& control, const QString& text) { m_texts.insert(control, text); }
-    bool hasText(const QString& control) const { return m_texts.contains(control); }
     const QMap<QString, QString>& texts() const { return m_texts; }
 
     QStringList entries(const QString& list) const { return m_lists.value(list); }

@@ -18,7 +18,6 @@ public:
 
     // The prompter is not owned and must outlive the box. Without one a refusal is only logged.
     void setPrompter(Prompter* prompter) { m_prompter = prompter; }
-    void setMessageTitle(const QString& title) { m_title = title; }
 
     // Runs the date check now, as leaving the box does, but reports a refusal at once. For forms
     // that save without the focus leaving the box. True when the entry was accepted.

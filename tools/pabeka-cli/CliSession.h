@@ -18,7 +18,6 @@ public:
     bool open();
     Session& session() { return *m_session; }
     Database& db() { return m_db; }
-    int messagesShown() const { return m_prompter.shown(); }
 
 private:
     Database m_db;

@@ -4,7 +4,6 @@
 
 Prompter::Answer ConsolePrompter::ask(const QString& title, const QString& text, Icon, Buttons buttons)
 {
-    ++m_shown;
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     Cli::err() << (title.isEmpty() ? QString() : title + QStringLiteral(": ")) << shown;

@@ -8,10 +8,7 @@ class ConsolePrompter : public Prompter
 public:
     explicit ConsolePrompter(bool answerYes = false) : m_yes(answerYes) {}
     Answer ask(const QString& title, const QString& text, Icon icon, Buttons buttons) override;
-    // Messages printed so far, so a command does not print a reason the logic printed already.
-    int shown() const { return m_shown; }
 
 private:
     bool m_yes;
-    int m_shown = 0;
 };

@@ -94,16 +94,6 @@ void ReferenceListView::fitColumns()
     }
 }
 
-bool ReferenceListView::selectSourceRow(int sourceRow)
-{
-    const int row = m_model->rowOfSource(sourceRow);
-    if (row < 0)
-        return false;
-    m_view->setCurrentIndex(m_model->index(row, 0));
-    m_view->scrollTo(m_model->index(row, 0));
-    return true;
-}
-
 void ReferenceListView::updateCount()
 {
     m_count->setText(QStringLiteral("Jumlah : %1").arg(m_model->rowCount()));

@@ -30,8 +30,6 @@ public:
     // heading and to the rows at the top of the list whenever rows arrive; longer texts are cut
     // short with "..." and shown whole as the cell's tooltip. The last column takes what is left.
     void setColumnCaps(const QList<int>& characters);
-    // Selects the shown row of a handed-over row (as a click would). False when it is not shown.
-    bool selectSourceRow(int sourceRow);
 
 signals:
     void sourceRowChosen(int sourceRow);

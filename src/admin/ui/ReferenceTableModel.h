@@ -22,13 +22,11 @@ public:
     void setRows(QList<QStringList> rows);
     // Shows only the rows with the text (any case) in one of their cells; "" shows every row.
     void setSearchText(const QString& text);
-    QString searchText() const { return m_search; }
 
     // The handed-over row shown at `row`; -1 when there is none.
     int sourceRow(int row) const;
     // The shown row of a handed-over row; -1 when it is filtered out.
     int rowOfSource(int sourceRow) const;
-    int totalRows() const { return static_cast<int>(m_rows.size()); }
     QString cellText(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -84,11 +84,6 @@ MaintenanceWindow::MaintenanceWindow(Session& session, QWidget* parent)
     });
 }
 
-StagedFileTab* MaintenanceWindow::fileTab(int tab) const
-{
-    return qobject_cast<StagedFileTab*>(m_tabs->widget(tab));
-}
-
 SlipSearchTab* MaintenanceWindow::searchTab(int tab) const
 {
     return qobject_cast<SlipSearchTab*>(m_tabs->widget(tab));

@@ -24,7 +24,6 @@ public:
     void showTab(int tab);
 
     QTabWidget* tabs() const { return m_tabs; }
-    StagedFileTab* fileTab(int tab) const;
     SlipSearchTab* searchTab(int tab) const;
 
 protected:

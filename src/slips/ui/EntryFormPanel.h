@@ -31,7 +31,6 @@ public:
     const QHash<QString, QLabel*>& labels() const { return m_labels; }
     QLineEdit* box(const QString& name) const { return m_boxes.value(name); }
     QComboBox* list(const QString& name) const { return m_lists.value(name); }
-    QList<AmountBox*> amountBoxes() const { return m_amounts; }
     QList<DateBox*> dateBoxes() const { return m_dates; }
     QCheckBox* periodicCheck() const { return m_periodic; }
     QPushButton* historyButton() const { return m_history; }
