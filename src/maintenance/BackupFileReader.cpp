@@ -1,5 +1,6 @@
 #include "maintenance/BackupFileReader.h"
 
+#include "core/SlipValueRule.h"
 #include "maintenance/BackupField.h"
 #include "maintenance/FileLines.h"
 
@@ -46,8 +47,7 @@ bool BackupFileReader::parse(const QString& line, const BackupLayout& layout, bo
     for (int i = 0; i < count; ++i) {
         const qsizetype bar = text.indexOf(QLatin1Char('|'), from);
         QString reason;
-        if (!BackupField::read(text.sliced(from, bar - from), layout.kinds.at(i), &values->emplace_back(),
-                               &reason)) {
+        if (!BackupField::read(text.sliced(from, bar - from), layout.kinds.at(i), &values->emplace_back(), &reason)) {
             *why = QStringLiteral("kolom %1 %2").arg(layout.columns.at(i), reason);
             return false;
         }
@@ -71,6 +71,14 @@ bool BackupFileReader::startGroup(int line, const QString& lineText)
         m_groupBad = true;
         m_problems.append({line, why + QStringLiteral("; SSPCP ini beserta responnya tidak dibaca")});
         return false;
+    }
+    for (qsizetype i = 0; i < m_group.slip.size() && i < m_slips.columns.size(); ++i) {
+        if (const QString refused = SlipValueRule::refusal(m_slips.columns.at(i), m_group.slip.at(i));
+            !refused.isEmpty()) {
+            m_groupBad = true;
+            m_problems.append({line, refused + QStringLiteral("; SSPCP ini beserta responnya tidak dibaca")});
+            return false;
+        }
     }
     const QString kodBank = text(m_group.slip.value(m_kodBank));
     const QString lokBank = text(m_group.slip.value(m_lokBank));

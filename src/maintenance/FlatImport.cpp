@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "core/SlipStatus.h"
+#include "core/SlipValueRule.h"
 #include "db/Database.h"
 #include "db/Transaction.h"
 #include "maintenance/CopyReport.h"
@@ -39,6 +40,13 @@ bool FlatImport::stage(StagingArea& staging, StagedSlip slip, QHash<QString, int
         return true;
     }
     seen.insert(car, slip.firstLine);
+    for (qsizetype i = 0; i < slip.columns().size(); ++i) {
+        if (const QString refused = SlipValueRule::refusal(slip.columns().at(i), slip.values().at(i));
+            !refused.isEmpty()) {
+            problems.append({slip.firstLine, refused + QStringLiteral("; SSPCP ini tidak dibaca"), true});
+            return true;
+        }
+    }
     const QString office = slip.text(QStringLiteral("KOD_KPBC"));
     auto names = m_offices.constFind(office);
     if (names == m_offices.constEnd()) {

@@ -207,6 +207,51 @@ private slots:
         QCOMPARE(reader.groupsRead(), problems.isEmpty() ? 2 : 1);
     }
 
+    // Values no slip can hold cost their slip, named with their line, however the file wrote them.
+    void valuesTheSlipCannotHold_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("negative levy") << "JUM_P1" << QByteArray("-1.500.000") << "JUM_P1 bernilai negatif";
+        QTest::newRow("name past its width")
+            << "NAM_IM" << QByteArray(60, 'A') << "NAM_IM \"AAAAAAAAAAAAAAAAAAAA...\" lebih dari 50 karakter (60)";
+        QTest::newRow("letters in the reference")
+            << "REF_BANK" << QByteArray("ABCDEF") << "REF_BANK \"ABCDEF\" bukan angka";
+        QTest::newRow("SQL in the branch") << "LOK_BANK" << QByteArray("01';--") << "LOK_BANK \"01';--\" bukan angka";
+        QTest::newRow("payment code of letters") << "KOD_P" << QByteArray("ZZ") << "KOD_P";
+        QTest::newRow("NUL in a name") << "NAM_IM" << QByteArray("CV\0Kopi", 7) << "NAM_IM";
+    }
+    void valuesTheSlipCannotHold()
+    {
+        QFETCH(QString, column);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, problem);
+        TestSession t;
+        QVERIFY(t.ok());
+        const BackupLayout layout = BackupLayout::slips(t.db());
+        const qsizetype at = layout.columns.indexOf(column);
+        QVERIFY(at > 0);
+        QFile fixture(TestSession::fixture(QStringLiteral("maintenance/regional_indonesia.DAT")));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = fixture.readAll().split('\n');
+        QList<QByteArray> fields = lines[0].split('|');
+        fields[at] = value;
+        lines[0] = fields.join('|');
+        QTemporaryDir dir;
+        QFile changed(dir.filePath(QStringLiteral("changed.DAT")));
+        QVERIFY(changed.open(QIODevice::WriteOnly) && changed.write(lines.join('\n')) > 0);
+        changed.close();
+
+        BackupFileReader reader(layout, BackupLayout::responses(t.db()));
+        QVERIFY(reader.read(changed.fileName(), {}));
+        QVERIFY(!reader.problems().isEmpty());
+        const QString said = reader.problems().first().text();
+        QVERIFY2(said.startsWith(QStringLiteral("Baris 1: ")) && said.contains(problem), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral("; SSPCP ini beserta responnya tidak dibaca")), qPrintable(said));
+        QCOMPARE(reader.groupsRead(), 1);
+    }
+
     void malformedLinesCostOnlyTheirSlip()
     {
         TestSession t;
