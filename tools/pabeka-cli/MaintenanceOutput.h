@@ -1,6 +1,7 @@
 #pragma once
 #include "core/SlipOutcome.h"
 #include "maintenance/LineProblem.h"
+#include "maintenance/SlipLists.h"
 #include "maintenance/StagingArea.h"
 #include "maintenance/WorkProgress.h"
 
