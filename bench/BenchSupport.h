@@ -89,9 +89,9 @@ inline void addSlips(TestSession& t, int count, const QString& tra, const std::f
     for (int i = 1; i <= count; ++i) {
         const QString reference = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
         insert.reset();
-        insert.bindAll({reference, tra, snrf ? QVariant(snrf(i)) : QVariant(),
-                        SlipKey::car(QStringLiteral("008"), QStringLiteral("0101"), reference,
-                                     QStringLiteral("2026-03-01"))});
+        insert.bindAll(
+            {reference, tra, snrf ? QVariant(snrf(i)) : QVariant(),
+             SlipKey::car(QStringLiteral("008"), QStringLiteral("0101"), reference, QStringLiteral("2026-03-01"))});
         insert.exec();
     }
     SlipCount::recount(t.db());

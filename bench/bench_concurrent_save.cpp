@@ -195,9 +195,9 @@ void compare(const Server* server, int processes, int saves)
     const double one = concurrentSaves(server, 1, int(total));
     const double manyRate = total / (many / 1000.0);
     const double oneRate = total / (one / 1000.0);
-    out() << engine << ": " << processes << " processes saved " << total << " slips in " << qRound(many)
-          << " ms (" << qRound(manyRate) << " saves/s); one process the same in " << qRound(one) << " ms ("
-          << qRound(oneRate) << " saves/s); nothing lost or doubled" << Qt::endl;
+    out() << engine << ": " << processes << " processes saved " << total << " slips in " << qRound(many) << " ms ("
+          << qRound(manyRate) << " saves/s); one process the same in " << qRound(one) << " ms (" << qRound(oneRate)
+          << " saves/s); nothing lost or doubled" << Qt::endl;
     BenchSupport::report(QStringLiteral("concurrent saves (%1)").arg(engine),
                          QStringLiteral("%1x%2 slips").arg(processes).arg(saves), {many}, {one},
                          QStringLiteral("%1 processes %2 saves/s, one process %3 saves/s; anchor: one process, same "
@@ -242,8 +242,8 @@ void savesAtSizes(const Server* server, bool file, const QList<qint64>& sizes, i
             // In steps, so that no transaction holds a million rows.
             for (qint64 left = size - have; left > 0; left -= 100000) {
                 QString error;
-                if (!DemoData(branch->db(), ++seed).addSlips(int(std::min<qint64>(left, 100000)),
-                                                              QDate::currentDate(), &error))
+                if (!DemoData(branch->db(), ++seed)
+                         .addSlips(int(std::min<qint64>(left, 100000)), QDate::currentDate(), &error))
                     stop(QStringLiteral("demo slips: ") + error);
             }
             std::fprintf(stderr, "%s filled to %lld slips in %lld ms\n", branch == onServer.get() ? "server" : "file",

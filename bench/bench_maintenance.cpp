@@ -75,7 +75,8 @@ int main(int argc, char** argv)
     QList<double> backupMs, restoreMs, importMs, bothAnchor, slipsAnchor;
     bool allCopied = true;
     for (int run = 0; run < runs; ++run) {
-        bothAnchor << BenchSupport::anchor({QStringLiteral("insert"), sourcePath, anchorTarget(files, QStringLiteral("both.db")), key});
+        bothAnchor << BenchSupport::anchor(
+            {QStringLiteral("insert"), sourcePath, anchorTarget(files, QStringLiteral("both.db")), key});
         // Responses from a rowid past the last: the slips alone.
         slipsAnchor << BenchSupport::anchor({QStringLiteral("insert"), sourcePath,
                                              anchorTarget(files, QStringLiteral("slips.db")), key, QStringLiteral("1"),

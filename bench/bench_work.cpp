@@ -116,12 +116,12 @@ int demo(int slips, int runs)
             }
         }
         // The anchor's database follows the program's: all of it the first time, then the new rows.
-        anchors << BenchSupport::anchor({QStringLiteral("insert"), dbPath(), anchorDb, key(), QString::number(firstSlip),
-                           QString::number(firstResponse)});
+        anchors << BenchSupport::anchor({QStringLiteral("insert"), dbPath(), anchorDb, key(),
+                                         QString::number(firstSlip), QString::number(firstResponse)});
     }
     return BenchSupport::report(runs == 1 ? QStringLiteral("demo-data") : QStringLiteral("demo-data +%1").arg(slips),
-                  runs == 1 ? QStringLiteral("%1 slips").arg(slips) : size, program, anchors,
-                  QStringLiteral("anchor: insert of the same rows"));
+                                runs == 1 ? QStringLiteral("%1 slips").arg(slips) : size, program, anchors,
+                                QStringLiteral("anchor: insert of the same rows"));
 }
 
 struct FolderSession
@@ -162,7 +162,8 @@ int startup(int runs)
         db.close();
         anchors << BenchSupport::anchor({QStringLiteral("open"), dbPath(), key()});
     }
-    return BenchSupport::report(QStringLiteral("start-up"), sizeText(), program, anchors, QStringLiteral("anchor: open and key"));
+    return BenchSupport::report(QStringLiteral("start-up"), sizeText(), program, anchors,
+                                QStringLiteral("anchor: open and key"));
 }
 
 int form(int runs)
@@ -176,7 +177,7 @@ int form(int runs)
         anchors << BenchSupport::anchor({QStringLiteral("form"), dbPath(), key()});
     }
     return BenchSupport::report(QStringLiteral("entry form open"), sizeText(), program, anchors,
-                  QStringLiteral("anchor: count row and newest slip"));
+                                QStringLiteral("anchor: count row and newest slip"));
 }
 
 int save(int runs)
@@ -200,7 +201,7 @@ int save(int runs)
         anchors << BenchSupport::anchor({QStringLiteral("save"), dbPath(), key()});
     }
     return BenchSupport::report(QStringLiteral("save of a new slip"), sizeText(), program, anchors,
-                  QStringLiteral("anchor: row, log and setting in one commit"));
+                                QStringLiteral("anchor: row, log and setting in one commit"));
 }
 
 qint64 residentKb()
@@ -237,9 +238,9 @@ int edifact(int runs)
         anchors << BenchSupport::anchor({QStringLiteral("edifact"), dbPath(), key()});
     }
     return BenchSupport::report(QStringLiteral("EDIFACT window open"), sizeText(), program, anchors,
-                  QStringLiteral("%1 READY listed, +%2 MB; anchor: READY rowids and first 100 rows")
-                      .arg(listed)
-                      .arg(double(grewKb) / 1024.0, 0, 'f', 1));
+                                QStringLiteral("%1 READY listed, +%2 MB; anchor: READY rowids and first 100 rows")
+                                    .arg(listed)
+                                    .arg(double(grewKb) / 1024.0, 0, 'f', 1));
 }
 
 QString pad(const QString& s, int width)
@@ -296,10 +297,10 @@ int responses(int runs)
         }
         t.db().close();
         anchors << BenchSupport::anchor({QStringLiteral("responses"), DataFolder::databasePath(t.dataDir()),
-                           DataFolder::defaultDatabasePassword(), QString::number(first)});
+                                         DataFolder::defaultDatabasePassword(), QString::number(first)});
     }
     return BenchSupport::report(QStringLiteral("10,000 responses"), QStringLiteral("10,000 slips"), program, anchors,
-                  QStringLiteral("anchor: the same rows and updates"));
+                                QStringLiteral("anchor: the same rows and updates"));
 }
 
 int flat(int runs)
@@ -345,7 +346,7 @@ int flat(int runs)
         anchors << BenchSupport::anchor({QStringLiteral("write"), file});
     }
     return BenchSupport::report(QStringLiteral("batch flat file"), QStringLiteral("10,000 slips"), program, anchors,
-                  QStringLiteral("%1 bytes; anchor: writing the same bytes").arg(bytes));
+                                QStringLiteral("%1 bytes; anchor: writing the same bytes").arg(bytes));
 }
 
 } // namespace

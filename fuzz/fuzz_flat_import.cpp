@@ -4,10 +4,10 @@
 // four-digit years; a line the reader cannot take costs its slip and is named by its number; and
 // reading the same file twice gives the same result.
 #include "FuzzSupport.h"
+#include "core/SlipSchema.h"
 #include "maintenance/Flat55Reader.h"
 #include "maintenance/Flat60Reader.h"
 #include "maintenance/FlatRecord.h"
-#include "core/SlipSchema.h"
 
 #include <QRegularExpression>
 #include <cmath>

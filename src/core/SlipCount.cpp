@@ -72,8 +72,9 @@ bool SlipCount::write()
         if (ok && m_db.changes() == 0) {
             if (!start) {
                 const QStringList key{QStringLiteral("TRA"), QStringLiteral("KOD_P")};
-                start = std::make_unique<Statement>(m_db, m_db.dialect().insertOrKeep(
-                                                              QStringLiteral("SSPCP_TALLY"), key + QStringList{QStringLiteral("n")}, key));
+                start = std::make_unique<Statement>(
+                    m_db, m_db.dialect().insertOrKeep(QStringLiteral("SSPCP_TALLY"),
+                                                      key + QStringList{QStringLiteral("n")}, key));
             }
             ok = run(*start, {it->status, it->code, 0}) && run(add, params);
         }

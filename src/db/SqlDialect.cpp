@@ -49,7 +49,9 @@ QString SqlDialect::lockRows() const
 
 QString SqlDialect::tryHoldLock(qint64 key) const
 {
-    return m_engine == Engine::PostgreSql ? QStringLiteral("SELECT CASE WHEN pg_try_advisory_lock(%1) THEN 1 ELSE 0 END").arg(key) : QString();
+    return m_engine == Engine::PostgreSql
+               ? QStringLiteral("SELECT CASE WHEN pg_try_advisory_lock(%1) THEN 1 ELSE 0 END").arg(key)
+               : QString();
 }
 
 QString SqlDialect::releaseLock(qint64 key) const

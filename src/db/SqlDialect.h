@@ -38,8 +38,8 @@ public:
 
     // A lock one connection holds until it lets go or goes away, for work only one workstation
     // may do at a time (the key names the work): a statement whose one value is 1 when the lock
-    // was taken, 0 when another connection holds it, and the statement that lets go of it. "" on the file engine, which has no
-    // such lock.
+    // was taken, 0 when another connection holds it, and the statement that lets go of it. "" on the file engine, which
+    // has no such lock.
     QString tryHoldLock(qint64 key) const;
     QString releaseLock(qint64 key) const;
 

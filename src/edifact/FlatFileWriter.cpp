@@ -162,19 +162,19 @@ QString FlatFileWriter::interruptedBuildRefusal(const QString& car, const SlipSt
         return QString();
     }
     return QStringLiteral("Pembentukan EDIFACT SSPCP %1 sebelumnya terputus, dan pesannya (SNRF %2) mungkin "
-                                 "masih dalam antrian translator: pembatalannya gagal (kode %3). SSPCP tidak dibentuk "
-                                 "ulang agar tidak terkirim dua kali. Jalankan Komunikasi, lalu periksa statusnya.")
-                      .arg(car, snrf)
+                          "masih dalam antrian translator: pembatalannya gagal (kode %3). SSPCP tidak dibentuk "
+                          "ulang agar tidak terkirim dua kali. Jalankan Komunikasi, lalu periksa statusnya.")
+        .arg(car, snrf)
         .arg(code);
 }
 
-bool FlatFileWriter::queue(const QString& car, const SlipState& seen, const QString& flatPath,
-                           const QString& ediNumber, const QString& reference, bool quiet, QString& message)
+bool FlatFileWriter::queue(const QString& car, const SlipState& seen, const QString& flatPath, const QString& ediNumber,
+                           const QString& reference, bool quiet, QString& message)
 {
     Database& db = m_session.db;
     const QString notBuilt = QStringLiteral("SSPCP %1 tidak dibentuk; tidak ada yang dikirim ke translator.").arg(car);
-    const QString changed =
-        SlipState::changedMessage(car, QStringLiteral("EDIFACT tidak dibentuk dan tidak ada yang dikirim ke translator."));
+    const QString changed = SlipState::changedMessage(
+        car, QStringLiteral("EDIFACT tidak dibentuk dan tidak ada yang dikirim ke translator."));
     QVariantList restore{QVariant(), QVariant(), car};
     {
         // The slip is read again locked: another workstation that built or cancelled it since it

@@ -63,8 +63,8 @@ private:
     // (SNRF without a build date). "" when there is none or it is taken back; else why the slip
     // must not be built again yet.
     QString interruptedBuildRefusal(const QString& car, const SlipState& now);
-    bool queue(const QString& car, const SlipState& seen, const QString& flatPath, const QString& ediNumber, const QString& reference,
-               bool quiet, QString& message);
+    bool queue(const QString& car, const SlipState& seen, const QString& flatPath, const QString& ediNumber,
+               const QString& reference, bool quiet, QString& message);
     QString takeBack(const QString& reference, const QVariantList& restore);
 
     Session& m_session;

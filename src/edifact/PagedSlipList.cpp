@@ -50,9 +50,10 @@ bool PagedSlipList::load()
     const QString where = SlipListing::condition(m_filter, &params);
     // The number of a whole list comes from the kept counts by status and code (SlipCount), the
     // same for a thousand slips and a million; one slip's list is counted.
-    Statement st(m_db, (m_filter.car.isEmpty() ? QStringLiteral("SELECT coalesce(sum(a.n), 0) FROM SSPCP_TALLY a WHERE ")
-                                               : QStringLiteral("SELECT count(*) FROM SSPCP a WHERE ")) +
-                           where + kKnownCode);
+    Statement st(m_db,
+                 (m_filter.car.isEmpty() ? QStringLiteral("SELECT coalesce(sum(a.n), 0) FROM SSPCP_TALLY a WHERE ")
+                                         : QStringLiteral("SELECT count(*) FROM SSPCP a WHERE ")) +
+                     where + kKnownCode);
     st.bindAll(params);
     if (st.next())
         m_count = st.value(0).toInt();
@@ -191,8 +192,9 @@ QList<PagedSlipList::Row> PagedSlipList::fetch(int first, int rows)
 {
     const QList<qint64> ids = idsOf(first, first + rows);
     QHash<qint64, SlipListing::Row> read;
-    readByRowid(m_db, QStringLiteral("select a.rowid, ") + SlipListing::selectedColumns(), ids,
-                [&](const Statement& st) { read.insert(st.value(0).toLongLong(), SlipListing::readRow(st, 1, m_filter)); });
+    readByRowid(
+        m_db, QStringLiteral("select a.rowid, ") + SlipListing::selectedColumns(), ids,
+        [&](const Statement& st) { read.insert(st.value(0).toLongLong(), SlipListing::readRow(st, 1, m_filter)); });
     // A slip changed or removed since the list was loaded keeps its place with empty cells.
     QList<Row> result;
     result.reserve(ids.size());

@@ -28,7 +28,8 @@ struct SlipState
 
     bool sameAs(const SlipState& seen) const
     {
-        return found && seen.found && status.trimmed() == seen.status.trimmed() && snrf.trimmed() == seen.snrf.trimmed();
+        return found && seen.found && status.trimmed() == seen.status.trimmed() &&
+               snrf.trimmed() == seen.snrf.trimmed();
     }
 
     // "SSPCP <car> sudah diubah di workstation lain ..." with what was done about it.

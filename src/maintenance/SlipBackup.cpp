@@ -43,8 +43,8 @@ SlipBackup::Result SlipBackup::write(const QStringList& cars, const QString& fol
 
     // One read transaction: the file shows the slips and responses as they were at one moment.
     Transaction snapshot(db);
-    Statement slip(
-        db, QStringLiteral("select %1 from SSPCP where CAR=? order by rowid limit 1").arg(SqlDialect::quotedNames(slips.columns).join(u',')));
+    Statement slip(db, QStringLiteral("select %1 from SSPCP where CAR=? order by rowid limit 1")
+                           .arg(SqlDialect::quotedNames(slips.columns).join(u',')));
     Statement answers(db, QStringLiteral("select %1 from RESPON where NOM_REF=? order by created_date desc, rowid")
                               .arg(SqlDialect::quotedNames(responses.columns).join(u',')));
     const int kodBank = slips.indexOf(QStringLiteral("KOD_BANK"));

@@ -1,5 +1,6 @@
 #include "maintenance/StagingArea.h"
 
+#include "core/ReferenceCounter.h"
 #include "core/SlipCount.h"
 #include "core/SlipKey.h"
 #include "db/Database.h"
@@ -7,7 +8,6 @@
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "maintenance/MaintenanceLog.h"
-#include "core/ReferenceCounter.h"
 
 #include <algorithm>
 
@@ -108,13 +108,12 @@ bool StagingArea::prepare()
             return false;
         }
     }
-    const bool ok =
-        m_db.exec(dialect.createTemporaryIndex(QStringLiteral("tmpsspcp_car"), QStringLiteral("tmpSSPCP"),
-                                               QStringLiteral("CAR"))) &&
-        m_db.exec(dialect.createTemporaryIndex(QStringLiteral("tmprespon_nom_ref"), QStringLiteral("tmpRESPON"),
-                                               QStringLiteral("NOM_REF"))) &&
-        m_db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS pabeka_pick "
-                                 "(pos INTEGER PRIMARY KEY, car TEXT, src BIGINT)"));
+    const bool ok = m_db.exec(dialect.createTemporaryIndex(QStringLiteral("tmpsspcp_car"), QStringLiteral("tmpSSPCP"),
+                                                           QStringLiteral("CAR"))) &&
+                    m_db.exec(dialect.createTemporaryIndex(QStringLiteral("tmprespon_nom_ref"),
+                                                           QStringLiteral("tmpRESPON"), QStringLiteral("NOM_REF"))) &&
+                    m_db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS pabeka_pick "
+                                             "(pos INTEGER PRIMARY KEY, car TEXT, src BIGINT)"));
     if (!ok)
         m_error = m_db.lastFailureText();
     return ok;
@@ -222,9 +221,8 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         same << m_db.dialect().sameValue(QStringLiteral("r.") + column, QStringLiteral("t.") + column);
         picked << QStringLiteral("t.") + column;
     }
-    const QString newResponses =
-        QStringLiteral("not exists (select 1 from RESPON r where r.NOM_REF=t.NOM_REF and %1)")
-            .arg(same.join(QStringLiteral(" and ")));
+    const QString newResponses = QStringLiteral("not exists (select 1 from RESPON r where r.NOM_REF=t.NOM_REF and %1)")
+                                     .arg(same.join(QStringLiteral(" and ")));
 
     // Slips go in by batches, each under a savepoint inside the one transaction, and each batch in a
     // few statements that copy its rows inside the engine: the slips of the batch are named in the
@@ -238,13 +236,13 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     constexpr qint64 kBatch = 2048;
     Statement& clearPick = statement(QStringLiteral("delete from pabeka_pick"));
     Statement& addPick = statement(QStringLiteral("insert into pabeka_pick (pos, car) values (?, ?)"));
-    Statement& findPicked = statement(QStringLiteral(
-        "update pabeka_pick set src=(select min(rowid) from tmpSSPCP s where s.CAR=pabeka_pick.car)"));
-    Statement& pickedRows = statement(
-        QStringLiteral("select p.pos, a.KOD_BANK, a.LOK_BANK, a.REF_BANK, %1, p.src is not null, "
-                       "exists (select 1 from SSPCP s where s.CAR=p.car), a.TRA, a.KOD_P "
-                       "from pabeka_pick p left join tmpSSPCP a on a.rowid=p.src order by p.pos")
-            .arg(nomRef));
+    Statement& findPicked = statement(
+        QStringLiteral("update pabeka_pick set src=(select min(rowid) from tmpSSPCP s where s.CAR=pabeka_pick.car)"));
+    Statement& pickedRows =
+        statement(QStringLiteral("select p.pos, a.KOD_BANK, a.LOK_BANK, a.REF_BANK, %1, p.src is not null, "
+                                 "exists (select 1 from SSPCP s where s.CAR=p.car), a.TRA, a.KOD_P "
+                                 "from pabeka_pick p left join tmpSSPCP a on a.rowid=p.src order by p.pos")
+                      .arg(nomRef));
     // The responses a batch added, by slip: counted once after the insert rather than looked for
     // slip by slip before it.
     Statement& lastResponse = statement(QStringLiteral("select coalesce(max(rowid), 0) from RESPON"));
@@ -266,18 +264,21 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
                 .arg(responseColumns.join(QLatin1Char(',')), picked.join(QLatin1Char(',')), nomRef, newResponses));
 
     // One slip at a time, for a batch that failed as a whole.
-    Statement& staged = statement(
-        QStringLiteral("select a.KOD_BANK, a.LOK_BANK, a.REF_BANK, %1, %2 from tmpSSPCP a where a.CAR=? "
-                       "order by a.rowid limit 1").arg(nomRef, keyed.join(QLatin1Char(','))));
+    Statement& staged =
+        statement(QStringLiteral("select a.KOD_BANK, a.LOK_BANK, a.REF_BANK, %1, %2 from tmpSSPCP a where a.CAR=? "
+                                 "order by a.rowid limit 1")
+                      .arg(nomRef, keyed.join(QLatin1Char(','))));
     Statement& stored = statement(QStringLiteral("select count(*) from SSPCP where CAR=?"));
     Statement& removeStored = statement(QStringLiteral("delete from SSPCP where CAR=?"));
-    Statement& insertSlip = statement(QStringLiteral("insert into SSPCP (%1) values (%2)")
-                                          .arg(SqlDialect::quotedNames(slipColumns).join(QLatin1Char(',')), marks(slipColumns.size())));
+    Statement& insertSlip =
+        statement(QStringLiteral("insert into SSPCP (%1) values (%2)")
+                      .arg(SqlDialect::quotedNames(slipColumns).join(QLatin1Char(',')), marks(slipColumns.size())));
     Statement* stagedResponses = nullptr;
     Statement* insertResponse = nullptr;
     if (rules.withResponses) {
-        stagedResponses = &statement(QStringLiteral("select %1 from tmpRESPON t where t.NOM_REF=? and %2 order by t.rowid")
-                                         .arg(picked.join(QLatin1Char(',')), newResponses));
+        stagedResponses =
+            &statement(QStringLiteral("select %1 from tmpRESPON t where t.NOM_REF=? and %2 order by t.rowid")
+                           .arg(picked.join(QLatin1Char(',')), newResponses));
         insertResponse = &statement(QStringLiteral("insert into RESPON (%1) values (%2)")
                                         .arg(responseColumns.join(QLatin1Char(',')), marks(responseColumns.size())));
     }
@@ -315,8 +316,8 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
     };
     const auto done = [&](Copy& c) {
         c.copied = true;
-        c.outcome.outcome = Outcome::success(rules.withResponses
-                                                 ? QStringLiteral("%1 (%2 respon)").arg(rules.doneText).arg(c.responses)
+        c.outcome.outcome =
+            Outcome::success(rules.withResponses ? QStringLiteral("%1 (%2 respon)").arg(rules.doneText).arg(c.responses)
                                                  : rules.doneText);
     };
     const QString notStaged = QStringLiteral("tidak ada di data yang dibaca");
@@ -401,8 +402,13 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
             staged.reset();
             return failed(car, why);
         }
-        Copy c{SlipOutcome{car, Outcome::failure(QString())}, false, staged.text(3), staged.text(0), staged.text(1),
-               staged.text(2), 0};
+        Copy c{SlipOutcome{car, Outcome::failure(QString())},
+               false,
+               staged.text(3),
+               staged.text(0),
+               staged.text(1),
+               staged.text(2),
+               0};
         constexpr int kFirstSlipValue = 4;
         QVariantList slipValues;
         slipValues.reserve(slipColumns.size());
@@ -498,8 +504,8 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
         if (!clearSlips() || (rules.withResponses && !clearResponses()))
             return abandon(m_error);
     } else if (!removeStaged(QStringLiteral("tmpSSPCP"), QStringLiteral("CAR"), copiedCars) ||
-        (rules.withResponses &&
-         !removeStaged(QStringLiteral("tmpRESPON"), QStringLiteral("NOM_REF"), copiedReferences)))
+               (rules.withResponses &&
+                !removeStaged(QStringLiteral("tmpRESPON"), QStringLiteral("NOM_REF"), copiedReferences)))
         return abandon(m_error);
     if (!counter.advance() || !counted.write())
         return abandon(m_db.lastFailureText());

@@ -104,7 +104,8 @@ void CheckBoxList::fitColumnsTo(const QStringList& widest)
     const QFontMetrics metrics(m_view->font());
     m_contentWidths.clear();
     for (int c = 0; c < header->count(); ++c) {
-        const int cell = metrics.horizontalAdvance(widest.value(c)) + 2 * metrics.averageCharWidth() + (c == 0 ? 24 : 0);
+        const int cell =
+            metrics.horizontalAdvance(widest.value(c)) + 2 * metrics.averageCharWidth() + (c == 0 ? 24 : 0);
         m_contentWidths.append(qMax(cell, header->sectionSizeHint(c)));
     }
     applyColumnWidths();

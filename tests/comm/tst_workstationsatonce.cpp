@@ -63,12 +63,17 @@ private slots:
         QVERIFY2(w.ok(), qPrintable(w.t.error()));
         QStringList toBuild;
         for (int i = 1; i <= kToBuild; ++i)
-            toBuild << w.t.addSlip({{"REF_BANK", reference(i)}, {"NTB", "NTB" + reference(i)},
-                                    {"NTPN", "NTPN" + reference(i)}, {"JUM_P1", 150000}});
+            toBuild << w.t.addSlip({{"REF_BANK", reference(i)},
+                                    {"NTB", "NTB" + reference(i)},
+                                    {"NTPN", "NTPN" + reference(i)},
+                                    {"JUM_P1", 150000}});
         QStringList answered;
         for (int i = 101; i < 101 + kAnswered; ++i)
-            answered << w.t.addSlip({{"REF_BANK", reference(i)}, {"TRA", "QUEUED"}, {"NTB", "NTB" + reference(i)},
-                                     {"SNRF", "SNRF" + reference(i)}, {"JUM_P1", 150000}});
+            answered << w.t.addSlip({{"REF_BANK", reference(i)},
+                                     {"TRA", "QUEUED"},
+                                     {"NTB", "NTB" + reference(i)},
+                                     {"SNRF", "SNRF" + reference(i)},
+                                     {"JUM_P1", 150000}});
         const QString responses = w.t.dataDir() + QStringLiteral("/RSSPCP-uji.FLT");
         QVERIFY(writeResponses(responses, 101, 100 + kAnswered));
 
@@ -79,9 +84,8 @@ private slots:
             savers.back()->start(QStringLiteral("slip_saver"),
                                  {w.t.dataDir(), w.t.session().userId, QString::number(kSaves)});
         }
-        builder.start(QStringLiteral("pabeka-cli"),
-                      QStringList{QStringLiteral("build")} + toBuild +
-                          QStringList{QStringLiteral("--data-dir"), w.t.dataDir()});
+        builder.start(QStringLiteral("pabeka-cli"), QStringList{QStringLiteral("build")} + toBuild +
+                                                        QStringList{QStringLiteral("--data-dir"), w.t.dataDir()});
         for (int i = 0; i < 2; ++i) {
             processors.push_back(std::make_unique<ChildProcess>());
             processors.back()->start(QStringLiteral("pabeka-cli"), {QStringLiteral("process-responses"), responses,
@@ -122,8 +126,9 @@ private slots:
             said << run.out.trimmed();
         }
         said.sort();
-        QCOMPARE(said, (QStringList{QStringLiteral("File respon ini sudah pernah disimpan; tidak ada yang disimpan lagi."),
-                                    QStringLiteral("Respon tersimpan: %1").arg(kAnswered)}));
+        QCOMPARE(said,
+                 (QStringList{QStringLiteral("File respon ini sudah pernah disimpan; tidak ada yang disimpan lagi."),
+                              QStringLiteral("Respon tersimpan: %1").arg(kAnswered)}));
         QCOMPARE(w.t.db().lookup(QStringLiteral("SELECT count(*) FROM RESPON")), QString::number(kAnswered));
         for (int i = 0; i < kAnswered; ++i) {
             const bool rejected = (101 + i) % 4 == 0;

@@ -21,7 +21,8 @@ private slots:
             << longLine + "\r\nakhir\n"
             << QStringList{QStringLiteral("1:") + QString(10000, QLatin1Char('a')) + QChar(0xe9), "2:akhir"};
         QTest::newRow("the long line last, without an end")
-            << "x\n" + longLine << QStringList{"1:x", QStringLiteral("2:") + QString(10000, QLatin1Char('a')) + QChar(0xe9)};
+            << "x\n" + longLine
+            << QStringList{"1:x", QStringLiteral("2:") + QString(10000, QLatin1Char('a')) + QChar(0xe9)};
     }
     void linesAsTheReadersTakeThem()
     {

@@ -124,9 +124,10 @@ private slots:
         QVERIFY(value(b, QStringLiteral("NAM_IM")).isNull());
         // Written before levy lines 21 to 23 existed: they take their defaults.
         QCOMPARE(value(b, QStringLiteral("KOD_JP21")).toString(), QStringLiteral("ADD"));
-        QCOMPARE(t.db().lookup(QStringLiteral("select count(*) || ': ' || min(created_date) || ', ' || max(created_date) "
-                                              "from RESPON where NOM_REF='008010100012320260301'")),
-                 QStringLiteral("2: 2026-03-01 17:00:00, 2026-03-02 10:15:00"));
+        QCOMPARE(
+            t.db().lookup(QStringLiteral("select count(*) || ': ' || min(created_date) || ', ' || max(created_date) "
+                                         "from RESPON where NOM_REF='008010100012320260301'")),
+            QStringLiteral("2: 2026-03-01 17:00:00, 2026-03-02 10:15:00"));
         QCOMPARE(t.db().lookup(QStringLiteral("select UR_RES1 from RESPON where JEN_RES='100'")),
                  QStringLiteral("Pembayaran diterima; ref 'A-1' – selesai"));
     }
@@ -263,8 +264,8 @@ private slots:
             const QString date = i == refused ? QStringLiteral("2026-02-30") : QStringLiteral("2026-02-03");
             cars << QStringLiteral("0080101") + reference + QStringLiteral("03022026");
             QVERIFY(staging.insertSlip(columns, {"008", "0101", reference, date, cars.last(), "PT " + reference}));
-            QVERIFY(staging.insertResponse({"NOM_REF", "JEN_RES"},
-                                           {QStringLiteral("0080101") + reference + QStringLiteral("20260203"), "100"}));
+            QVERIFY(staging.insertResponse(
+                {"NOM_REF", "JEN_RES"}, {QStringLiteral("0080101") + reference + QStringLiteral("20260203"), "100"}));
         }
         const StagingArea::CopyResult result = staging.copy(cars, {true, true, QStringLiteral("direstore")});
         QVERIFY2(result.error.isEmpty(), qPrintable(result.error));

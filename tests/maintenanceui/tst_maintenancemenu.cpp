@@ -105,7 +105,7 @@ private slots:
         f.w.menuItem(QStringLiteral("mcompact"))->trigger();
         // A server database is the server's to compact: the command says so instead of asking.
         QCOMPARE(f.t.prompter().texts(), QStringList{f.t.db().isServer() ? DatabaseCompactor::serverMessage()
-                                                                        : QStringLiteral("Compact Data Base ?")});
+                                                                         : QStringLiteral("Compact Data Base ?")});
     }
 
     void aMakerIsRefused_data()

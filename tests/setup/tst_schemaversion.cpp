@@ -6,9 +6,9 @@
 #include "db/Statement.h"
 #include "setup/SchemaVersion.h"
 #include "setup/Startup.h"
+#include "support/EngineSql.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
-#include "support/EngineSql.h"
 #include "support/TestSession.h"
 
 #include <QFile>

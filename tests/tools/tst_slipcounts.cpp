@@ -52,7 +52,8 @@ class TestSlipCounts : public QObject
                                                               "NULL AND KOD_P IS NOT NULL GROUP BY TRA, KOD_P "
                                                               "ORDER BY TRA, KOD_P"));
         if (kept != counted)
-            return QStringLiteral("kept %1; table %2").arg(kept.join(QStringLiteral(", ")), counted.join(QStringLiteral(", ")));
+            return QStringLiteral("kept %1; table %2")
+                .arg(kept.join(QStringLiteral(", ")), counted.join(QStringLiteral(", ")));
         const qint64 total = db.scalar(QStringLiteral("SELECT count(*) FROM SSPCP")).toLongLong();
         if (SlipCount::read(db) != total)
             return QStringLiteral("kept total %1; table %2").arg(SlipCount::read(db)).arg(total);
@@ -99,14 +100,16 @@ private slots:
         slip.setValue(QStringLiteral("KOD_P"), 1);
         slip.setValue(QStringLiteral("TRA"), QStringLiteral("READY"));
         QVERIFY(slip.updateIn(db));
-        QVERIFY2(countsDiffer(db).isEmpty(), qPrintable(QStringLiteral("after an edit of status and code: ") + countsDiffer(db)));
+        QVERIFY2(countsDiffer(db).isEmpty(),
+                 qPrintable(QStringLiteral("after an edit of status and code: ") + countsDiffer(db)));
 
         // Any statement that changes statuses or codes, one slip or many, to none and back.
         QVERIFY(db.exec(QStringLiteral("UPDATE SSPCP SET TRA = 'READY' WHERE rowid % 7 = 0")));
         QVERIFY(db.exec(QStringLiteral("UPDATE SSPCP SET TRA = NULL WHERE rowid % 11 = 0")));
         QVERIFY(db.exec(QStringLiteral("UPDATE SSPCP SET KOD_P = NULL WHERE rowid % 13 = 0")));
         QVERIFY(db.exec(QStringLiteral("UPDATE SSPCP SET TRA = 'EDIT', KOD_P = 2 WHERE rowid % 11 = 0")));
-        QVERIFY2(countsDiffer(db).isEmpty(), qPrintable(QStringLiteral("after status and code updates: ") + countsDiffer(db)));
+        QVERIFY2(countsDiffer(db).isEmpty(),
+                 qPrintable(QStringLiteral("after status and code updates: ") + countsDiffer(db)));
 
         const QStringList editable = carsOf(db, QStringLiteral("TRA IN ('EDIT', 'READY') AND KOD_P IS NOT NULL"));
         QVERIFY(editable.size() > 40);
@@ -115,8 +118,11 @@ private slots:
 
         // Restore over the stored slips (each replaced), and next to them after a delete.
         QTemporaryDir out;
-        const QStringList backedUp = carsOf(db, QStringLiteral("rowid % 3 = 0 AND TRA NOT IN ('EDIT', 'READY')")).mid(0, 60) + editable.mid(10, 10);
-        const ToolRun backup = cli(t, QStringList{QStringLiteral("backup"), QStringLiteral("--dir"), out.path()} + backedUp);
+        const QStringList backedUp =
+            carsOf(db, QStringLiteral("rowid % 3 = 0 AND TRA NOT IN ('EDIT', 'READY')")).mid(0, 60) +
+            editable.mid(10, 10);
+        const ToolRun backup =
+            cli(t, QStringList{QStringLiteral("backup"), QStringLiteral("--dir"), out.path()} + backedUp);
         QCOMPARE(backup.exitCode, 0);
         const QString backupFile = backup.out.section(QStringLiteral("File backup: "), 1).trimmed();
         QCOMPARE(cli(t, QStringList{QStringLiteral("delete")} + editable.mid(10, 10)).exitCode, 0);
@@ -139,8 +145,8 @@ private slots:
         QCOMPARE(files.size(), 1);
         QCOMPARE(cli(t, QStringList{QStringLiteral("delete")} + exported.mid(0, 10)).exitCode, 0);
         QVERIFY(db.exec(QStringLiteral("UPDATE SSPCP SET KOD_P = 3 WHERE CAR = ?"), {exported.last()}));
-        QCOMPARE(cli(t, {QStringLiteral("import-flat"), QDir(flat.path()).filePath(files.first()), QStringLiteral("--all"),
-                         QStringLiteral("--yes")})
+        QCOMPARE(cli(t, {QStringLiteral("import-flat"), QDir(flat.path()).filePath(files.first()),
+                         QStringLiteral("--all"), QStringLiteral("--yes")})
                      .exitCode,
                  0);
         QVERIFY2(countsDiffer(db).isEmpty(), qPrintable(QStringLiteral("after flat import: ") + countsDiffer(db)));

@@ -23,7 +23,8 @@ CheckBoxList* slipList(const QString& name, const QStringList& extraColumns, QWi
     for (int extra = 0; extra < extraColumns.size(); ++extra)
         givingWay << int(SlipListing::Total) + 1 + extra;
     return PagedLists::make(
-        name, {SlipListing::columns() + extraColumns, SlipListing::columnKinds(), SlipListing::widestCells(), givingWay},
+        name,
+        {SlipListing::columns() + extraColumns, SlipListing::columnKinds(), SlipListing::widestCells(), givingWay},
         parent);
 }
 

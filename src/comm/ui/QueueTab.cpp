@@ -78,7 +78,8 @@ QStringList QueueTab::statusLines() const
 
 void QueueTab::refresh()
 {
-    m_count->setText(CommWidgets::documentCount(CommWidgets::reload(m_list, m_session.db, CommunicationLists::queue())));
+    m_count->setText(
+        CommWidgets::documentCount(CommWidgets::reload(m_list, m_session.db, CommunicationLists::queue())));
 }
 
 void QueueTab::startCommunication()
