@@ -12,6 +12,7 @@
 #include "slipsui/EntryFormFixture.h"
 #include "widgets/CheckBoxList.h"
 
+#include <QDateTime>
 #include <QPushButton>
 #include <QtTest>
 
@@ -102,6 +103,10 @@ private slots:
 
         // The next run sends it again; the office answers once more.
         f.t.clock().advance(3600);
+        // The office answers again an hour later (an answer of the same moment is the same answer).
+        translator.put(
+            QStringLiteral("CLOCK"),
+            QDateTime::currentDateTime().addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss\r\n")).toLatin1());
         comm->tabs()->setCurrentIndex(0);
         QCOMPARE(comm->queueTab()->list()->rowCount(), 1);
         QCOMPARE(comm->queueTab()->list()->key(0), rejected);

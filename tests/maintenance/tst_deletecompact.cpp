@@ -176,6 +176,7 @@ private slots:
             QFile f(old.last());
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("lama");
+            QVERIFY(f.flush());
             QVERIFY(f.setFileTime(now.addDays(day - 10), QFileDevice::FileModificationTime));
         }
         QFile other(backup.filePath(QStringLiteral("01032026080000.dat")));

@@ -536,9 +536,11 @@ private slots:
         QCOMPARE(values(to, cars.at(2), carried + QStringList{QStringLiteral("PNBP_Terutang")}),
                  values(from, cars.at(2), carried + QStringList{QStringLiteral("PNBP_Terutang")}));
         // Only the instalment slip has an instalment number.
-        QCOMPARE(to.db().lookup(QStringLiteral("select group_concat(coalesce(UR_CICIL, 'null'), ',') from (select "
-                                               "UR_CICIL from SSPCP order by CAR)")),
-                 QStringLiteral("null,3,null"));
+        QStringList instalments;
+        for (const QString& car : cars)
+            instalments << to.db().lookup(QStringLiteral("select coalesce(UR_CICIL, 'null') from SSPCP where CAR = ?"),
+                                          {car});
+        QCOMPARE(instalments, (QStringList{QStringLiteral("null"), QStringLiteral("3"), QStringLiteral("null")}));
     }
 };
 

@@ -152,7 +152,7 @@ private slots:
             QVERIFY(QFile::copy(outLines(backup).last().mid(13), file));
             args << file << QStringLiteral("--all");
         } else {
-            args << fixture("three_slips_60.FLT") << QStringLiteral("--all");
+            args << fixture("three_slips_60.FLT") << QStringLiteral("008010100030101032026");
         }
         args << QStringLiteral("--data-dir") << t.dataDir();
 
@@ -174,10 +174,13 @@ private slots:
         t.setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
         const ToolRun imported =
             cli(t, {QStringLiteral("import-flat"), fixture("three_slips_60.FLT"), QStringLiteral("--all")});
-        QCOMPARE(imported.exitCode, 0);
-        QCOMPARE(outLines(imported), (QStringList{QStringLiteral("008010100030101032026: diimpor"),
-                                                  QStringLiteral("008010100030201032026: diimpor"),
-                                                  QStringLiteral("008010100030302032026: diimpor")}));
+        // The third slip's payment code is unknown here: no list shows it, so --all leaves it out.
+        QCOMPARE(imported.exitCode, 1);
+        QCOMPARE(outLines(imported),
+                 (QStringList{QStringLiteral("008010100030302032026: tidak diproses: kode pembayaran 88 tidak dikenal, "
+                                             "SSPCP ini tidak tampil di daftar"),
+                              QStringLiteral("008010100030101032026: diimpor"),
+                              QStringLiteral("008010100030201032026: diimpor")}));
         QVERIFY(imported.err.contains(QStringLiteral("Baris 9: kode pungutan \"ZZZ\" tidak dikenal; dilewati")));
 
         const QString queued = QStringLiteral("008010100030101032026");

@@ -101,6 +101,15 @@ Database::ServerParams create(QString* name, const QString& from, QString* error
         *error = admin.lastError();
         return {};
     }
+    // The layout's number is the database's comment, which a copy does not take along.
+    if (!from.isEmpty() &&
+        !admin.exec(QStringLiteral("DO $c$ BEGIN EXECUTE format('COMMENT ON DATABASE %I IS %L', '%1', "
+                                   "(SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = "
+                                   "'%2')); END $c$")
+                        .arg(*name, from))) {
+        *error = admin.lastError();
+        return {};
+    }
     return paramsOf(*name);
 }
 } // namespace

@@ -119,7 +119,8 @@ private slots:
         // Restore over the stored slips (each replaced), and next to them after a delete.
         QTemporaryDir out;
         const QStringList backedUp =
-            carsOf(db, QStringLiteral("rowid % 3 = 0 AND TRA NOT IN ('EDIT', 'READY')")).mid(0, 60) +
+            carsOf(db, QStringLiteral("rowid % 3 = 0 AND TRA NOT IN ('EDIT', 'READY') AND KOD_P IS NOT NULL"))
+                .mid(0, 60) +
             editable.mid(10, 10);
         const ToolRun backup =
             cli(t, QStringList{QStringLiteral("backup"), QStringLiteral("--dir"), out.path()} + backedUp);
