@@ -218,7 +218,7 @@ private slots:
             << "NAM_IM" << QByteArray(60, 'A') << "NAM_IM \"AAAAAAAAAAAAAAAAAAAA...\" lebih dari 50 karakter (60)";
         QTest::newRow("letters in the reference")
             << "REF_BANK" << QByteArray("ABCDEF") << "REF_BANK \"ABCDEF\" bukan angka";
-        QTest::newRow("SQL in the branch") << "LOK_BANK" << QByteArray("01';--") << "LOK_BANK \"01';--\" bukan angka";
+        QTest::newRow("SQL in the branch") << "LOK_BANK" << QByteArray("0';-") << "LOK_BANK \"0';-\" bukan angka";
         QTest::newRow("payment code of letters") << "KOD_P" << QByteArray("ZZ") << "KOD_P";
         QTest::newRow("NUL in a name") << "NAM_IM" << QByteArray("CV\0Kopi", 7) << "NAM_IM";
     }
