@@ -76,10 +76,7 @@ bool StagedFile::readShown(Session& session, const QString& path, const std::fun
 
 int StagedFile::unlistedCount(Session& session)
 {
-    return session.db
-        .scalar(QStringLiteral("select count(*) from tmpSSPCP a where not exists "
-                               "(select 1 from kode_pembayaran b where b.KDDOK = a.KOD_P)"))
-        .toInt();
+    return static_cast<int>(unlistedSlips(session).size());
 }
 
 QList<SlipOutcome> StagedFile::unlistedSlips(Session& session)
