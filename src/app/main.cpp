@@ -4,6 +4,7 @@
 #include "app/PreviousVersionDialog.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
+#include "core/ProgramArguments.h"
 #include "core/Session.h"
 #include "db/Database.h"
 #include "setup/Startup.h"
@@ -13,8 +14,36 @@
 #include <QScreen>
 #include <cstdio>
 
+namespace {
+// The program's own options, and the toolkit's that a desktop or a test may pass (-platform, -style, ...).
+ProgramArguments::Outcome checkArguments(int argc, char** argv)
+{
+    ProgramArguments check;
+    check.program = QStringLiteral("pabeka");
+    check.options = {{QStringLiteral("data-dir"), QStringLiteral("DIR")},
+                     {QStringLiteral("help")},
+                     {QStringLiteral("version")},
+                     {QStringLiteral("reverse")},
+                     {QStringLiteral("widgetcount")}};
+    for (const char* toolkitOption : {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "style",
+                                      "stylesheet", "session", "qwindowgeometry", "qwindowicon", "qwindowtitle"})
+        check.options.append({QLatin1String(toolkitOption), QStringLiteral("NILAI")});
+    check.usage = QStringLiteral("Pemakaian: pabeka [--data-dir DIR] | --help | --version\n"
+                                 "      Jendela Pabeka untuk folder data DIR (atau PABEKA_DATA_DIR, atau folder "
+                                 "data instalasi).");
+    check.takesPositional = false;
+    check.singleDashLong = true;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return check.check(arguments);
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (const ProgramArguments::Outcome checked = checkArguments(argc, argv); checked != ProgramArguments::Run)
+        return checked;
     // A window nobody can see would wait for ever for a user who cannot reach it: without a
     // display the program says so and ends. A platform the caller chose (xvfb-run, offscreen for
     // scripted checks) is always taken.

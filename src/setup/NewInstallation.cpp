@@ -62,7 +62,9 @@ bool NewInstallation::create(const QString& dataDir, const Options& options, QSt
     if (QFile::exists(dbPath))
         return fail(QStringLiteral("Database sudah ada: %1. Tidak ada yang diubah.").arg(dbPath));
     const bool onServer = options.server.backend == DatabaseLocation::Backend::PostgreSql;
-    if (onServer && DatabaseLocation::read(dataDir).backend == DatabaseLocation::Backend::PostgreSql)
+    // A workstation folder already on the server must not get a stray file database beside it
+    // (whose Administrator could never log in), nor a second branch database on the server.
+    if (DatabaseLocation::read(dataDir).backend == DatabaseLocation::Backend::PostgreSql)
         return fail(
             QStringLiteral("Folder data %1 sudah memakai database di server. Tidak ada yang diubah.").arg(dataDir));
     if (options.adminUser.trimmed().isEmpty())

@@ -1,4 +1,5 @@
 #include "core/ProgramFolders.h"
+#include "core/ProgramVersion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,9 +14,10 @@ struct Run
     QString out;
 };
 
-Run run(const QString& program, const QStringList& args, const QByteArray& input = {})
+Run run(const QString& program, const QStringList& args, const QByteArray& input = {}, const QString& workingDir = {})
 {
     QProcess p;
+    p.setWorkingDirectory(workingDir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("PABEKA_DATA_DIR"));
@@ -44,7 +46,20 @@ void checkInstalledPrograms(const QString& prefix)
     QVERIFY(help.out.startsWith(QLatin1String("Pemakaian: pabeka-cli")));
     QVERIFY(help.out.contains(QLatin1String("user add")));
 
+    for (const char* program : {"pabeka", "pabeka-cli", "skemaup"}) {
+        const Run version = run(bin + QLatin1Char('/') + QLatin1String(program), {QStringLiteral("--version")});
+        QCOMPARE(version.exitCode, 0);
+        QCOMPARE(version.out.trimmed(), QLatin1String(program) + QLatin1Char(' ') + ProgramVersion::text());
+    }
+
     QTemporaryDir work;
+    // Started from any folder (cron starts in the home folder) without --data-dir, the installed
+    // command line works on the installation's data folder, not on the current one.
+    const Run elsewhere =
+        run(bin + QStringLiteral("/pabeka-cli"), {QStringLiteral("log"), QStringLiteral("list")}, {}, work.path());
+    QVERIFY2(elsewhere.out.contains(QLatin1String("/var/lib/pabeka/")), qPrintable(elsewhere.out));
+    QVERIFY2(!elsewhere.out.contains(work.path()), qPrintable(elsewhere.out));
+
     const QString data = work.filePath(QStringLiteral("data"));
     const QString translator = work.filePath(QStringLiteral("translator"));
     const Run init = run(

@@ -1,5 +1,6 @@
 #include "ToolRunner.h"
 #include "core/DataFolder.h"
+#include "core/ProgramVersion.h"
 #include "db/Database.h"
 #include "login/PasswordHash.h"
 #include "support/ChildProcess.h"
@@ -147,6 +148,87 @@ private slots:
         QCOMPARE(after.size(), before.size());
         QCOMPARE(after.lastModified(), before.lastModified());
         QCOMPARE(DataFolder::databasePassword(tmp.path()), DataFolder::defaultDatabasePassword());
+    }
+
+    // An argument a program does not know stops it before it reads or writes anything: a misspelt
+    // --data-dir must not let a command run on the installation's data instead.
+    void unknownArgumentsStopBeforeAnythingRuns_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("misspelt data folder")
+            << QStringLiteral("pabeka-cli") << QStringList{"delete", "X", "--data-dri", "@data"}
+            << QStringLiteral("Opsi tidak dikenal: --data-dri");
+        QTest::newRow("unknown flag") << QStringLiteral("pabeka-cli")
+                                      << QStringList{"user", "list", "--bogus", "--data-dir", "@data"}
+                                      << QStringLiteral("Opsi tidak dikenal: --bogus");
+        QTest::newRow("option of another command")
+            << QStringLiteral("pabeka-cli") << QStringList{"compact", "--all", "--data-dir", "@data"}
+            << QStringLiteral("Opsi tidak dikenal: --all");
+        QTest::newRow("value missing") << QStringLiteral("pabeka-cli")
+                                       << QStringList{"backup", "--data-dir", "@data", "--dir"}
+                                       << QStringLiteral("Opsi --dir memerlukan nilai.");
+        QTest::newRow("skemaup word") << QStringLiteral("skemaup") << QStringList{"run", "--data-dir", "@data"}
+                                      << QStringLiteral("Argumen tidak dikenal: run");
+        QTest::newRow("window option") << QStringLiteral("pabeka") << QStringList{"--data-dri", "@data"}
+                                       << QStringLiteral("Opsi tidak dikenal: --data-dri");
+    }
+    void unknownArgumentsStopBeforeAnythingRuns()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath(QStringLiteral("data"));
+        QCOMPARE(
+            runTool(QStringLiteral("pabeka-cli"), initArgs(dir, {QStringLiteral("--admin-password"), "x"})).exitCode,
+            0);
+        const QByteArray before = [&] {
+            QFile db(DataFolder::databasePath(dir));
+            return db.open(QIODevice::ReadOnly) ? db.readAll() : QByteArray();
+        }();
+        args.replaceInStrings(QStringLiteral("@data"), dir);
+        const ToolRun run = runTool(program, args);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.startsWith(message + QLatin1Char('\n')), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("Pemakaian: ") + program), qPrintable(run.err));
+        QFile db(DataFolder::databasePath(dir));
+        QVERIFY(db.open(QIODevice::ReadOnly));
+        QVERIFY(db.readAll() == before);
+    }
+
+    // --help and --version only print, whatever else the command would do.
+    void helpAndVersionOnlyPrint_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("printed");
+        const QString version = ProgramVersion::text();
+        QTest::newRow("cli version") << QStringLiteral("pabeka-cli") << QStringList{"--version"}
+                                     << QStringLiteral("pabeka-cli ") + version;
+        QTest::newRow("window version") << QStringLiteral("pabeka") << QStringList{"--version"}
+                                        << QStringLiteral("pabeka ") + version;
+        QTest::newRow("skemaup version") << QStringLiteral("skemaup") << QStringList{"--version"}
+                                         << QStringLiteral("skemaup ") + version;
+        QTest::newRow("communicate help")
+            << QStringLiteral("pabeka-cli") << QStringList{"communicate", "--help", "--data-dir", "@data"}
+            << QStringLiteral("Pemakaian: pabeka-cli communicate");
+        QTest::newRow("skemaup help") << QStringLiteral("skemaup") << QStringList{"--help", "--data-dir", "@data"}
+                                      << QStringLiteral("Pemakaian: skemaup");
+    }
+    void helpAndVersionOnlyPrint()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, args);
+        QFETCH(QString, printed);
+        QTemporaryDir tmp;
+        args.replaceInStrings(QStringLiteral("@data"), tmp.path());
+        const ToolRun run = runTool(program, args, {}, {QStringLiteral("QT_QPA_PLATFORM")});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(printed), qPrintable(run.out));
+        QCOMPARE(run.err, QString());
+        QVERIFY(QDir(tmp.path()).isEmpty());
     }
 
     void demoDataAddsVariedSlips()

@@ -58,6 +58,13 @@ private slots:
         QVERIFY(run.out.contains(QStringLiteral("Login Administrator: kepala")));
         QVERIFY(!QFileInfo::exists(DataFolder::databasePath(dir)));
         QVERIFY(QFileInfo::exists(dir + QStringLiteral("/History/Inbox")));
+        // A second init on this workstation's folder makes no stray file database beside the server.
+        const ToolRun again =
+            runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("init"), QStringLiteral("--data-dir"), dir,
+                                                   QStringLiteral("--admin-password"), "x"});
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY2(again.err.contains(QStringLiteral("sudah memakai database di server")), qPrintable(again.err));
+        QVERIFY(!QFileInfo::exists(DataFolder::databasePath(dir)));
         const DatabaseLocation location = DatabaseLocation::read(dir);
         QCOMPARE(location.backend, DatabaseLocation::Backend::PostgreSql);
         QCOMPARE(location.database, server.name);

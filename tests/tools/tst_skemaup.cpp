@@ -54,6 +54,7 @@ private slots:
         const ToolRun second = runTool(QStringLiteral("skemaup"), {QStringLiteral("--data-dir"), dir.path()});
         QCOMPARE(second.exitCode, 0);
         QCOMPARE(second.out.trimmed(), QStringLiteral("Update Sukses!"));
+        QCOMPARE(second.err, QString());
         QVERIFY(db.open(DataFolder::databasePath(dir.path()), DataFolder::defaultDatabasePassword()));
         QCOMPARE(schemaText(db), before);
     }

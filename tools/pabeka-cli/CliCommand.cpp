@@ -15,6 +15,29 @@ const CliCommand* CliCommandRegistry::find(const QString& name)
     return nullptr;
 }
 
+QList<CliOption> CliCommandRegistry::commonOptions()
+{
+    return {{QStringLiteral("data-dir"), QStringLiteral("DIR")}, {QStringLiteral("yes")}, {QStringLiteral("help")}};
+}
+
+namespace {
+const CliCommand*& runningCommand()
+{
+    static const CliCommand* command = nullptr;
+    return command;
+}
+} // namespace
+
+const CliCommand* CliCommandRegistry::running()
+{
+    return runningCommand();
+}
+
+void CliCommandRegistry::setRunning(const CliCommand* command)
+{
+    runningCommand() = command;
+}
+
 namespace Cli {
 QTextStream& out()
 {
@@ -44,11 +67,20 @@ bool flag(const QStringList& args, const QString& name)
     return args.contains(name);
 }
 
-QStringList positional(const QStringList& args, const QStringList& valued)
+QStringList positional(const QStringList& args)
 {
+    QStringList valued;
+    const CliCommand* running = CliCommandRegistry::running();
+    for (const CliOption& o : CliCommandRegistry::commonOptions() + (running ? running->options : QList<CliOption>{}))
+        if (!o.valueName.isEmpty())
+            valued << QStringLiteral("--") + o.name;
     QStringList result;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
+        if (a == QLatin1String("--")) {
+            result += args.mid(i + 1);
+            break;
+        }
         if (a.startsWith(QLatin1String("--"))) {
             if (valued.contains(a))
                 ++i;

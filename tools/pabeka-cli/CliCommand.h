@@ -1,8 +1,13 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 #include <functional>
+
+#include "core/ProgramArguments.h"
+
+using CliOption = ProgramArguments::Option;
 
 // One subcommand of pabeka-cli. Each command lives in its own Cmd*.cpp file and registers itself
 // with a file-level CliCommandRegistrar, so adding a command touches no other file.
@@ -11,6 +16,9 @@ struct CliCommand
     QString name;
     QString usage;   // one line: arguments after the command name
     QString summary; // one line, Indonesian
+    // The options of this command beside the ones every command takes (--data-dir, --yes, --help).
+    // Anything else starting with "--" stops the command before it runs.
+    QList<CliOption> options;
     // Receives the arguments after the command name; returns the process exit code.
     std::function<int(const QStringList& args)> run;
     // The command draws text (a report): it needs fonts, so the program starts as a GUI
@@ -23,6 +31,11 @@ class CliCommandRegistry
 public:
     static QList<CliCommand>& commands();
     static const CliCommand* find(const QString& name);
+    // The options every command takes.
+    static QList<CliOption> commonOptions();
+    // The command this process runs, once its arguments were checked.
+    static const CliCommand* running();
+    static void setRunning(const CliCommand* command);
 };
 
 struct CliCommandRegistrar
@@ -37,8 +50,8 @@ QTextStream& err();
 // Value of "--name VALUE" or "--name=VALUE"; "" when absent.
 QString option(const QStringList& args, const QString& name);
 bool flag(const QStringList& args, const QString& name);
-// The arguments that are neither options nor option values. `valued` lists options taking a value.
-QStringList positional(const QStringList& args, const QStringList& valued);
+// The arguments of the running command that are neither options nor option values.
+QStringList positional(const QStringList& args);
 // Prints the message and returns the exit code for bad usage (2).
 int usageError(const QString& command, const QString& message);
 } // namespace Cli

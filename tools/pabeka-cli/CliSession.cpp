@@ -7,12 +7,12 @@
 #include "core/Settings.h"
 #include "setup/SchemaVersion.h"
 
-#include <QDir>
+#include <QCoreApplication>
 
 CliSession::CliSession(const QStringList& args) : m_prompter(Cli::flag(args, QStringLiteral("--yes")))
 {
     m_session = std::make_unique<Session>(m_db, m_prompter, m_clock);
-    m_session->dataDir = DataFolder::resolve(args, QDir::currentPath());
+    m_session->dataDir = DataFolder::resolve(args, QCoreApplication::applicationDirPath());
 }
 
 bool CliSession::open()

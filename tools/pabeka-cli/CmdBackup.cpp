@@ -10,10 +10,8 @@
 namespace {
 int runBackup(const QStringList& args)
 {
-    const QStringList valued{QStringLiteral("--data-dir"), QStringLiteral("--dir"), QStringLiteral("--from"),
-                             QStringLiteral("--to")};
     const QString dir = Cli::option(args, QStringLiteral("--dir"));
-    QStringList cars = Cli::positional(args, valued);
+    QStringList cars = Cli::positional(args);
     const QString fromText = Cli::option(args, QStringLiteral("--from"));
     const QString toText = Cli::option(args, QStringLiteral("--to"));
     const bool byDate = !fromText.isEmpty() || !toText.isEmpty();
@@ -50,5 +48,8 @@ CliCommandRegistrar reg({QStringLiteral("backup"),
                          QStringLiteral("--dir DIR (CAR... | --from dd/MM/yyyy --to dd/MM/yyyy) [--data-dir DIR]"),
                          QStringLiteral("Membackup SSPCP beserta responnya ke file .dat baru di folder DIR, satu baris "
                                         "hasil per SSPCP. Keluar bukan 0 bila ada yang gagal."),
+                         {{QStringLiteral("dir"), QStringLiteral("DIR")},
+                          {QStringLiteral("from"), QStringLiteral("TGL")},
+                          {QStringLiteral("to"), QStringLiteral("TGL")}},
                          runBackup});
 } // namespace

@@ -5,7 +5,7 @@
 namespace {
 int runBuild(const QStringList& args)
 {
-    const QStringList cars = Cli::positional(args, {QStringLiteral("--data-dir")});
+    const QStringList cars = Cli::positional(args);
     if (cars.isEmpty())
         return Cli::usageError(QStringLiteral("build"), QStringLiteral("Sebutkan CAR SSPCP yang akan dibentuk."));
     CliSession cli(args);
@@ -30,8 +30,10 @@ int runBuild(const QStringList& args)
     return allBuilt ? 0 : 1;
 }
 
-CliCommandRegistrar reg({QStringLiteral("build"), QStringLiteral("CAR... [--data-dir DIR]"),
+CliCommandRegistrar reg({QStringLiteral("build"),
+                         QStringLiteral("CAR... [--data-dir DIR]"),
                          QStringLiteral("Membentuk EDIFACT SSPCP (status READY menjadi QUEUED), satu baris hasil per "
                                         "SSPCP. Keluar bukan 0 bila ada yang gagal."),
+                         {},
                          runBuild});
 } // namespace

@@ -5,7 +5,7 @@
 namespace {
 int runCancel(const QStringList& args)
 {
-    const QStringList cars = Cli::positional(args, {QStringLiteral("--data-dir")});
+    const QStringList cars = Cli::positional(args);
     if (cars.isEmpty())
         return Cli::usageError(QStringLiteral("cancel"), QStringLiteral("Sebutkan CAR SSPCP yang akan dibatalkan."));
     CliSession cli(args);
@@ -28,8 +28,10 @@ int runCancel(const QStringList& args)
     return allCancelled ? 0 : 1;
 }
 
-CliCommandRegistrar reg({QStringLiteral("cancel"), QStringLiteral("CAR... [--data-dir DIR]"),
+CliCommandRegistrar reg({QStringLiteral("cancel"),
+                         QStringLiteral("CAR... [--data-dir DIR]"),
                          QStringLiteral("Membatalkan EDIFACT SSPCP yang QUEUED (kembali READY), satu baris hasil per "
                                         "SSPCP. Keluar bukan 0 bila ada yang gagal."),
+                         {},
                          runCancel});
 } // namespace

@@ -5,7 +5,7 @@
 namespace {
 int runCommunicate(const QStringList& args)
 {
-    if (!Cli::positional(args, {QStringLiteral("--data-dir")}).isEmpty())
+    if (!Cli::positional(args).isEmpty())
         return Cli::usageError(QStringLiteral("communicate"), QStringLiteral("Perintah ini tidak menerima argumen."));
     CliSession cli(args);
     if (!cli.open())
@@ -38,8 +38,10 @@ int runCommunicate(const QStringList& args)
     return result.ok() ? 0 : 1;
 }
 
-CliCommandRegistrar reg({QStringLiteral("communicate"), QStringLiteral("[--yes] [--data-dir DIR]"),
+CliCommandRegistrar reg({QStringLiteral("communicate"),
+                         QStringLiteral("[--yes] [--data-dir DIR]"),
                          QStringLiteral("Mengirim antrian EDIFACT dan menerima respon lewat translator "
                                         "(--yes menjawab Ya pada pertanyaan). Keluar bukan 0 bila ada yang gagal."),
+                         {},
                          runCommunicate});
 } // namespace

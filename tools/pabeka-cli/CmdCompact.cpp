@@ -7,7 +7,7 @@
 namespace {
 int runCompact(const QStringList& args)
 {
-    if (!Cli::positional(args, {QStringLiteral("--data-dir")}).isEmpty())
+    if (!Cli::positional(args).isEmpty())
         return Cli::usageError(QStringLiteral("compact"), QStringLiteral("Perintah ini tidak menerima argumen."));
     CliSession cli(args);
     if (!cli.open())
@@ -41,8 +41,10 @@ int runCompact(const QStringList& args)
     return r.damageAfter.isEmpty() ? 0 : 1;
 }
 
-CliCommandRegistrar reg({QStringLiteral("compact"), QStringLiteral("[--data-dir DIR]"),
+CliCommandRegistrar reg({QStringLiteral("compact"),
+                         QStringLiteral("[--data-dir DIR]"),
                          QStringLiteral("Memeriksa, menyalin ke Backup/ lalu memadatkan database. Keluar bukan 0 bila "
                                         "gagal atau masih rusak."),
+                         {},
                          runCompact});
 } // namespace

@@ -5,7 +5,7 @@
 namespace {
 int runDelete(const QStringList& args)
 {
-    const QStringList cars = Cli::positional(args, {QStringLiteral("--data-dir")});
+    const QStringList cars = Cli::positional(args);
     if (cars.isEmpty())
         return Cli::usageError(QStringLiteral("delete"), QStringLiteral("Sebutkan CAR SSPCP yang akan dihapus."));
     CliSession cli(args);
@@ -29,8 +29,10 @@ int runDelete(const QStringList& args)
 }
 
 CliCommandRegistrar
-    reg({QStringLiteral("delete"), QStringLiteral("CAR... [--data-dir DIR]"),
+    reg({QStringLiteral("delete"),
+         QStringLiteral("CAR... [--data-dir DIR]"),
          QStringLiteral("Menghapus SSPCP berstatus EDIT atau READY (semua atau tidak sama sekali; "
                         "respon tetap), satu baris hasil per SSPCP. Keluar bukan 0 bila tidak dihapus."),
+         {},
          runDelete});
 } // namespace

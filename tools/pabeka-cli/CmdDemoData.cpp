@@ -29,7 +29,10 @@ int runDemoData(const QStringList& args)
     return 0;
 }
 
-CliCommandRegistrar reg({QStringLiteral("demo-data"), QStringLiteral("--slips N [--seed S] [--data-dir DIR]"),
-                         QStringLiteral("Menambahkan N SSPCP contoh (kode, pungutan, status dan tanggal beragam)."),
-                         runDemoData});
+CliCommandRegistrar
+    reg({QStringLiteral("demo-data"),
+         QStringLiteral("--slips N [--seed S] [--data-dir DIR]"),
+         QStringLiteral("Menambahkan N SSPCP contoh (kode, pungutan, status dan tanggal beragam)."),
+         {{QStringLiteral("slips"), QStringLiteral("N")}, {QStringLiteral("seed"), QStringLiteral("S")}},
+         runDemoData});
 } // namespace

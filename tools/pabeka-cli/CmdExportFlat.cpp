@@ -8,7 +8,7 @@ namespace {
 int runExportFlat(const QStringList& args)
 {
     const QString dir = Cli::option(args, QStringLiteral("--dir"));
-    const QStringList cars = Cli::positional(args, {QStringLiteral("--data-dir"), QStringLiteral("--dir")});
+    const QStringList cars = Cli::positional(args);
     if (dir.isEmpty() || cars.isEmpty())
         return Cli::usageError(QStringLiteral("export-flat"), QStringLiteral("Sebutkan --dir dan CAR SSPCP."));
     CliSession cli(args);
@@ -26,6 +26,9 @@ int runExportFlat(const QStringList& args)
     return 0;
 }
 
-CliCommandRegistrar reg({QStringLiteral("export-flat"), QStringLiteral("--dir DIR CAR... [--data-dir DIR]"),
-                         QStringLiteral("Menulis SSPCP terpilih ke flat file baru di folder DIR."), runExportFlat});
+CliCommandRegistrar reg({QStringLiteral("export-flat"),
+                         QStringLiteral("--dir DIR CAR... [--data-dir DIR]"),
+                         QStringLiteral("Menulis SSPCP terpilih ke flat file baru di folder DIR."),
+                         {{QStringLiteral("dir"), QStringLiteral("DIR")}},
+                         runExportFlat});
 } // namespace

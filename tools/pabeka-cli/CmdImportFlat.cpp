@@ -6,7 +6,7 @@
 namespace {
 int runImportFlat(const QStringList& args)
 {
-    const QStringList files = Cli::positional(args, {QStringLiteral("--data-dir"), QStringLiteral("--version")});
+    const QStringList files = Cli::positional(args);
     const QString versionText = Cli::option(args, QStringLiteral("--version"));
     const std::optional<FlatImport::Version> version =
         FlatImport::versionNamed(versionText.isEmpty() ? QStringLiteral("6.0") : versionText);
@@ -42,5 +42,6 @@ CliCommandRegistrar reg({QStringLiteral("import-flat"),
                                         "SSPCP; SSPCP berstatus lebih dari READY hanya diganti dengan --yes (tanpa "
                                         "--all atau CAR: hanya menampilkan isi file). Keluar bukan 0 bila ada yang "
                                         "gagal."),
+                         {{QStringLiteral("version"), QStringLiteral("VERSI")}, {QStringLiteral("all")}},
                          runImportFlat});
 } // namespace

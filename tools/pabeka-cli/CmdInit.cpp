@@ -103,5 +103,14 @@ CliCommandRegistrar
                         "sudah disiapkan (database berisi tabel ditolak); pabeka.ini menyebut server itu. Password "
                         "server (--pg-password, PABEKA_PG_PASSWORD, atau di --pg-conninfo) disimpan di "
                         "pabeka.pgpass yang hanya dapat dibaca pemiliknya, tidak di pabeka.ini."),
+         {{QStringLiteral("admin-user"), QStringLiteral("NAMA")},
+          {QStringLiteral("admin-password"), QStringLiteral("PASSWORD")},
+          {QStringLiteral("admin-name"), QStringLiteral("NAMA")},
+          {QStringLiteral("db-password"), QStringLiteral("PASSWORD")},
+          {QStringLiteral("upgrade")},
+          {QStringLiteral("translator-dir"), QStringLiteral("DIR")},
+          {QStringLiteral("backend"), QStringLiteral("JENIS")},
+          {QStringLiteral("pg-conninfo"), QStringLiteral("KONEKSI")},
+          {QStringLiteral("pg-password"), QStringLiteral("PASSWORD")}},
          runInit});
 } // namespace

@@ -20,7 +20,9 @@ int runInstallTranslator(const QStringList& args)
     return 0;
 }
 
-CliCommandRegistrar reg({QStringLiteral("install-translator"), QStringLiteral("--translator-dir T [--data-dir D]"),
+CliCommandRegistrar reg({QStringLiteral("install-translator"),
+                         QStringLiteral("--translator-dir T [--data-dir D]"),
                          QStringLiteral("Memasang translator simulasi di folder T dan skripnya di folder data."),
+                         {{QStringLiteral("translator-dir"), QStringLiteral("DIR")}},
                          runInstallTranslator});
 } // namespace

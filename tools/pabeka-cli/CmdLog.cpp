@@ -36,7 +36,7 @@ int showEntry(ConnectionLog& log, const QString& id)
 
 int runLog(const QStringList& args)
 {
-    const QStringList words = Cli::positional(args, {QStringLiteral("--data-dir")});
+    const QStringList words = Cli::positional(args);
     const QString action = words.value(0);
     const bool list = action == QLatin1String("list") && words.size() == 1;
     const bool show = action == QLatin1String("show") && words.size() == 2;
@@ -49,8 +49,10 @@ int runLog(const QStringList& args)
     return list ? listEntries(log) : showEntry(log, words.at(1));
 }
 
-CliCommandRegistrar reg({QStringLiteral("log"), QStringLiteral("list | show ID [--data-dir DIR]"),
+CliCommandRegistrar reg({QStringLiteral("log"),
+                         QStringLiteral("list | show ID [--data-dir DIR]"),
                          QStringLiteral("Log koneksi: 'list' mendaftar setiap komunikasi (ID, tanggal, pengguna), "
                                         "terbaru dahulu; 'show ID' menampilkan laporan satu komunikasi."),
+                         {},
                          runLog});
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/DatabaseLocation.h"
 #include "setup/MoveToServer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -26,7 +27,7 @@ int runMigrateToPostgresql(const QStringList& args)
                                              QStringLiteral("Password server database"));
         !given.isEmpty())
         password = given;
-    const QString dataDir = DataFolder::resolve(args, QDir::currentPath());
+    const QString dataDir = DataFolder::resolve(args, QCoreApplication::applicationDirPath());
 
     MoveToServer move(dataDir, server, password);
     move.setProgress([](const QString& table, qint64 copied, qint64 total) {
@@ -68,5 +69,7 @@ CliCommandRegistrar
                         "      Password server (--pg-password, '-' untuk membacanya dari input standar, "
                         "PABEKA_PG_PASSWORD, atau di --pg-conninfo) disimpan di pabeka.pgpass yang hanya dapat "
                         "dibaca pemiliknya, tidak di pabeka.ini."),
+         {{QStringLiteral("pg-conninfo"), QStringLiteral("KONEKSI")},
+          {QStringLiteral("pg-password"), QStringLiteral("PASSWORD")}},
          runMigrateToPostgresql});
 } // namespace

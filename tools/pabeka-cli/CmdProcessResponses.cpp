@@ -7,7 +7,7 @@
 namespace {
 int runProcessResponses(const QStringList& args)
 {
-    const QStringList files = Cli::positional(args, {QStringLiteral("--data-dir")});
+    const QStringList files = Cli::positional(args);
     if (files.size() != 1)
         return Cli::usageError(QStringLiteral("process-responses"), QStringLiteral("Sebutkan satu file respon."));
     const QString file = QFileInfo(files.first()).absoluteFilePath();
@@ -41,9 +41,11 @@ int runProcessResponses(const QStringList& args)
     return 0;
 }
 
-CliCommandRegistrar reg({QStringLiteral("process-responses"), QStringLiteral("FILE [--data-dir DIR]"),
+CliCommandRegistrar reg({QStringLiteral("process-responses"),
+                         QStringLiteral("FILE [--data-dir DIR]"),
                          QStringLiteral("Menyimpan respon dari file respon (format RSSPCP.FLT) ke database, "
                                         "seluruhnya atau tidak sama sekali; file yang sudah pernah disimpan tidak "
                                         "disimpan lagi. Keluar bukan 0 bila respon tidak tersimpan."),
+                         {},
                          runProcessResponses});
 } // namespace

@@ -9,8 +9,7 @@
 namespace {
 int runReport(const QStringList& args)
 {
-    const QStringList valued{QStringLiteral("--data-dir"), QStringLiteral("--pdf"), QStringLiteral("--status")};
-    QStringList words = Cli::positional(args, valued);
+    QStringList words = Cli::positional(args);
     const QString pdf = Cli::option(args, QStringLiteral("--pdf"));
     const std::optional<ReportCatalog::Kind> kind =
         words.isEmpty() ? std::nullopt : ReportCatalog::fromName(words.takeFirst());
@@ -59,6 +58,8 @@ int runReport(const QStringList& args)
 CliCommandRegistrar
     reg({QStringLiteral("report"),
          QStringLiteral("sspcp|preprinted|rekap|respon --pdf FILE [--status S] CAR... [--data-dir DIR]"),
-         QStringLiteral("Menulis laporan SSPCP terpilih ke file PDF (tanpa layar)."), runReport,
+         QStringLiteral("Menulis laporan SSPCP terpilih ke file PDF (tanpa layar)."),
+         {{QStringLiteral("pdf"), QStringLiteral("FILE")}, {QStringLiteral("status"), QStringLiteral("STATUS")}},
+         runReport,
          /*drawsPages=*/true});
 } // namespace

@@ -6,7 +6,7 @@
 namespace {
 int runResend(const QStringList& args)
 {
-    const QStringList cars = Cli::positional(args, {QStringLiteral("--data-dir")});
+    const QStringList cars = Cli::positional(args);
     if (cars.isEmpty())
         return Cli::usageError(QStringLiteral("resend"), QStringLiteral("Sebutkan CAR SSPCP yang akan dikirim ulang."));
     CliSession cli(args);
@@ -26,9 +26,11 @@ int runResend(const QStringList& args)
     return allResent ? 0 : 1;
 }
 
-CliCommandRegistrar reg({QStringLiteral("resend"), QStringLiteral("CAR... [--data-dir DIR]"),
+CliCommandRegistrar reg({QStringLiteral("resend"),
+                         QStringLiteral("CAR... [--data-dir DIR]"),
                          QStringLiteral("Membentuk ulang EDIFACT SSPCP yang sudah terkirim (daftar Dokumen Terkirim) "
                                         "agar ikut komunikasi berikutnya, satu baris hasil per SSPCP. Keluar bukan 0 "
                                         "bila ada yang gagal atau ditolak."),
+                         {},
                          runResend});
 } // namespace

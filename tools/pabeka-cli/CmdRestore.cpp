@@ -6,7 +6,7 @@
 namespace {
 int runRestore(const QStringList& args)
 {
-    const QStringList files = Cli::positional(args, {QStringLiteral("--data-dir")});
+    const QStringList files = Cli::positional(args);
     if (files.isEmpty())
         return Cli::usageError(QStringLiteral("restore"), QStringLiteral("Sebutkan file backup (.dat)."));
     CliSession cli(args);
@@ -32,9 +32,11 @@ int runRestore(const QStringList& args)
     return ok && readOk ? 0 : 1;
 }
 
-CliCommandRegistrar reg({QStringLiteral("restore"), QStringLiteral("FILE [--all | CAR...] [--data-dir DIR]"),
+CliCommandRegistrar reg({QStringLiteral("restore"),
+                         QStringLiteral("FILE [--all | CAR...] [--data-dir DIR]"),
                          QStringLiteral("Merestore SSPCP beserta responnya dari file backup, satu baris hasil per "
                                         "SSPCP (tanpa --all atau CAR: hanya menampilkan isi file). Keluar bukan 0 bila "
                                         "ada yang gagal atau ada baris file yang tidak terbaca."),
+                         {{QStringLiteral("all")}},
                          runRestore});
 } // namespace

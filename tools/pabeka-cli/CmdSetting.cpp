@@ -50,7 +50,7 @@ int set(BranchSettings& settings, const QStringList& words)
 
 int runSetting(const QStringList& args)
 {
-    const QStringList words = Cli::positional(args, {QStringLiteral("--data-dir")});
+    const QStringList words = Cli::positional(args);
     const QString action = words.value(0);
     if (action == QLatin1String("get") ? words.size() > 2 : (action != QLatin1String("set") || words.size() != 3))
         return Cli::usageError(command, QStringLiteral("Pakai: get [KUNCI] atau set KUNCI NILAI."));
@@ -61,9 +61,11 @@ int runSetting(const QStringList& args)
     return action == QLatin1String("get") ? get(settings, words) : set(settings, words);
 }
 
-CliCommandRegistrar reg({command, QStringLiteral("get [KUNCI] | set KUNCI NILAI [--data-dir DIR]"),
+CliCommandRegistrar reg({command,
+                         QStringLiteral("get [KUNCI] | set KUNCI NILAI [--data-dir DIR]"),
                          QStringLiteral("Membaca atau mengubah setting dengan pemeriksaan yang sama seperti jendela "
                                         "Setting (folder ENVOX harus berisi programnya; identitas bank tidak dapat "
                                         "diubah setelah diisi). Tanpa KUNCI, get menampilkan semua."),
+                         {},
                          runSetting});
 } // namespace

@@ -7,7 +7,6 @@
 
 namespace {
 const QString command = QStringLiteral("user");
-const QStringList valued{QStringLiteral("--data-dir"), QStringLiteral("--division"), QStringLiteral("--full-name")};
 
 int refused(const QString& message)
 {
@@ -121,7 +120,7 @@ int runUser(const QStringList& args)
         if (a == QLatin1String("--password") || a.startsWith(QLatin1String("--password=")))
             return Cli::usageError(command, QStringLiteral("Password tidak diterima dari baris perintah; pakai "
                                                            "--password-stdin atau ketik di terminal."));
-    const QStringList words = Cli::positional(args, valued);
+    const QStringList words = Cli::positional(args);
     const QString action = words.value(0);
     const bool needsName =
         action == QLatin1String("add") || action == QLatin1String("passwd") || action == QLatin1String("deactivate");
@@ -151,5 +150,9 @@ CliCommandRegistrar
          QStringLiteral("Mengelola pengguna. Password ditanyakan dua kali di terminal, atau dibaca satu "
                         "baris dari input standar dengan --password-stdin; tidak pernah dari baris "
                         "perintah."),
+         {{QStringLiteral("division"), QStringLiteral("DIVISI")},
+          {QStringLiteral("full-name"), QStringLiteral("TEKS")},
+          {QStringLiteral("password-stdin")},
+          {QStringLiteral("password"), QStringLiteral("PASSWORD")}},
          runUser});
 } // namespace

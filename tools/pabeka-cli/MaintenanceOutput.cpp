@@ -35,7 +35,7 @@ WorkProgress progress(const QString& what)
 Choice chosen(const QStringList& args, Session& session, const QList<SlipLists::Row>& listed)
 {
     const bool all = Cli::flag(args, QStringLiteral("--all"));
-    const QStringList named = Cli::positional(args, {QStringLiteral("--data-dir"), QStringLiteral("--version")}).mid(1);
+    const QStringList named = Cli::positional(args).mid(1);
     Choice choice;
     if (all) {
         for (const SlipLists::Row& row : listed)

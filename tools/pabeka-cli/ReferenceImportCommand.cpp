@@ -10,7 +10,7 @@
 int runReferenceImport(const QString& command, const QString& what, const QStringList& args,
                        ReferenceImport::Report (ReferenceImport::*import)(const QByteArray&))
 {
-    const QStringList words = Cli::positional(args, {QStringLiteral("--data-dir")});
+    const QStringList words = Cli::positional(args);
     if (words.size() != 2 || words.first() != QLatin1String("import"))
         return Cli::usageError(command, QStringLiteral("Sebutkan: import FILE.csv"));
     const QString path = QFileInfo(words[1]).absoluteFilePath();

@@ -1,22 +1,45 @@
 // pabeka-cli: the program's workflows without a window, for installation, scripting and checks.
 #include "CliCommand.h"
+#include "core/ProgramVersion.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <memory>
 
 namespace {
+const QString kProgram = QStringLiteral("pabeka-cli");
+
 int printHelp()
 {
-    Cli::out() << "Pemakaian: pabeka-cli PERINTAH [argumen] [--data-dir DIR]" << Qt::endl << Qt::endl;
+    Cli::out() << "Pemakaian: pabeka-cli PERINTAH [argumen] [--data-dir DIR]" << Qt::endl
+               << "          pabeka-cli PERINTAH --help | pabeka-cli --version" << Qt::endl
+               << Qt::endl;
     for (const CliCommand& c : CliCommandRegistry::commands())
         Cli::out() << "  " << c.name << ' ' << c.usage << Qt::endl << "      " << c.summary << Qt::endl;
     Cli::out() << Qt::endl
+               << "Tanpa --data-dir (atau PABEKA_DATA_DIR) dipakai folder data instalasi (/var/lib/pabeka)." << Qt::endl
                << "Password jangan ditulis di baris perintah: pengguna lain dapat melihatnya (ps). Gunakan "
                   "PABEKA_ADMIN_PASSWORD / PABEKA_DB_PASSWORD, atau '-' untuk membaca dari input standar."
                << Qt::endl;
     Cli::out().flush();
     return 0;
+}
+
+int printVersion()
+{
+    Cli::out() << kProgram << ' ' << ProgramVersion::text() << Qt::endl;
+    Cli::out().flush();
+    return 0;
+}
+
+ProgramArguments::Outcome checkArguments(const CliCommand& command, const QStringList& args)
+{
+    ProgramArguments check;
+    check.program = kProgram;
+    check.options = CliCommandRegistry::commonOptions() + command.options;
+    check.usage =
+        QStringLiteral("Pemakaian: %1 %2 %3\n      %4").arg(kProgram, command.name, command.usage, command.summary);
+    return check.check(args);
 }
 } // namespace
 
@@ -31,10 +54,12 @@ int main(int argc, char** argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QCoreApplication::setApplicationName(QStringLiteral("pabeka-cli"));
+    QCoreApplication::setApplicationName(kProgram);
     QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("help"))
+    if (args.isEmpty() || args == QStringList{QStringLiteral("--help")} || args == QStringList{QStringLiteral("help")})
         return printHelp();
+    if (args == QStringList{QStringLiteral("--version")})
+        return printVersion();
     const QString name = args.takeFirst();
     const CliCommand* command = CliCommandRegistry::find(name);
     if (!command) {
@@ -42,6 +67,9 @@ int main(int argc, char** argv)
         printHelp();
         return 2;
     }
+    if (const ProgramArguments::Outcome checked = checkArguments(*command, args); checked != ProgramArguments::Run)
+        return checked;
+    CliCommandRegistry::setRunning(command);
     const int rc = command->run(args);
     Cli::out().flush();
     Cli::err().flush();

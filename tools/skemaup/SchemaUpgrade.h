@@ -4,11 +4,12 @@
 class Database;
 
 // Brings an older slip table up to the levy lines 21 to 23 (codes ADD, CVD, SGD) in SSPCP and its
-// staging copy tmpSSPCP. Each addition that fails, because the column is there already, is
-// passed over, so running it again changes nothing.
+// staging copy tmpSSPCP. Only the columns a table lacks are added, so running it again on a
+// database that has them changes nothing and says nothing.
 struct SchemaUpgrade
 {
-    static QStringList statements();
-    // Runs every statement; returns how many of them changed the schema.
+    // The statements that add what the database's slip tables lack.
+    static QStringList missingStatements(Database& db);
+    // Runs them; returns how many changed the schema.
     static int apply(Database& db);
 };

@@ -3,12 +3,12 @@
 #include "SchemaUpgrade.h"
 #include "core/DataFolder.h"
 #include "core/FileHelpers.h"
+#include "core/ProgramArguments.h"
 #include "db/Database.h"
 #include "setup/SchemaVersion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTextStream>
 #include <memory>
@@ -32,18 +32,35 @@ void report(bool gui, QMessageBox::Icon icon, const QString& text)
     }
     QTextStream(icon == QMessageBox::Information ? stdout : stderr) << text << Qt::endl;
 }
+
+// Only the options it knows: the update runs on the folder meant, or not at all.
+ProgramArguments::Outcome checkArguments(const QStringList& arguments)
+{
+    ProgramArguments check;
+    check.program = QStringLiteral("skemaup");
+    check.options = {
+        {QStringLiteral("data-dir"), QStringLiteral("DIR")}, {QStringLiteral("help")}, {QStringLiteral("version")}};
+    check.usage = QStringLiteral("Pemakaian: skemaup [--data-dir DIR] | --help | --version\n"
+                                 "      Menambahkan pungutan 21 sampai 23 ke tabel SSPCP database lama dan "
+                                 "membawanya ke susunan versi ini.");
+    check.takesPositional = false;
+    return check.check(arguments);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const ProgramArguments::Outcome checked = checkArguments(arguments); checked != ProgramArguments::Run)
+        return checked;
     const bool gui = hasDisplay();
     std::unique_ptr<QCoreApplication> app;
     if (gui)
         app = std::make_unique<QApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
-    // The statements that find their column already there are expected to fail; keep them quiet.
-    QLoggingCategory::setFilterRules(QStringLiteral("pabeka.core.warning=false"));
 
     const QString dataDir = DataFolder::resolve(app->arguments(), QCoreApplication::applicationDirPath());
     const QString path = DataFolder::databasePath(dataDir);
