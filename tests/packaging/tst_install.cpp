@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -103,6 +104,11 @@ private slots:
         for (const char* file : {"share/applications/pabeka.desktop", "share/icons/hicolor/scalable/apps/pabeka.svg",
                                  "share/pabeka/translator-scripts/PKCCOM.ESP", "share/doc/pabeka/README.md"})
             QVERIFY2(QFileInfo::exists(root.filePath(QLatin1String(file))), file);
+        if (const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+            !validate.isEmpty()) {
+            const Run checked = run(validate, {root.filePath(QStringLiteral("share/applications/pabeka.desktop"))});
+            QVERIFY2(checked.exitCode == 0 && checked.out.isEmpty(), qPrintable(checked.out));
+        }
     }
 
     void theDebianPackageHoldsAndStartsTheProgram()
@@ -128,6 +134,23 @@ private slots:
                      depends.out.contains(QLatin1String("libsqlcipher")) &&
                      depends.out.contains(QLatin1String("qt6-qpa-plugins")),
                  qPrintable(depends.out));
+
+        for (const char* file : {"./usr/share/doc/pabeka/copyright", "./usr/share/doc/pabeka/changelog.gz",
+                                 "./usr/share/man/man1/pabeka.1.gz", "./usr/share/man/man1/pabeka-cli.1.gz",
+                                 "./usr/share/man/man1/skemaup.1.gz"})
+            QVERIFY2(contents.out.contains(QLatin1String(file) + QLatin1Char('\n')), file);
+        // The shared data folder, its group and the key's folder are made when the package is installed.
+        const Run postinst = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-I"), deb, QStringLiteral("postinst")});
+        QCOMPARE(postinst.exitCode, 0);
+        for (const char* step :
+             {"addgroup --system pabeka", "install -d -m 2770 -o root -g pabeka", "/var/lib/pabeka", "/etc/pabeka"})
+            QVERIFY2(postinst.out.contains(QLatin1String(step)), step);
+        if (const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian")); !lintian.isEmpty()) {
+            const Run checked = run(lintian, {deb});
+            QVERIFY2(checked.exitCode == 0 && !checked.out.contains(QLatin1String("\nE: ")) &&
+                         !checked.out.startsWith(QLatin1String("E: ")),
+                     qPrintable(checked.out));
+        }
 
         const QString root = work.filePath(QStringLiteral("root"));
         QCOMPARE(run(QStringLiteral("dpkg"), {QStringLiteral("-x"), deb, root}).exitCode, 0);
