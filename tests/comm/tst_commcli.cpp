@@ -53,15 +53,19 @@ private slots:
     {
         QTest::addColumn<QStringList>("switches"); // stand-in failure switches
         QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("quiet"); // as a schedule runs it: silent when all went well
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("sent") << QStringList{} << true << 0;
-        QTest::newRow("not confirmed") << QStringList{} << false << 1;
-        QTest::newRow("send failed") << QStringList{"FAIL_SEND"} << true << 1;
+        QTest::newRow("sent") << QStringList{} << true << false << 0;
+        QTest::newRow("not confirmed") << QStringList{} << false << false << 1;
+        QTest::newRow("send failed") << QStringList{"FAIL_SEND"} << true << false << 1;
+        QTest::newRow("sent, quiet") << QStringList{} << true << true << 0;
+        QTest::newRow("send failed, quiet") << QStringList{"FAIL_SEND"} << true << true << 1;
     }
     void communicateExitsByTheOutcome()
     {
         QFETCH(QStringList, switches);
         QFETCH(bool, yes);
+        QFETCH(bool, quiet);
         QFETCH(int, exitCode);
         Workplace w(true);
         QVERIFY(w.ok());
@@ -71,10 +75,19 @@ private slots:
         QStringList args{"communicate", "--data-dir", w.t.dataDir()};
         if (yes)
             args << "--yes";
+        if (quiet)
+            args << "--quiet";
         const CliRun r = cli(args);
         QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
         QCOMPARE(w.slip(car, "TRA"), exitCode == 0 ? QStringLiteral("COMPLETED") : QStringLiteral("QUEUED"));
-        if (exitCode == 0) {
+        if (quiet) {
+            QCOMPARE(r.out, QString());
+            if (exitCode == 0)
+                QCOMPARE(r.err, QString());
+            else
+                QVERIFY2(r.err.trimmed().count(QLatin1Char('\n')) == 0 && !r.err.trimmed().isEmpty(),
+                         qPrintable(r.err));
+        } else if (exitCode == 0) {
             QVERIFY(r.out.contains("Penerimaan file respon selesai"));
             QVERIFY(r.out.contains("Respon tersimpan: 1"));
         }

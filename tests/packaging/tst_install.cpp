@@ -79,6 +79,30 @@ void checkInstalledPrograms(const QString& prefix)
     QVERIFY2(!libraries.out.contains(QLatin1String("libQt6Widgets")), qPrintable(libraries.out));
     QVERIFY2(!libraries.out.contains(QLatin1String("libQt6PrintSupport")), qPrintable(libraries.out));
 }
+// The scheduled runs the package ships are units systemd accepts, pointed at the programs this
+// package installs (here: where it was unpacked).
+void checkScheduledRuns(const QString& prefix, const QString& checked)
+{
+    const QString units = prefix + QStringLiteral("/lib/systemd/system");
+    const QStringList files = QDir(units).entryList({QStringLiteral("pabeka-*")}, QDir::Files, QDir::Name);
+    QCOMPARE(files,
+             (QStringList{QStringLiteral("pabeka-communicate.service"), QStringLiteral("pabeka-communicate.timer")}));
+    const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+    if (analyze.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(checked));
+    QStringList paths;
+    for (const QString& name : files) {
+        QFile in(units + QLatin1Char('/') + name);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QFile out(checked + QLatin1Char('/') + name);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(in.readAll().replace("/usr/bin/", (prefix + QStringLiteral("/bin/")).toUtf8()));
+        paths << out.fileName();
+    }
+    const Run verify = run(analyze, QStringList{QStringLiteral("verify"), QStringLiteral("--man=no")} + paths);
+    QVERIFY2(verify.exitCode == 0 && verify.out.trimmed().isEmpty(), qPrintable(verify.out));
+}
 } // namespace
 
 class TestInstall : public QObject
@@ -155,6 +179,7 @@ private slots:
         const QString root = work.filePath(QStringLiteral("root"));
         QCOMPARE(run(QStringLiteral("dpkg"), {QStringLiteral("-x"), deb, root}).exitCode, 0);
         checkInstalledPrograms(root + QStringLiteral("/usr"));
+        checkScheduledRuns(root + QStringLiteral("/usr"), work.filePath(QStringLiteral("units")));
     }
 };
 

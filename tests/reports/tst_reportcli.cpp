@@ -36,6 +36,28 @@ private slots:
             QVERIFY(pdfPages(pdf).value(0).contains(QStringLiteral("Total Rp. 3.500")));
     }
 
+    // A daily recap from a schedule names the day, not the slips: only that day's slips are in it.
+    void recapOfAPeriod()
+    {
+        TestSession t;
+        for (const auto& [day, total] :
+             {std::pair{"2026-03-02", 1000.0}, {"2026-03-02", 2500.0}, {"2026-03-03", 700.0}})
+            t.addSlip({{QStringLiteral("TOT"), total}, {QStringLiteral("TAN_RB"), QLatin1String(day)}});
+        const QString pdf = m_out.filePath(QStringLiteral("rekap-hari.pdf"));
+        const ToolRun run =
+            report(t, {QStringLiteral("rekap"), QStringLiteral("--pdf"), pdf, QStringLiteral("--from"),
+                       QStringLiteral("02/03/2026"), QStringLiteral("--to"), QStringLiteral("02/03/2026")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        if (havePdfTools())
+            QVERIFY(pdfPages(pdf).value(0).contains(QStringLiteral("Total Rp. 3.500")));
+
+        const ToolRun none = report(t, {QStringLiteral("rekap"), QStringLiteral("--pdf"), pdf + QStringLiteral(".2"),
+                                        QStringLiteral("--from"), QStringLiteral("04/03/2026"), QStringLiteral("--to"),
+                                        QStringLiteral("04/03/2026")});
+        QCOMPARE(none.exitCode, 1);
+        QVERIFY(none.err.contains(QStringLiteral("Tidak ada SSPCP pada tanggal itu.")));
+    }
+
     // Nothing to print: the message the windows show, a failing exit code and no file.
     void nothingToPrint_data()
     {

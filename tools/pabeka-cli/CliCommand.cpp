@@ -17,7 +17,10 @@ const CliCommand* CliCommandRegistry::find(const QString& name)
 
 QList<CliOption> CliCommandRegistry::commonOptions()
 {
-    return {{QStringLiteral("data-dir"), QStringLiteral("DIR")}, {QStringLiteral("yes")}, {QStringLiteral("help")}};
+    return {{QStringLiteral("data-dir"), QStringLiteral("DIR")},
+            {QStringLiteral("yes")},
+            {QStringLiteral("quiet")},
+            {QStringLiteral("help")}};
 }
 
 namespace {
@@ -39,9 +42,34 @@ void CliCommandRegistry::setRunning(const CliCommand* command)
 }
 
 namespace Cli {
+namespace {
+bool& quietFlag()
+{
+    static bool quiet = false;
+    return quiet;
+}
+} // namespace
+
+void setQuiet(bool quiet)
+{
+    quietFlag() = quiet;
+}
+
+bool quiet()
+{
+    return quietFlag();
+}
+
 QTextStream& out()
 {
     static QTextStream s(stdout);
+    // A scheduled run wants nothing written when all went well: what it would say goes nowhere.
+    static QString discarded;
+    static QTextStream nowhere(&discarded);
+    if (quietFlag()) {
+        discarded.clear();
+        return nowhere;
+    }
     return s;
 }
 

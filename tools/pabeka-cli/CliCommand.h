@@ -16,7 +16,8 @@ struct CliCommand
     QString name;
     QString usage;   // one line: arguments after the command name
     QString summary; // one line, Indonesian
-    // The options of this command beside the ones every command takes (--data-dir, --yes, --help).
+    // The options of this command beside the ones every command takes (--data-dir, --yes, --quiet,
+    // --help).
     // Anything else starting with "--" stops the command before it runs.
     QList<CliOption> options;
     // Receives the arguments after the command name; returns the process exit code.
@@ -45,7 +46,10 @@ struct CliCommandRegistrar
 
 // Shared helpers of the commands.
 namespace Cli {
+// Standard output; with --quiet nothing written to it is shown.
 QTextStream& out();
+void setQuiet(bool quiet);
+bool quiet();
 QTextStream& err();
 // Value of "--name VALUE" or "--name=VALUE"; "" when absent.
 QString option(const QStringList& args, const QString& name);

@@ -35,13 +35,24 @@ int runCommunicate(const QStringList& args)
     // A run whose results could not be stored has said why already.
     if (!result.logRecorded && result.error.isEmpty())
         Cli::err() << "Log koneksi tidak tersimpan." << Qt::endl;
+    if (!result.ok() && Cli::quiet()) {
+        // The report above went nowhere: one line for the schedule's mail.
+        QString why = result.error;
+        if (why.isEmpty())
+            why = !result.sendSucceeded ? QStringLiteral("pengiriman tidak berhasil")
+                                        : QStringLiteral("respon tidak tersimpan seluruhnya");
+        Cli::err() << "Komunikasi " << result.logId << " gagal: " << why << ". Lihat: pabeka-cli log show "
+                   << result.logId << Qt::endl;
+    }
     return result.ok() ? 0 : 1;
 }
 
-CliCommandRegistrar reg({QStringLiteral("communicate"),
-                         QStringLiteral("[--yes] [--data-dir DIR]"),
-                         QStringLiteral("Mengirim antrian EDIFACT dan menerima respon lewat translator "
-                                        "(--yes menjawab Ya pada pertanyaan). Keluar bukan 0 bila ada yang gagal."),
-                         {},
-                         runCommunicate});
+CliCommandRegistrar
+    reg({QStringLiteral("communicate"),
+         QStringLiteral("[--yes] [--quiet] [--data-dir DIR]"),
+         QStringLiteral("Mengirim antrian EDIFACT dan menerima respon lewat translator "
+                        "(--yes menjawab Ya pada pertanyaan; --quiet: tidak menulis apa pun bila berhasil, satu baris "
+                        "bila gagal). Keluar bukan 0 bila ada yang gagal."),
+         {},
+         runCommunicate});
 } // namespace

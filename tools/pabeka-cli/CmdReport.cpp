@@ -1,5 +1,7 @@
 #include "CliCommand.h"
 #include "CliSession.h"
+#include "core/DateHelpers.h"
+#include "maintenance/SlipLists.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportRenderer.h"
@@ -17,13 +19,30 @@ int runReport(const QStringList& args)
         return Cli::usageError(
             QStringLiteral("report"),
             QStringLiteral("Sebutkan jenis laporan (sspcp, preprinted, rekap, respon) dan --pdf FILE."));
-    if (words.isEmpty()) {
+    // A period instead of CARs: every slip received in it, as a daily recap from a schedule wants.
+    const QString fromText = Cli::option(args, QStringLiteral("--from"));
+    const QString toText = Cli::option(args, QStringLiteral("--to"));
+    const bool byDate = !fromText.isEmpty() || !toText.isEmpty();
+    const QDate from = DateHelpers::readDate(fromText);
+    const QDate to = DateHelpers::readDate(toText);
+    if (byDate && (!words.isEmpty() || !from.isValid() || !to.isValid()))
+        return Cli::usageError(QStringLiteral("report"),
+                               QStringLiteral("Sebutkan CAR SSPCP, atau --from dan --to (dd/MM/yyyy) tanpa CAR."));
+    if (words.isEmpty() && !byDate) {
         Cli::err() << ReportCatalog::noSelectionMessage() << Qt::endl;
         return 1;
     }
     CliSession cli(args);
     if (!cli.open())
         return 1;
+    if (byDate) {
+        for (const SlipLists::Row& row : SlipLists(cli.db()).exportRows(from, to))
+            words << row.car;
+        if (words.isEmpty()) {
+            Cli::err() << "Tidak ada SSPCP pada tanggal itu." << Qt::endl;
+            return 1;
+        }
+    }
 
     ReportCatalog::Request request;
     request.kind = *kind;
@@ -57,9 +76,13 @@ int runReport(const QStringList& args)
 
 CliCommandRegistrar
     reg({QStringLiteral("report"),
-         QStringLiteral("sspcp|preprinted|rekap|respon --pdf FILE [--status S] CAR... [--data-dir DIR]"),
+         QStringLiteral("sspcp|preprinted|rekap|respon --pdf FILE [--status S] (CAR... | --from dd/MM/yyyy --to "
+                        "dd/MM/yyyy) [--data-dir DIR]"),
          QStringLiteral("Menulis laporan SSPCP terpilih ke file PDF (tanpa layar)."),
-         {{QStringLiteral("pdf"), QStringLiteral("FILE")}, {QStringLiteral("status"), QStringLiteral("STATUS")}},
+         {{QStringLiteral("pdf"), QStringLiteral("FILE")},
+          {QStringLiteral("status"), QStringLiteral("STATUS")},
+          {QStringLiteral("from"), QStringLiteral("TGL")},
+          {QStringLiteral("to"), QStringLiteral("TGL")}},
          runReport,
          /*drawsPages=*/true});
 } // namespace

@@ -2,21 +2,27 @@
 
 #include "CliCommand.h"
 
-Prompter::Answer ConsolePrompter::ask(const QString& title, const QString& text, Icon, Buttons buttons)
+Prompter::Answer ConsolePrompter::ask(const QString& title, const QString& text, Icon icon, Buttons buttons)
 {
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    Cli::err() << (title.isEmpty() ? QString() : title + QStringLiteral(": ")) << shown;
+    Answer answer = Answer::Ok;
+    QString shownAnswer;
     switch (buttons) {
     case Buttons::Ok:
-        Cli::err() << Qt::endl;
-        return Answer::Ok;
+        break;
     case Buttons::OkCancel:
-        Cli::err() << (m_yes ? " [OK]" : " [Batal]") << Qt::endl;
-        return m_yes ? Answer::Ok : Answer::Cancel;
+        answer = m_yes ? Answer::Ok : Answer::Cancel;
+        shownAnswer = m_yes ? QStringLiteral(" [OK]") : QStringLiteral(" [Batal]");
+        break;
     case Buttons::YesNo:
-        Cli::err() << (m_yes ? " [Ya]" : " [Tidak]") << Qt::endl;
-        return m_yes ? Answer::Yes : Answer::No;
+        answer = m_yes ? Answer::Yes : Answer::No;
+        shownAnswer = m_yes ? QStringLiteral(" [Ya]") : QStringLiteral(" [Tidak]");
+        break;
     }
-    return Answer::Ok;
+    // Quiet, only what went wrong is said; questions are still answered as chosen.
+    if (Cli::quiet() && icon != Icon::Warning && icon != Icon::Critical)
+        return answer;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Cli::err() << (title.isEmpty() ? QString() : title + QStringLiteral(": ")) << shown << shownAnswer << Qt::endl;
+    return answer;
 }

@@ -2,7 +2,8 @@
 #include "core/Prompter.h"
 
 // Prompter of the command line: prints every message to stderr as "title: text" and answers
-// questions with the answer chosen on the command line (--yes), never waiting for input.
+// questions with the answer chosen on the command line (--yes), never waiting for input. With
+// --quiet only warnings and failures are printed.
 class ConsolePrompter : public Prompter
 {
 public:

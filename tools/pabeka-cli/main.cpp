@@ -70,6 +70,7 @@ int main(int argc, char** argv)
     if (const ProgramArguments::Outcome checked = checkArguments(*command, args); checked != ProgramArguments::Run)
         return checked;
     CliCommandRegistry::setRunning(command);
+    Cli::setQuiet(Cli::flag(args, QStringLiteral("--quiet")));
     const int rc = command->run(args);
     Cli::out().flush();
     Cli::err().flush();
