@@ -68,6 +68,7 @@ int main(int argc, char** argv)
     SystemClock clock;
     Session session(db, prompter, clock);
     session.dataDir = DataFolder::resolve(QApplication::arguments(), QApplication::applicationDirPath());
+    DataFolder::adoptGroupSharing(session.dataDir);
 
     if (!Startup(session).run([&prompter] { return PreviousVersionDialog::choose(prompter); }))
         return 1;

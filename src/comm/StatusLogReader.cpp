@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 QString StatusLogReader::runSummaryPath() const
@@ -141,7 +142,7 @@ StatusLogReader::SummaryLine StatusLogReader::appendToRunSummary()
     return [summary](const QString& line) {
         if (!summary->isOpen()) {
             if (!summary->open(QIODevice::WriteOnly | QIODevice::Append,
-                               QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+                               FileHelpers::privatePermissions(QFileInfo(summary->fileName()).absolutePath()))) {
                 qCWarning(lcComm).noquote()
                     << "run summary not written:" << summary->fileName() << summary->errorString();
                 return;

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 QString DataFolder::argumentValue(const QStringList& arguments, const QString& option)
 {
     for (int i = 0; i < arguments.size(); ++i) {
@@ -54,6 +56,12 @@ void DataFolder::makeSubfolders(const QString& dataDir)
 {
     for (const QString& sub : subfolders())
         FileHelpers::makeFolder(dataDir + QLatin1Char('/') + sub);
+}
+
+void DataFolder::adoptGroupSharing(const QString& dataDir)
+{
+    if (FileHelpers::sharedWithGroup(dataDir))
+        ::umask(0007);
 }
 
 QString DataFolder::defaultDatabasePassword()

@@ -23,6 +23,9 @@ struct DataFolder
     // response archives, backups and flat files).
     static QStringList subfolders();
     static void makeSubfolders(const QString& dataDir);
+    // In a data folder the branch's accounts share (FileHelpers::sharedWithGroup), everything this
+    // process makes is readable and writable by the group too (umask 007); elsewhere nothing changes.
+    static void adoptGroupSharing(const QString& dataDir);
 
     // Password of the database, from [database] password in pabeka.ini.
     static QString databasePassword(const QString& dataDir);

@@ -89,7 +89,7 @@ bool DatabaseLocation::writeServer(const QString& dataDir) const
             !IniFile::writeValue(ini, kSection, QLatin1String(key), value))
             return false;
     }
-    return QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return QFile::setPermissions(ini, FileHelpers::privatePermissions(dataDir));
 }
 
 Database::ServerParams DatabaseLocation::serverParams() const

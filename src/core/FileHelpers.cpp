@@ -11,6 +11,8 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 
+#include <sys/stat.h>
+
 bool FileHelpers::fileExists(const QString& path)
 {
     if (path.isEmpty())
@@ -71,13 +73,33 @@ void FileHelpers::makeFolder(const QString& path)
         qCWarning(lcCore).noquote() << "cannot narrow folder to its owner:" << path;
 }
 
+bool FileHelpers::sharedWithGroup(const QString& folder)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           (info.st_mode & S_ISGID) != 0;
+}
+
+QFileDevice::Permissions FileHelpers::privatePermissions(const QString& folder)
+{
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (sharedWithGroup(folder))
+        permissions |= QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    return permissions;
+}
+
 bool FileHelpers::restrictToOwner(const QString& path)
 {
     const QFileInfo info(path);
-    QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!info.exists())
+        return false;
+    const bool shared = sharedWithGroup(info.absolutePath()) || (info.isDir() && sharedWithGroup(path));
+    ::mode_t mode = shared ? 0660 : 0600;
     if (info.isDir())
-        owner |= QFileDevice::ExeOwner;
-    return info.exists() && QFile::setPermissions(path, owner);
+        mode |= shared ? (0110 | S_ISGID) : 0100;
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
 QString FileHelpers::writeFailure(const QString& path, const QString& errorString)

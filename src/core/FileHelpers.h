@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArrayView>
+#include <QFileDevice>
 #include <QString>
 
 class Prompter;
@@ -25,11 +26,19 @@ struct FileHelpers
 
     // Creates the folder (and its parents) for the owner only (0700), and narrows an existing one
     // to the owner: the data folder's sub-folders hold taxpayer data. A failure is logged and
-    // passed over.
+    // passed over. In a folder the branch shares (below), the group keeps its access.
     static void makeFolder(const QString& path);
 
-    // Narrows a file to its owner (0600), a folder to 0700. False when the mode cannot be set.
+    // Narrows a file to its owner (0600), a folder to 0700; in a shared folder to owner and group
+    // (0660, 2770). False when the mode cannot be set.
     static bool restrictToOwner(const QString& path);
+
+    // A folder the branch's accounts share: its setgid bit is set, as on the installed data folder
+    // (group pabeka), so what is made in it belongs to that group.
+    static bool sharedWithGroup(const QString& folder);
+    // The permissions of a file the program writes into `folder`: the owner's, and the group's as
+    // well in a shared folder.
+    static QFileDevice::Permissions privatePermissions(const QString& folder);
 
     // Why writing `path` failed, for the user: a full disk or a refused write said plainly
     // (Indonesian), anything else with the system's text `errorString`.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +89,9 @@ bool NewFile::open()
         return failSystem(errno);
     m_fd = fd;
     m_temporary = QFile::decodeName(pattern);
+    // In a folder the branch's accounts share, the group reads and writes it as well.
+    if (FileHelpers::sharedWithGroup(m_folder) && ::fchmod(fd, 0660) != 0)
+        return failSystem(errno);
     return true;
 }
 

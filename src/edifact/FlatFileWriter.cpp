@@ -53,7 +53,6 @@ QByteArray writeTime(const Clock& clock)
     return QByteArray(digits, 4);
 }
 
-const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 } // namespace
 
 bool FlatFileWriter::refuse(bool quiet, QString& message, const QString& text, bool critical)
@@ -125,8 +124,10 @@ bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& me
     }
     // Whole or not at all: the translator must never read half a group.
     QSaveFile file(flatPath);
-    const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(kOwnerOnly) &&
-                         file.write(bytes) == bytes.size() && file.commit();
+    const bool written =
+        file.open(QIODevice::WriteOnly) &&
+        file.setPermissions(FileHelpers::privatePermissions(QFileInfo(file.fileName()).absolutePath())) &&
+        file.write(bytes) == bytes.size() && file.commit();
     if (!written)
         return refuse(quiet, message, FileHelpers::writeFailure(flatPath, file.errorString()), true);
     if (!found) {

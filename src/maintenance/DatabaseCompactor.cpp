@@ -2,6 +2,7 @@
 
 #include "core/AmountText.h"
 #include "core/Clock.h"
+#include "core/FileHelpers.h"
 #include "core/NewFile.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
@@ -152,8 +153,7 @@ DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
 
     Progress::carryOn(progress, 2, Steps);
     const QString folder = m_session.dataPath(QStringLiteral("Backup"));
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    FileHelpers::makeFolder(folder);
     const QString stamp = m_session.clock.now().toString(QStringLiteral("ddMMyyyyHHmmss"));
     // Writers of other programs wait while the file is copied, so the copy is one moment's file.
     if (!db.exec(QStringLiteral("BEGIN IMMEDIATE"))) {

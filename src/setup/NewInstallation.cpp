@@ -80,7 +80,7 @@ bool NewInstallation::create(const QString& dataDir, const Options& options, QSt
 
     const QString iniPath = DataFolder::configPath(dataDir);
     const bool iniExisted = QFile::exists(iniPath);
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto ownerOnly = FileHelpers::privatePermissions(dataDir);
     if (onServer) {
         const QString hash = PasswordHash::hash(options.adminPassword);
         if (hash.isEmpty())

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 QStringList initArgs(const QString& dir, const QStringList& more = {})
 {
@@ -148,6 +150,36 @@ private slots:
         QCOMPARE(after.size(), before.size());
         QCOMPARE(after.lastModified(), before.lastModified());
         QCOMPARE(DataFolder::databasePassword(tmp.path()), DataFolder::defaultDatabasePassword());
+    }
+
+    // The installed data folder is shared by the branch's accounts through its group (setgid):
+    // what the programs make in it stays readable and writable by the group, never by others.
+    void aSharedDataFolderStaysTheGroups()
+    {
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkpath(dir));
+        QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 02770), 0);
+        QCOMPARE(
+            runTool(QStringLiteral("pabeka-cli"), initArgs(dir, {QStringLiteral("--admin-password"), "x"})).exitCode,
+            0);
+        const ToolRun compact =
+            runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("compact"), QStringLiteral("--data-dir"), dir});
+        QVERIFY2(compact.exitCode == 0, qPrintable(compact.err));
+        QStringList made{QStringLiteral("pabeka.db"), QStringLiteral("pabeka.ini"), QStringLiteral("History/Inbox"),
+                         QStringLiteral("Backup")};
+        made += QDir(dir + QStringLiteral("/Backup"))
+                    .entryList(QDir::Files)
+                    .replaceInStrings(QRegularExpression("^"), QStringLiteral("Backup/"));
+        QVERIFY(made.size() > 4);
+        for (const QString& name : made) {
+            struct stat info
+            {
+            };
+            QCOMPARE(::stat(QFile::encodeName(dir + QLatin1Char('/') + name).constData(), &info), 0);
+            const bool folder = S_ISDIR(info.st_mode);
+            QCOMPARE(int(info.st_mode & 07777), folder ? 02770 : 0660);
+        }
     }
 
     // An argument a program does not know stops it before it reads or writes anything: a misspelt

@@ -16,6 +16,7 @@ int runInit(const QStringList& args)
     if (dir.isEmpty())
         return Cli::usageError(QStringLiteral("init"), QStringLiteral("Folder data harus disebut dengan --data-dir."));
     const QString dataDir = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+    DataFolder::adoptGroupSharing(dataDir);
 
     NewInstallation::Options options;
     if (const QString user = Cli::option(args, QStringLiteral("--admin-user")); !user.isEmpty())

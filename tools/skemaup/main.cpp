@@ -63,6 +63,7 @@ int main(int argc, char** argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
 
     const QString dataDir = DataFolder::resolve(app->arguments(), QCoreApplication::applicationDirPath());
+    DataFolder::adoptGroupSharing(dataDir);
     const QString path = DataFolder::databasePath(dataDir);
     if (!FileHelpers::fileExists(path)) {
         report(gui, QMessageBox::Critical, QStringLiteral("Database tidak ditemukan: %1").arg(path));
