@@ -32,6 +32,8 @@ QString normalised(const SettingField& field, const QString& value)
             text.isEmpty() ? text : QDir::cleanPath(QDir::current().absoluteFilePath(text)));
     case Kind::Counter:
         return CodeText::zeroPadAtLeast(text, 6);
+    case Kind::Npwp:
+        return CodeText::npwpDigits(text).remove(QLatin1Char(' '));
     default:
         return text;
     }
@@ -55,7 +57,7 @@ const QList<SettingField>& BranchSettings::fields()
         {QStringLiteral("edinumber"), QStringLiteral("tedinumber"), QStringLiteral("Nomor EDI Bank")},
         {QStringLiteral("jnbank"), QStringLiteral("tjnbank"), QStringLiteral("Jenis Bank [1-5]"), 1, Kind::BankKind},
         {QStringLiteral("nm_pejabat"), QStringLiteral("nmPejabat"), QStringLiteral("Nama Pejabat Bank")},
-        {QStringLiteral("npwp"), QStringLiteral("npwp"), QStringLiteral("NPWP Bank")},
+        {QStringLiteral("npwp"), QStringLiteral("npwp"), QStringLiteral("NPWP Bank"), 0, Kind::Npwp},
         {QStringLiteral("kpkn_kode"), QStringLiteral("kodekppn"), QStringLiteral("Kode KPPN"), 3},
         {QStringLiteral("kpkn_name"), QStringLiteral("unitkppn"), QStringLiteral("Unit KPPN")},
         {QStringLiteral("pnbp"), QStringLiteral("Tpnbp"), QStringLiteral("PNBP"), 0, Kind::Amount},
@@ -104,6 +106,10 @@ Outcome BranchSettings::check(const SettingField& field, const QString& value, c
         break;
     case Kind::Amount:
         if (!digitsOnly(value))
+            return Outcome::failure(field.caption + QStringLiteral(" Harus Berupa Angka"));
+        break;
+    case Kind::Npwp:
+        if (!digitsOnly(normalised(field, value)))
             return Outcome::failure(field.caption + QStringLiteral(" Harus Berupa Angka"));
         break;
     case Kind::Counter:

@@ -17,6 +17,7 @@ struct SettingField
         Amount,       // whole rupiah, digits only (may stay empty)
         Counter,      // the next slip number: digits, stored with zeros in front up to six
         BankKind,     // empty or one digit 1 to 5
+        Npwp,         // typed as shown ("01.234.567.8-901.000") or as digits; stored as digits, as slips hold it
     };
 
     QString key;     // setting_id

@@ -1,5 +1,6 @@
 #include "edifact/FlatSettings.h"
 
+#include "core/CodeText.h"
 #include "core/Settings.h"
 #include "edifact/FlatFields.h"
 
@@ -11,7 +12,9 @@ FlatSettings FlatSettings::load(Database& db)
     bool ok = false;
     const int kind = s.bankKindText.trimmed().toInt(&ok);
     s.bankKind = ok ? kind : 0;
-    s.npwp = FlatFields::codePage(settings.value(QStringLiteral("npwp")));
+    // Digits, as the settings window stores it; a value saved as shown by an older version too.
+    s.npwp =
+        FlatFields::codePage(CodeText::npwpDigits(settings.value(QStringLiteral("npwp"))).remove(QLatin1Char(' ')));
     s.bankName = FlatFields::codePage(settings.value(QStringLiteral("nama_bank")).toUpper());
     s.branch = FlatFields::codePage(settings.value(QStringLiteral("cabang")).toUpper());
     s.kppnCode = FlatFields::codePage(settings.value(QStringLiteral("kpkn_kode")));

@@ -100,6 +100,12 @@ private slots:
         QTest::newRow("counter empty") << "No_sspcp"
                                        << ""
                                        << "Nomor SSPCP Harus Berupa Angka" << false;
+        QTest::newRow("bank NPWP as shown") << "npwp"
+                                            << "01.234.567.8-901.000"
+                                            << "012345678901000" << true;
+        QTest::newRow("bank NPWP with letters") << "npwp"
+                                                << "01.234.567.8-9O1.000"
+                                                << "NPWP Bank Harus Berupa Angka" << false;
         QTest::newRow("bank code too long") << "kode_bank"
                                             << "0081"
                                             << "Kode Bank Paling Banyak 3 Karakter" << false;

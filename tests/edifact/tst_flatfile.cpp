@@ -12,6 +12,17 @@
 
 namespace {
 const QString kDocument = QStringLiteral("SPKBM-0042/WBC.09/2026");
+
+// A payer's slip with an import approval, levies with details and an NPWP line.
+QVariantMap importerDocument()
+{
+    return {{"REF_BANK", "000101"}, {"TAN_C", "2026-03-01"},       {"WAK_C", "08:30"},
+            {"KOD_IM", "040300"},   {"REG_IM", "123456"},          {"TAN_AP", "20260215"},
+            {"NOM_AP", "000777"},   {"NTB", "NTB20260301A"},       {"NTPN", "0A1B2C3D4E5F6G7H"},
+            {"JUM_P1", 1500000.0},  {"JUM_P5", 20000.0},           {"DET_P5", "B"},
+            {"JUM_P16", 150000.0},  {"NPWP16", "012345678901000"}, {"ALA1_IM", "JL. MERDEKA NO. 1"},
+            {"ALA2_IM", "JAKARTA"}};
+}
 } // namespace
 
 class TestFlatFile : public QObject
@@ -117,14 +128,7 @@ private slots:
 
         using M = QVariantMap;
         const QString ok;
-        QTest::newRow("importer_document")
-            << false << 1 << M{{"REF_BANK", "000101"}, {"TAN_C", "2026-03-01"},       {"WAK_C", "08:30"},
-                               {"KOD_IM", "040300"},   {"REG_IM", "123456"},          {"TAN_AP", "20260215"},
-                               {"NOM_AP", "000777"},   {"NTB", "NTB20260301A"},       {"NTPN", "0A1B2C3D4E5F6G7H"},
-                               {"JUM_P1", 1500000.0},  {"JUM_P5", 20000.0},           {"DET_P5", "B"},
-                               {"JUM_P16", 150000.0},  {"NPWP16", "012345678901000"}, {"ALA1_IM", "JL. MERDEKA NO. 1"},
-                               {"ALA2_IM", "JAKARTA"}}
-            << ok;
+        QTest::newRow("importer_document") << false << 1 << importerDocument() << ok;
         QTest::newRow("document_number") << false << 3 << M{{"REF_BANK", "000102"},  {"KOD_P", 7},
                                                             {"N_SPKBM", kDocument},  {"T_SPKBM", "2026-02-20"},
                                                             {"TAN_C", "2026-03-01"}, {"WAK_C", "13:45"},
@@ -225,6 +229,21 @@ private slots:
             QCOMPARE(fx.slipValue(car, QStringLiteral("TRA")), QStringLiteral("READY"));
             QCOMPARE(fx.slipValue(car, QStringLiteral("SNRF")), QString());
         }
+    }
+
+    // A bank NPWP saved as shown (by an older version, or typed into the database) goes into the
+    // message as the digits it stands for.
+    void bankNpwpStoredAsShownIsWrittenAsDigits()
+    {
+        TestSession t;
+        EdifactFixture fx(t, 1);
+        QVERIFY(t.ok() && fx.ok());
+        t.setSetting(QStringLiteral("npwp"), QStringLiteral("01.345.678.9-012.000"));
+        const QString car = t.addSlip(importerDocument());
+        Writer w(t);
+        QString returned;
+        QVERIFY2(w.writer.WriteSingleFlat(car, true, returned), qPrintable(returned));
+        QCOMPARE(fx.read(flatOf(t)), fx.read(TestSession::fixture(QStringLiteral("edifact/importer_document.FLT"))));
     }
 
     void batchWritesOnlyExistingSlips()
