@@ -3,12 +3,15 @@
 #include "core/DataFolder.h"
 #include "core/FileHelpers.h"
 #include "core/IniFile.h"
+#include "core/Log.h"
+#include "core/ProgramFolders.h"
 #include "core/ProgramVersion.h"
 #include "db/Database.h"
 #include "db/SchemaInstaller.h"
 #include "db/Transaction.h"
 #include "login/PasswordHash.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -145,6 +148,12 @@ void NewInstallation::finishFolder(const QString& dataDir)
     if (!QFile::exists(history))
         writeNewFile(history, kVersionHistory);
     DataFolder::makeSubfolders(dataDir);
+    const QDir shipped(ProgramFolders::translatorScripts(QCoreApplication::applicationDirPath()));
+    for (const QString& script : shipped.entryList({QStringLiteral("*.ESP")}, QDir::Files, QDir::Name)) {
+        if (FileHelpers::findIgnoringCase(dataDir, script).isEmpty() &&
+            !QFile::copy(shipped.filePath(script), dataDir + QLatin1Char('/') + script))
+            qCWarning(lcCore).noquote() << "translator script not copied:" << script;
+    }
 }
 
 QString NewInstallation::notEmptyReason(Database& db, const QString& databaseName)

@@ -39,7 +39,12 @@ public:
     // database holds no table at all, else the Indonesian refusal.
     static QString notEmptyReason(Database& db, const QString& databaseName);
 
-private:
+    // Makes what a data folder needs beside its database where it is missing, at every start: the
+    // version and about files, the sub-folders, and the translator scripts shipped with the program
+    // (a branch's own scripts are never replaced). A second workstation's folder, which starts with
+    // only its pabeka.ini, is complete after its first start.
     static void finishFolder(const QString& dataDir);
+
+private:
     static QString createOnServer(const QString& dataDir, const Options& options, const QString& adminHash);
 };

@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "db/Database.h"
 #include "setup/Migration.h"
+#include "setup/NewInstallation.h"
 #include "setup/SchemaVersion.h"
 
 QString Startup::missingDatabaseMessage()
@@ -76,6 +77,7 @@ bool Startup::afterOpen(const std::function<QString()>& choosePreviousFolder)
         }
     }
 
+    NewInstallation::finishFolder(s.dataDir);
     s.translatorDir = Settings(s.db).value(QStringLiteral("Direktori ENVOX"));
     return true;
 }

@@ -10,7 +10,9 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TestSession.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -91,6 +93,34 @@ private slots:
         QVERIFY(!QFile::exists(DataFolder::databasePath(dir.path())));
     }
 
+    // A second workstation's folder starts with only what names its database (pabeka.ini): the
+    // first start makes the rest, the shipped translator scripts among it; a branch's own script stays.
+    void theFirstStartCompletesTheFolder()
+    {
+        TestSession t;
+        QVERIFY(t.db().exec(QStringLiteral("update tbltab set KET='Y' where kdrec='002' and kdtab='00'")));
+        const QDir dir(t.dataDir());
+        for (const QString& name :
+             dir.entryList({QStringLiteral("*.ESP"), QStringLiteral("*.txt"), QStringLiteral("ver.ini")}))
+            QVERIFY(QFile::remove(dir.filePath(name)));
+        QVERIFY(QDir(dir.filePath(QStringLiteral("History"))).removeRecursively());
+        QFile own(dir.filePath(QStringLiteral("pkccom.esp")));
+        QVERIFY(own.open(QIODevice::WriteOnly) && own.write("milik cabang\n") > 0);
+        own.close();
+
+        Database db;
+        ScriptedPrompter prompter;
+        FixedClock clock;
+        Session s(db, prompter, clock);
+        s.dataDir = dir.path();
+        QVERIFY2(Startup(s).run({}), qPrintable(prompter.messages().isEmpty() ? QString() : prompter.last().text));
+        for (const char* made : {"ver.ini", "about.txt", "version.txt", "History/Inbox", "PKGWQ.ESP", "PKCXTC.ESP"})
+            QVERIFY2(QFileInfo::exists(dir.filePath(QLatin1String(made))), made);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("PKCCOM.ESP"))));
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QCOMPARE(own.readAll(), QByteArray("milik cabang\n"));
+    }
+
     void wrongPasswordShowsEngineErrorNotKey()
     {
         Installation inst;
@@ -148,9 +178,10 @@ private slots:
                  QStringLiteral("Admin Lama"));
         QCOMPARE(db.lookup(QStringLiteral("select NOM_KPBC as value_1 from kodk")), QStringLiteral("KPBC040300"));
         QCOMPARE(db.lookup(QStringLiteral("select NPWP_IM as value_1 from idi")), QStringLiteral("012345678901000"));
-        // Present files are copied under their usual names; missing scripts do not stop the start.
+        // Present files are copied under their usual names; a missing script does not stop the start,
+        // the one shipped with the program takes its place.
         QVERIFY(QFile::exists(inst.dir.filePath(QStringLiteral("about.txt"))));
-        QVERIFY(!QFile::exists(inst.dir.filePath(QStringLiteral("PKGWQ.ESP"))));
+        QVERIFY(QFile::exists(inst.dir.filePath(QStringLiteral("PKGWQ.ESP"))));
 
         // The next start goes straight on.
         inst.db.close();
