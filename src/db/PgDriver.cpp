@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <cctype>
 #include <libpq-fe.h>
 #include <optional>
 #include <vector>
@@ -217,8 +218,24 @@ private:
             lengths.push_back(m_values[i] ? static_cast<int>(m_values[i]->size()) : 0);
             formats.push_back(m_binary[i] ? 1 : 0);
         }
-        m_result = PQexecParams(m_conn, m_sql.constData(), static_cast<int>(values.size()), nullptr, values.data(),
-                                lengths.data(), formats.data(), 0);
+        PGresult* failedPreparing = nullptr;
+        const QByteArray name = m_driver.preparedName(m_sql, static_cast<int>(values.size()), &failedPreparing);
+        if (failedPreparing)
+            m_result = failedPreparing;
+        else if (!name.isEmpty())
+            m_result = PQexecPrepared(m_conn, name.constData(), static_cast<int>(values.size()), values.data(),
+                                      lengths.data(), formats.data(), 0);
+        // A plan prepared before another program changed the table's columns: prepared again.
+        if (!name.isEmpty() && PQresultStatus(m_result) == PGRES_FATAL_ERROR &&
+            QByteArray(PQresultErrorField(m_result, PG_DIAG_SQLSTATE)) == "0A000" &&
+            PQtransactionStatus(m_conn) == PQTRANS_IDLE) {
+            PQclear(m_result);
+            m_driver.forgetPrepared();
+            m_result = nullptr;
+        }
+        if (!m_result)
+            m_result = PQexecParams(m_conn, m_sql.constData(), static_cast<int>(values.size()), nullptr, values.data(),
+                                    lengths.data(), formats.data(), 0);
         const ExecStatusType status = PQresultStatus(m_result);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
             m_error = errorOf(m_result, m_conn);
@@ -402,8 +419,79 @@ std::unique_ptr<DbCursor> PgDriver::prepare(const QString& sql, DbError* error)
     return std::make_unique<PgCursor>(*this, m_conn, text, parameters);
 }
 
+namespace {
+// Statements that are run unnamed every time: those that change the schema or the session's
+// state, whose plans must not outlive them, and transaction control, which nothing plans.
+bool neverPrepared(const QByteArray& sql)
+{
+    static const char* const kinds[] = {"BEGIN",  "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "SET",    "RESET",
+                                        "CREATE", "ALTER",  "DROP",     "TRUNCATE",  "COMMENT", "LOCK",   "GRANT",
+                                        "REVOKE", "VACUUM", "ANALYZE",  "COPY",      "DO",      "DISCARD"};
+    const QByteArray head = sql.trimmed().left(10).toUpper();
+    for (const char* kind : kinds)
+        if (head.startsWith(kind) && (head.size() == qsizetype(qstrlen(kind)) || !std::isalnum(head.at(qstrlen(kind)))))
+            return true;
+    return false;
+}
+
+bool changesSchema(const QByteArray& sql)
+{
+    const QByteArray head = sql.trimmed().left(8).toUpper();
+    return head.startsWith("CREATE") || head.startsWith("ALTER") || head.startsWith("DROP") ||
+           head.startsWith("TRUNCATE") || head.startsWith("DO");
+}
+} // namespace
+
+QByteArray PgDriver::preparedName(const QByteArray& sql, int parameters, pg_result** failed)
+{
+    *failed = nullptr;
+    if (changesSchema(sql)) {
+        forgetPrepared();
+        return {};
+    }
+    if (const auto known = m_prepared.constFind(sql); known != m_prepared.cend())
+        return *known;
+    // Statement texts that differ by their values (lists of keys, made-up names) would fill the
+    // cache; past these sizes statements run unnamed.
+    constexpr int kMostPrepared = 512;
+    constexpr int kMostCounted = 4096;
+    if (m_prepared.size() >= kMostPrepared || neverPrepared(sql) || sql.contains(';') ||
+        PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+        return {};
+    if (m_runs.size() >= kMostCounted)
+        m_runs.clear();
+    if (++m_runs[sql] < 2)
+        return {};
+    const QByteArray name = "pabeka_" + QByteArray::number(++m_nextName);
+    PGresult* prepared = PQprepare(m_conn, name.constData(), sql.constData(), parameters, nullptr);
+    if (PQresultStatus(prepared) != PGRES_COMMAND_OK) {
+        *failed = prepared;
+        return {};
+    }
+    PQclear(prepared);
+    m_runs.remove(sql);
+    m_prepared.insert(sql, name);
+    return name;
+}
+
+void PgDriver::forgetPrepared()
+{
+    m_runs.clear();
+    if (m_prepared.isEmpty())
+        return;
+    m_prepared.clear();
+    // Outside a failed transaction; inside one the server forgets nothing, and the names are
+    // never used again either way.
+    if (PQtransactionStatus(m_conn) != PQTRANS_INERROR)
+        PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
+}
+
 bool PgDriver::execScript(const QString& sql, DbError* error)
 {
+    const QString upper = sql.toUpper();
+    if (upper.contains(QLatin1String("CREATE ")) || upper.contains(QLatin1String("ALTER ")) ||
+        upper.contains(QLatin1String("DROP ")))
+        forgetPrepared();
     PGresult* result = PQexec(m_conn, serverSql(sql).toUtf8().constData());
     const ExecStatusType status = PQresultStatus(result);
     const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY;

@@ -1,11 +1,14 @@
 #pragma once
 #include "db/DbDriver.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <utility>
 
 struct pg_conn;
+struct pg_result;
 
 // A database on a PostgreSQL server, through libpq. Statements are written as for the file:
 // "?" marks become $1, $2, ... and "quoted" names are folded to lower case (names are not case
@@ -47,9 +50,23 @@ public:
 
     void noteChanges(int rows) { m_changes = rows; }
 
+    // A statement this connection runs again is prepared on the server once, under a name, so
+    // the server parses and plans it once rather than at every run (the same INSERT for every
+    // slip, the same lookups for every save). Returns the name to run it under, or "" to run it
+    // unnamed: its first run, statements that change the schema or the session, several
+    // statements in one text, and a full cache. When preparing fails, *failed holds the server's
+    // answer (the statement itself is wrong) and "" is returned.
+    QByteArray preparedName(const QByteArray& sql, int parameters, pg_result** failed);
+    // Forgets every prepared statement (the server's included): after a change of the schema a
+    // plan could read columns that are no longer there.
+    void forgetPrepared();
+
 private:
     explicit PgDriver(pg_conn* conn) : m_conn(conn) {}
     pg_conn* m_conn;
     int m_changes = 0;
+    QHash<QByteArray, int> m_runs;            // statement text -> runs so far (unnamed)
+    QHash<QByteArray, QByteArray> m_prepared; // statement text -> its name on the server
+    int m_nextName = 0;
     SqlDialect m_dialect{SqlDialect::Engine::PostgreSql};
 };

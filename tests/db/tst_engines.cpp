@@ -170,6 +170,42 @@ private slots:
         QCOMPARE(t.db().schemaVersion(), 2);
     }
 
+    // A statement run again and again (the server plans it once) gives the same answers each
+    // time, follows its table when the table changes, and still fails for what it is.
+    void aStatementRunAgainAndAgainStaysRight()
+    {
+        TestSession t(backend());
+        QVERIFY2(t.ok(), qPrintable(t.error()));
+        Database& db = t.db();
+        QVERIFY(db.exec(QStringLiteral("CREATE TABLE again (id INTEGER PRIMARY KEY, name TEXT)")));
+        const QString insert = QStringLiteral("INSERT INTO again (id, name) VALUES (?, ?)");
+        const QString read = QStringLiteral("SELECT * FROM again WHERE id = ?");
+        for (int id = 1; id <= 3; ++id) {
+            QVERIFY(db.exec(insert, {id, QStringLiteral("nama %1").arg(id)}));
+            QCOMPARE(db.scalar(QStringLiteral("SELECT name FROM again WHERE id = ?"), {id}).toString(),
+                     QStringLiteral("nama %1").arg(id));
+            Statement st(db, read);
+            st.bind(1, id);
+            QVERIFY(st.next());
+            QCOMPARE(st.columnCount(), 2);
+        }
+        if (db.isServer())
+            QVERIFY(db.scalar(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE statement LIKE "
+                                             "'INSERT INTO again%'"))
+                        .toInt() == 1);
+
+        QVERIFY(db.exec(QStringLiteral("ALTER TABLE again ADD COLUMN note TEXT")));
+        Statement widened(db, read);
+        widened.bind(1, 2);
+        QVERIFY(widened.next());
+        QCOMPARE(widened.columnCount(), 3);
+        QCOMPARE(widened.value(1).toString(), QStringLiteral("nama 2"));
+
+        Transaction tx(db);
+        QVERIFY(!db.exec(insert, {1, QStringLiteral("lagi")}));
+        QCOMPARE(db.lastFailure(), Database::Failure::Unique);
+    }
+
     // The receipt date of an older file or an import, put into its stored form, and the date part
     // of a response's reference; texts in no known form are left for the table to refuse.
     void receiptDateForms_data()
