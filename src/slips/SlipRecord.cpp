@@ -2,6 +2,7 @@
 
 #include "core/SlipCount.h"
 #include "core/SlipKey.h"
+#include "core/SlipSchema.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "slips/SlipsLog.h"
@@ -35,12 +36,16 @@ SlipRecord SlipRecord::read(Database& db, qint64 rowid)
     return fromStatement(st);
 }
 
-QStringList SlipRecord::storableColumns(Database& db) const
+QStringList SlipRecord::storableColumns() const
 {
-    // The table's own names are the only ones that reach the statement text.
-    QSet<QString> known;
-    for (const QString& c : db.columns(QStringLiteral("SSPCP")))
-        known.insert(c.toUpper());
+    // The table's own names are the only ones that reach the statement text: those of the slip's
+    // definition, which the table follows (no catalogue query for every save).
+    static const QSet<QString> known = [] {
+        QSet<QString> upper;
+        for (const QString& c : SlipSchema::names())
+            upper.insert(c.toUpper());
+        return upper;
+    }();
     QStringList names;
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
         if (known.contains(it.key()))
@@ -73,7 +78,7 @@ void SlipRecord::keepKey(Database& db)
 bool SlipRecord::insertInto(Database& db)
 {
     keepKey(db);
-    const QStringList names = storableColumns(db);
+    const QStringList names = storableColumns();
     QStringList quoted, marks;
     QVariantList values;
     for (const QString& n : names) {
@@ -95,7 +100,7 @@ bool SlipRecord::updateIn(Database& db)
     if (m_rowid <= 0)
         return false;
     keepKey(db);
-    const QStringList names = storableColumns(db);
+    const QStringList names = storableColumns();
     if (names.isEmpty())
         return true;
     QStringList sets;

@@ -47,7 +47,7 @@ public:
     bool keyTakenIn(Database& db) const;
 
 private:
-    QStringList storableColumns(Database& db) const;
+    QStringList storableColumns() const;
     void keepKey(Database& db);
 
     QVariantMap m_values;
