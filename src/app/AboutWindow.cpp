@@ -56,11 +56,11 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent)
 
     auto* updated = new QLabel(QStringLiteral("Update Terakhir :    28-05-2015 09:43"));
 
-    auto* aboutButton = new QPushButton(QStringLiteral("About"));
+    auto* aboutButton = new QPushButton(QStringLiteral("&About"));
     aboutButton->setObjectName(QStringLiteral("cmdAbout"));
-    auto* versionButton = new QPushButton(QStringLiteral("Version History"));
+    auto* versionButton = new QPushButton(QStringLiteral("&Version History"));
     versionButton->setObjectName(QStringLiteral("cmdVersion"));
-    auto* tutupButton = new QPushButton(QStringLiteral("Tutup"));
+    auto* tutupButton = new QPushButton(QStringLiteral("&Tutup"));
     tutupButton->setObjectName(QStringLiteral("cmdTutup"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(aboutButton);

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 
 WindowKeys::WindowKeys(QWidget* window, std::function<void()> close)
@@ -14,6 +17,17 @@ WindowKeys::WindowKeys(QWidget* window, std::function<void()> close)
 {
     // Keys a control leaves alone travel up to the window, where this filter meets them.
     window->installEventFilter(this);
+    // Ctrl+Tab is taken before any control sees it: a date box would move between its day, month
+    // and year with it, and from a button outside the tabs the key never reaches them.
+    if (window->findChild<QTabWidget*>()) {
+        const auto turnOn = [this, window](const QKeySequence& keys, bool forward) {
+            auto* shortcut = new QShortcut(keys, window);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, forward] { turnTabs(forward); });
+        };
+        turnOn(QKeySequence(Qt::CTRL | Qt::Key_Tab), true);
+        turnOn(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false);
+    }
 }
 
 WindowKeys* WindowKeys::install(QWidget* window, std::function<void()> close)
@@ -30,6 +44,34 @@ QPushButton* WindowKeys::defaultButton(QWidget* window)
         if (b->isDefault() && b->isVisibleTo(window) && b->isEnabled())
             return b;
     return nullptr;
+}
+
+QTabWidget* WindowKeys::tabsToTurn() const
+{
+    for (QWidget* w = QApplication::focusWidget(); w && w != m_window; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            return tabs;
+    for (QTabWidget* tabs : m_window->findChildren<QTabWidget*>())
+        if (tabs->isVisibleTo(m_window))
+            return tabs;
+    return nullptr;
+}
+
+void WindowKeys::turnTabs(bool forward)
+{
+    QTabWidget* tabs = tabsToTurn();
+    // Tabs that are off (a window at work) stay where they are.
+    if (!tabs || !tabs->isEnabled() || !tabs->tabBar()->isEnabled() || tabs->count() < 2)
+        return;
+    const int count = tabs->count();
+    int index = tabs->currentIndex();
+    for (int step = 1; step < count; ++step) {
+        index = (index + (forward ? 1 : count - 1)) % count;
+        if (tabs->isTabEnabled(index) && tabs->isTabVisible(index)) {
+            tabs->setCurrentIndex(index);
+            return;
+        }
+    }
 }
 
 bool WindowKeys::keepsEnter(const QWidget* focus)

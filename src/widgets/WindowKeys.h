@@ -3,6 +3,7 @@
 #include <functional>
 
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 // The dialog keys for windows that are not dialogs: the child windows of the main window and the
@@ -12,7 +13,10 @@ class QWidget;
 //
 // Text boxes, spin boxes and editable lists keep their Enter to themselves: a window may move on
 // to the next box or search with it, and a default button pressed behind its back would act twice.
-// The object belongs to the window it watches.
+//
+// In a window with tabs, Ctrl+Tab and Ctrl+Shift+Tab turn the tabs wherever the focus is inside
+// the window: on a button outside the tabs, or in a date box, which would otherwise take the Tab
+// for itself. The object belongs to the window it watches.
 class WindowKeys : public QObject
 {
     Q_OBJECT
@@ -31,6 +35,9 @@ protected:
 private:
     WindowKeys(QWidget* window, std::function<void()> close);
     static bool keepsEnter(const QWidget* focus);
+    // The tabs Ctrl+Tab turns: those holding the focus, else the window's first shown ones.
+    QTabWidget* tabsToTurn() const;
+    void turnTabs(bool forward);
 
     QWidget* m_window;
     std::function<void()> m_close;

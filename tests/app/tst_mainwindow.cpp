@@ -460,20 +460,31 @@ private slots:
                                                                   .arg(room.height())));
     }
 
-    // Ctrl+Tab turns the tabs of the window in front, in every tabbed window; it never brings the
-    // status panel (or any other child) up over it.
+    // Ctrl+Tab turns the tabs of the window in front, in every tabbed window and wherever the focus
+    // is in it (a button outside the tabs, a date box); it never brings the status panel (or any
+    // other child) up over it.
     void ctrlTabTurnsTheTabsOfTheWindowInFront_data()
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("window");
-        QTest::newRow("EDIFACT") << QStringLiteral("Ctrl+E") << QStringLiteral("fedifactF");
-        QTest::newRow("communication") << QStringLiteral("Ctrl+K") << QStringLiteral("Fconnection");
-        QTest::newRow("maintenance") << QStringLiteral("Ctrl+R") << QStringLiteral("Fmaintenance");
+        QTest::addColumn<QString>("focus"); // "" for where the window puts it
+        QTest::newRow("EDIFACT") << QStringLiteral("Ctrl+E") << QStringLiteral("fedifactF") << QString();
+        QTest::newRow("EDIFACT, on Tutup")
+            << QStringLiteral("Ctrl+E") << QStringLiteral("fedifactF") << QStringLiteral("Command5");
+        QTest::newRow("communication") << QStringLiteral("Ctrl+K") << QStringLiteral("Fconnection") << QString();
+        QTest::newRow("communication, on Refresh")
+            << QStringLiteral("Ctrl+K") << QStringLiteral("Fconnection") << QStringLiteral("brefresh");
+        QTest::newRow("maintenance") << QStringLiteral("Ctrl+R") << QStringLiteral("Fmaintenance") << QString();
+        QTest::newRow("maintenance, in a date box")
+            << QStringLiteral("Ctrl+B") << QStringLiteral("Fmaintenance") << QStringLiteral("dtTo");
+        QTest::newRow("maintenance, on Tutup")
+            << QStringLiteral("Ctrl+D") << QStringLiteral("Fmaintenance") << QStringLiteral("cmdTutup");
     }
     void ctrlTabTurnsTheTabsOfTheWindowInFront()
     {
         QFETCH(QString, keys);
         QFETCH(QString, window);
+        QFETCH(QString, focus);
         Fixture f;
         QVERIFY(f.loginAs(QStringLiteral("Administrator")));
         QTest::keySequence(&f.w, QKeySequence(keys));
@@ -482,6 +493,15 @@ private slots:
         auto* tabs = content->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QVERIFY(tabs);
         QTRY_VERIFY(content->isAncestorOf(QApplication::focusWidget()));
+        if (!focus.isEmpty()) {
+            QWidget* start = nullptr;
+            for (QWidget* candidate : content->findChildren<QWidget*>(focus))
+                if (candidate->isVisible())
+                    start = candidate;
+            QVERIFY(start);
+            start->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(start->hasFocus() || start->isAncestorOf(QApplication::focusWidget()));
+        }
         const int first = tabs->currentIndex();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QTRY_COMPARE(tabs->currentIndex(), (first + 1) % tabs->count());

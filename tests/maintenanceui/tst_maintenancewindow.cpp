@@ -82,9 +82,9 @@ private slots:
         for (int i = 0; i < f.w.tabs()->count(); ++i)
             captions << f.w.tabs()->tabText(i);
         QCOMPARE(captions,
-                 (QStringList{QStringLiteral("&Restore"), QStringLiteral("&Backup"), QStringLiteral("&Delete"),
-                              QStringLiteral("Imp&ort Flat 5.5"), QStringLiteral("Eksport &Flat"),
-                              QStringLiteral("Co&mpact && Repair DB"), QStringLiteral("Import FLAT 6.0")}));
+                 (QStringList{QStringLiteral("Re&store"), QStringLiteral("Backu&p"), QStringLiteral("&Delete"),
+                              QStringLiteral("Import Flat &5.5"), QStringLiteral("E&ksport Flat"),
+                              QStringLiteral("Co&mpact && Repair DB"), QStringLiteral("Import FLAT &6.0")}));
     }
 
     // Every list shows its headings whole and inside the list, before anything is read into it too.

@@ -8,6 +8,7 @@
 #include "slips/ui/ResponseHistoryWindow.h"
 #include "support/TestSession.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,6 +161,80 @@ private slots:
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdPilih")), Qt::LeftButton);
         QCOMPARE(spy.size(), 0);
         QVERIFY(!w.isVisible());
+    }
+
+    // The payer lookup opened from the NPWP box keeps the keyboard on its list; what is typed there
+    // goes on in the box the lookup was opened with (the identity box, from the NPWP box), and the
+    // list follows it as it does in the office lookup's box.
+    void typingInTheListFiltersIt_data()
+    {
+        QTest::addColumn<bool>("payer");
+        QTest::addColumn<QString>("name");     // the first box's starting text
+        QTest::addColumn<QString>("identity"); // the second's
+        QTest::addColumn<QString>("typed");    // typed while the list has the focus
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("payer from the NPWP box") << true << ""
+                                                 << "01"
+                                                 << "23"
+                                                 << ""
+                                                 << "0123" << QStringList{"PT SINAR JAYA"};
+        QTest::newRow("payer, a mistyped digit taken back") << true << ""
+                                                            << "019"
+                                                            << "\b2"
+                                                            << ""
+                                                            << "012" << QStringList{"PT SINAR JAYA"};
+        QTest::newRow("payer opened empty") << true << ""
+                                            << ""
+                                            << "CV"
+                                            << "CV"
+                                            << "" << QStringList{"CV MAJU"};
+        QTest::newRow("office") << false << ""
+                                << ""
+                                << "0501"
+                                << "0501"
+                                << "" << QStringList{"050100"};
+    }
+
+    void typingInTheListFiltersIt()
+    {
+        QFETCH(bool, payer);
+        QFETCH(QString, name);
+        QFETCH(QString, identity);
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QStringList, rows);
+        TestSession t;
+        QVERIFY(t.ok());
+        addPayer(t, "PT SINAR JAYA", 5, "012345678901000");
+        addPayer(t, "CV MAJU", 3, "3171000000000001");
+        addPayer(t, "PT SINAR TERANG", 5, "019999999999000");
+        addOffice(t, "040300", "TANJUNG PRIOK", "EDI040300", "KPU TANJUNG PRIOK");
+        addOffice(t, "050100", "BELAWAN", "EDI050100", "KPPBC BELAWAN");
+        std::unique_ptr<LookupWindow> w;
+        if (payer)
+            w = std::make_unique<PayerLookup>(t.session(), name, identity, nullptr);
+        else
+            w = std::make_unique<OfficeLookup>(t.session(), name, nullptr);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->list()->setFocus();
+        QVERIFY(w->list()->hasFocus());
+
+        // The first key reaches the list; the rest go where the focus is then, as a clerk's would.
+        for (const QChar c : typed) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            else
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        }
+
+        QCOMPARE(w->firstBox()->text(), first);
+        QCOMPARE(w->secondBox()->text(), second);
+        QCOMPARE(column(*w, 0), rows);
     }
 
     void payerSearchAndChoice()

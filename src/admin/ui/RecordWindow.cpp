@@ -35,7 +35,8 @@ void RecordWindow::arrange(QLayout* fields, const QList<QPushButton*>& extraButt
     top->addStretch(1);
 
     QPushButton* newButton = button(QStringLiteral("bbaru"), QStringLiteral("&Baru"));
-    QPushButton* deleteButton = button(QStringLiteral("bhapus"), QStringLiteral("&Hapus"));
+    // Alt+H is the main window's "&Help".
+    QPushButton* deleteButton = button(QStringLiteral("bhapus"), QStringLiteral("H&apus"));
     QPushButton* closeButton = button(QStringLiteral("btutup"), QStringLiteral("&Tutup"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : QList<QPushButton*>{newButton, m_save, deleteButton} + extraButtons)
@@ -50,12 +51,13 @@ void RecordWindow::arrange(QLayout* fields, const QList<QPushButton*>& extraButt
     layout->addWidget(m_list, 1);
 
     // The boxes first, then the buttons, then the list: the window opens with the focus in its first
-    // box, not on the list (which would show its first row as chosen).
+    // box, not on the list (which would show its first row as chosen). "&Simpan", the window's main
+    // action, is the last stop before "&Tutup".
     QList<QWidget*> chain(m_boxes.begin(), m_boxes.end());
-    chain << newButton << m_save << deleteButton;
+    chain << newButton << deleteButton;
     for (QPushButton* b : extraButtons)
         chain << b;
-    chain << closeButton << m_list->searchBox() << m_list->view();
+    chain << m_save << closeButton << m_list->searchBox() << m_list->view();
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     if (!m_boxes.isEmpty())

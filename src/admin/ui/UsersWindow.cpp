@@ -94,7 +94,8 @@ UsersWindow::UsersWindow(Session& session, QWidget* parent)
 
     auto* tampilkanButton = button(QStringLiteral("Tam&pilkan"), QStringLiteral("cmdTampilkan"), this);
     auto* baruButton = button(QStringLiteral("&Baru"), QStringLiteral("cmdBaru"), this);
-    auto* hapusButton = button(QStringLiteral("&Hapus"), QStringLiteral("cmdHapus"), this);
+    // Alt+H is the main window's "&Help".
+    auto* hapusButton = button(QStringLiteral("H&apus"), QStringLiteral("cmdHapus"), this);
     auto* simpanButton = button(QStringLiteral("&Simpan"), QStringLiteral("cmdSimpan"), this);
     auto* tutupButton = button(QStringLiteral("&Tutup"), QStringLiteral("cmdTutup"), this);
     auto* buttons = new QVBoxLayout;

@@ -32,10 +32,10 @@ QValidator* digitsOnly(QObject* parent)
 fDok_dasar::fDok_dasar(Session& session, QWidget* parent)
     : AdminWindow(session, QStringLiteral("fDok_dasar"), QStringLiteral("Groups Dokumen Dasar"), parent),
       m_codes(session.db), m_list(new CheckBoxList(this)), m_search(new QLineEdit(this)), m_filter(new QComboBox(this)),
-      m_activate(button(QStringLiteral("Cmd_aktif"), QStringLiteral("Aktif"))),
-      m_deactivate(button(QStringLiteral("CmdNoAktif"), QStringLiteral("Not Aktif"))),
+      m_activate(button(QStringLiteral("Cmd_aktif"), QStringLiteral("Akt&if"))),
+      m_deactivate(button(QStringLiteral("CmdNoAktif"), QStringLiteral("&Not Aktif"))),
       m_addPanel(new QGroupBox(QStringLiteral("Tambah Kode Dokumen"), this)), m_groups(new QComboBox(m_addPanel)),
-      m_newGroup(new QCheckBox(QStringLiteral("Group Baru"), m_addPanel)), m_newGroupCode(new QLineEdit(m_addPanel)),
+      m_newGroup(new QCheckBox(QStringLiteral("Group &Baru"), m_addPanel)), m_newGroupCode(new QLineEdit(m_addPanel)),
       m_newGroupName(new QLineEdit(m_addPanel)), m_newGroupFields(new QWidget(m_addPanel)),
       m_code(new QLineEdit(m_addPanel)), m_description(new QLineEdit(m_addPanel))
 {
@@ -72,11 +72,11 @@ fDok_dasar::fDok_dasar(Session& session, QWidget* parent)
     top->addWidget(searchLabel);
     top->addWidget(m_search, 1);
 
-    QPushButton* selectAll = button(QStringLiteral("Cmd_SelectAll"), QStringLiteral("Select All"));
-    QPushButton* unselect = button(QStringLiteral("CmdUnselect"), QStringLiteral("Unselect All"));
-    QPushButton* remove = button(QStringLiteral("CmdDelete"), QStringLiteral("Delete"));
-    QPushButton* add = button(QStringLiteral("CmdAdd"), QStringLiteral("Add"));
-    QPushButton* close = button(QStringLiteral("CmdTutup"), QStringLiteral("Tutup"));
+    QPushButton* selectAll = button(QStringLiteral("Cmd_SelectAll"), QStringLiteral("Select &All"));
+    QPushButton* unselect = button(QStringLiteral("CmdUnselect"), QStringLiteral("&Unselect All"));
+    QPushButton* remove = button(QStringLiteral("CmdDelete"), QStringLiteral("De&lete"));
+    QPushButton* add = button(QStringLiteral("CmdAdd"), QStringLiteral("A&dd"));
+    QPushButton* close = button(QStringLiteral("CmdTutup"), QStringLiteral("&Tutup"));
     auto* commands = new QHBoxLayout;
     commands->addWidget(selectAll);
     commands->addWidget(unselect);
@@ -125,7 +125,7 @@ fDok_dasar::fDok_dasar(Session& session, QWidget* parent)
         kindRow->addWidget(m_kinds[k]);
     }
     kindRow->addStretch(1);
-    m_saveCode = button(QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    m_saveCode = button(QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     kindRow->addWidget(m_saveCode);
 
     auto* panel = new QGridLayout(m_addPanel);

@@ -101,7 +101,6 @@ fdata_importir::fdata_importir(Session& session, QWidget* parent)
     setTabOrder(m_npwp, m_address1);
     setTabOrder(m_address1, m_address2);
     setTabOrder(m_address2, m_postcode);
-    setTabOrder(m_postcode, saveButton());
 
     auto* colours = new FocusColours(this);
     for (QLineEdit* b : {m_name, m_officeCode, m_register, m_npwp, m_address1, m_address2, m_postcode}) {

@@ -39,7 +39,8 @@ ConnectionLogTab::ConnectionLogTab(Session& session, QWidget* parent)
     m_shownId->setObjectName(QStringLiteral("Text1"));
     m_shownId->hide();
 
-    auto* remove = CommWidgets::commandButton(QStringLiteral("cmdHapusLog"), QStringLiteral("&Hapus Log"), this);
+    // Alt+H is the main window's "&Help".
+    auto* remove = CommWidgets::commandButton(QStringLiteral("cmdHapusLog"), QStringLiteral("Hapus &Log"), this);
 
     auto* panes = new QHBoxLayout;
     panes->addWidget(m_list, 1);

@@ -42,7 +42,8 @@ SentSlipsTab::SentSlipsTab(Session& session, QWidget* parent)
     m_count->setObjectName(QStringLiteral("Label2"));
     m_progress->setObjectName(QStringLiteral("lblResend"));
     auto* refresh = CommWidgets::commandButton(QStringLiteral("refreshSts"), QStringLiteral("&Refresh"), this);
-    auto* resend = CommWidgets::commandButton(QStringLiteral("reSend"), QStringLiteral("&Resend"), this);
+    // "&Refresh" beside it has the R.
+    auto* resend = CommWidgets::commandButton(QStringLiteral("reSend"), QStringLiteral("Re&send"), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_count);

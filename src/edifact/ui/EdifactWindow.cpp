@@ -99,7 +99,8 @@ EdifactWindow::EdifactWindow(Session& session, QWidget* parent)
     m_readyCount = new QLabel(kReadyPrefix + QLatin1Char('0'), buildTab);
     m_readyCount->setObjectName(QStringLiteral("Label2"));
     auto* refreshBuild = button(QStringLiteral("Command3"), QStringLiteral("&Refresh"), buildTab);
-    m_build = button(QStringLiteral("cmdEdifact"), QStringLiteral("Bentuk &EDIFACT"), buildTab);
+    // Alt+E belongs to the main window's "&Edi"; each tab's command takes the B of its first word.
+    m_build = button(QStringLiteral("cmdEdifact"), QStringLiteral("&Bentuk EDIFACT"), buildTab);
     m_result = new QLabel(buildTab);
     m_result->setObjectName(QStringLiteral("lblHasil"));
     auto* buildButtons = new QHBoxLayout;

@@ -24,6 +24,12 @@ QPushButton* button(const QString& name, const QString& text, QWidget* parent)
     return b;
 }
 
+void tabOrder(const QList<QWidget*>& widgets)
+{
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
 CheckBoxList* slipList(const QStringList& columns, QWidget* parent)
 {
     auto* list = new CheckBoxList(parent);

@@ -21,6 +21,9 @@ QLabel* countLabel(QWidget* parent);
 // "Select &All", "&UnSelect All" and the row count, then room for the tab's own controls.
 QHBoxLayout* bottomRow(CheckBoxList* list, QLabel* count);
 QPushButton* button(const QString& name, const QString& text, QWidget* parent);
+// Tab goes through `widgets` in this order; a tab's last widget is its command, which Tab reaches
+// just before the window's "&Tutup".
+void tabOrder(const QList<QWidget*>& widgets);
 // Asks for a folder (empty `filter`) or an existing file matching `filter`, starting in `start`;
 // the chosen path in native form, or "" when the dialog was cancelled.
 QString choosePath(QWidget* parent, const QString& caption, const QString& start, const QString& filter = {});

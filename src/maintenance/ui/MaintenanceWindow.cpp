@@ -27,7 +27,7 @@ QWidget* compactTab(Session& session, QWidget* parent)
                        "memadatkannya.\nPastikan tidak ada program Pabeka lain yang sedang memakai database ini."),
         tab);
     text->setWordWrap(true);
-    auto* run = MaintenanceWidgets::button(QStringLiteral("cmdCompact"), QStringLiteral("Compact && Repair"), tab);
+    auto* run = MaintenanceWidgets::button(QStringLiteral("cmdCompact"), QStringLiteral("&Compact && Repair"), tab);
     QObject::connect(run, &QPushButton::clicked, tab, [&session, tab] { CompactCommand::run(session, tab); });
     auto* row = new QHBoxLayout;
     row->addWidget(run);
@@ -51,15 +51,18 @@ MaintenanceWindow::MaintenanceWindow(Session& session, QWidget* parent)
         tab->setObjectName(QString::fromLatin1(name));
         m_tabs->addTab(tab, caption);
     };
-    add(new StagedFileTab(session, StagedFileTab::Kind::Restore, m_tabs), "tabRestore", QStringLiteral("&Restore"));
-    add(new SlipSearchTab(session, SlipSearchTab::Kind::Backup, m_tabs), "tabBackup", QStringLiteral("&Backup"));
+    // Each tab's own command keeps its letter ("&Restore", "&Backup", "&Impor", ...); the tabs take
+    // letters that none of them and none of the main window's menus (&File, &Edi, &Option,
+    // &Help) has, so every Alt key of the window does one thing.
+    add(new StagedFileTab(session, StagedFileTab::Kind::Restore, m_tabs), "tabRestore", QStringLiteral("Re&store"));
+    add(new SlipSearchTab(session, SlipSearchTab::Kind::Backup, m_tabs), "tabBackup", QStringLiteral("Backu&p"));
     add(new SlipSearchTab(session, SlipSearchTab::Kind::Delete, m_tabs), "tabDelete", QStringLiteral("&Delete"));
     add(new StagedFileTab(session, StagedFileTab::Kind::Import55, m_tabs), "tabImport55",
-        QStringLiteral("Imp&ort Flat 5.5"));
-    add(new SlipSearchTab(session, SlipSearchTab::Kind::Export, m_tabs), "tabExport", QStringLiteral("Eksport &Flat"));
+        QStringLiteral("Import Flat &5.5"));
+    add(new SlipSearchTab(session, SlipSearchTab::Kind::Export, m_tabs), "tabExport", QStringLiteral("E&ksport Flat"));
     add(compactTab(session, m_tabs), "tabCompact", QStringLiteral("Co&mpact && Repair DB"));
     add(new StagedFileTab(session, StagedFileTab::Kind::Import60, m_tabs), "tabImport60",
-        QStringLiteral("Import FLAT 6.0"));
+        QStringLiteral("Import FLAT &6.0"));
 
     auto* close = new QPushButton(QStringLiteral("&Tutup"), this);
     close->setObjectName(QStringLiteral("cmdTutup"));

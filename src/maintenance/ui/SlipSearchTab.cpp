@@ -9,6 +9,7 @@
 #include "maintenance/ui/MaintenanceWidgets.h"
 #include "maintenance/ui/WorkProgressDialog.h"
 #include "widgets/CheckBoxList.h"
+#include "widgets/EnterSearches.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -67,19 +68,21 @@ SlipSearchTab::SlipSearchTab(Session& session, Kind kind, QWidget* parent)
         commandText = QStringLiteral("&Backup");
         break;
     case Kind::Delete:
-        commandText = QStringLiteral("Delete");
+        commandText = QStringLiteral("De&lete");
         break;
     case Kind::Export:
-        commandText = QStringLiteral("&Create");
+        // "&Cari" beside it has the C.
+        commandText = QStringLiteral("C&reate");
         break;
     }
     auto* command = MaintenanceWidgets::button(QStringLiteral("cmdAction"), commandText, this);
     QHBoxLayout* bottom = MaintenanceWidgets::bottomRow(m_list, m_count);
+    QPushButton* browse = nullptr;
     if (kind != Kind::Delete) {
         m_destination = new QLineEdit(QDir::toNativeSeparators(m_session.dataPath(QStringLiteral("Backup"))), this);
         m_destination->setObjectName(QStringLiteral("txtTujuan"));
         m_destination->setMinimumWidth(320);
-        auto* browse = MaintenanceWidgets::button(QStringLiteral("cmdBrowse"), QStringLiteral("..."), this);
+        browse = MaintenanceWidgets::button(QStringLiteral("cmdBrowse"), QStringLiteral("..."), this);
         browse->setMaximumWidth(40);
         bottom->addWidget(new QLabel(QStringLiteral("Disk/Drive tujuan:"), this));
         bottom->addWidget(m_destination);
@@ -94,6 +97,14 @@ SlipSearchTab::SlipSearchTab(Session& session, Kind kind, QWidget* parent)
     layout->addWidget(m_list, 1);
     layout->addLayout(bottom);
 
+    // From the dates through the list to the destination; the tab's command is the last stop
+    // before the window's "&Tutup".
+    QList<QWidget*> order{m_from, m_to, search, m_list->view(), m_list->selectAllButton(), m_list->unselectAllButton()};
+    if (m_destination)
+        order << m_destination << browse;
+    MaintenanceWidgets::tabOrder(order << command);
+
+    EnterSearches::bind(search, {m_from, m_to});
     connect(search, &QPushButton::clicked, this, &SlipSearchTab::search);
     connect(command, &QPushButton::clicked, this, &SlipSearchTab::runCommand);
     resetDates();

@@ -6,6 +6,7 @@
 #include "maintenance/ui/MaintenanceWidgets.h"
 #include "maintenance/ui/WorkProgressDialog.h"
 #include "widgets/CheckBoxList.h"
+#include "widgets/EnterSearches.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ StagedFileTab::StagedFileTab(Session& session, Kind kind, QWidget* parent)
     m_path->setObjectName(QStringLiteral("txtFile"));
     auto* browse = MaintenanceWidgets::button(QStringLiteral("cmdBrowse"), QStringLiteral("..."), this);
     browse->setMaximumWidth(40);
-    auto* read = MaintenanceWidgets::button(QStringLiteral("cmdLihat"), QStringLiteral("Lihat..."), this);
+    auto* read = MaintenanceWidgets::button(QStringLiteral("cmdLihat"), QStringLiteral("&Lihat..."), this);
     auto* source = new QHBoxLayout;
     source->addWidget(new QLabel(
         kind == Kind::Restore ? QStringLiteral("Source data (*.DAT)") : QStringLiteral("Source data (*.FLT)"), this));
@@ -50,9 +51,13 @@ StagedFileTab::StagedFileTab(Session& session, Kind kind, QWidget* parent)
     layout->addWidget(m_list, 1);
     layout->addLayout(bottom);
 
+    // From the file through the list; the tab's command is the last stop before "&Tutup".
+    MaintenanceWidgets::tabOrder(
+        {m_path, browse, read, m_list->view(), m_list->selectAllButton(), m_list->unselectAllButton(), m_command});
+
     connect(browse, &QPushButton::clicked, this, &StagedFileTab::chooseFile);
     connect(read, &QPushButton::clicked, this, &StagedFileTab::readFile);
-    connect(m_path, &QLineEdit::returnPressed, this, &StagedFileTab::readFile);
+    EnterSearches::bind(read, {m_path});
     connect(m_command, &QPushButton::clicked, this, &StagedFileTab::runCommand);
     if (kind == Kind::Restore) {
         // "&Restore" follows the list's selected row, as a click on a row decides.

@@ -166,7 +166,8 @@ flistsspcp::flistsspcp(Session& session, QWidget* parent)
     auto* print = m_print = button("bprint", QStringLiteral("&Print"), this);
     auto* recap = m_recap = button("command3", QStringLiteral("R&ekap"), this);
     auto* responses = m_responses = button("Command4", QStringLiteral("Resp&on"), this);
-    auto* detail = button("bdetail", QStringLiteral("&Detail"), this);
+    // Alt+D opens the main window's "&DOC", which is up while this list is.
+    auto* detail = button("bdetail", QStringLiteral("Deta&il"), this);
     auto* close = button("Command2", QStringLiteral("&Tutup"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(selectAll);

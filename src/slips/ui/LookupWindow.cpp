@@ -5,6 +5,7 @@
 #include "widgets/FocusColours.h"
 #include "widgets/WindowHeading.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,7 +22,8 @@ LookupWindow::LookupWindow(Session& session, const QString& objectName, const QS
                            const QString& firstCaption, const QString& secondCaption, const QStringList& columns,
                            const QString& firstFilter, const QString& secondFilter, QWidget* parent)
     : QDialog(parent), m_session(session), m_first(new QLineEdit(firstFilter, this)),
-      m_second(new QLineEdit(secondFilter, this)), m_view(new QTreeView(this)),
+      m_second(new QLineEdit(secondFilter, this)),
+      m_typedInto(firstFilter.isEmpty() && !secondFilter.isEmpty() ? m_second : m_first), m_view(new QTreeView(this)),
       m_model(new LookupTableModel(columns, this)), m_found(new QLabel(this))
 {
     setObjectName(objectName);
@@ -80,6 +82,7 @@ LookupWindow::LookupWindow(Session& session, const QString& objectName, const QS
         connect(box, &QLineEdit::textEdited, this, &LookupWindow::search);
         box->installEventFilter(this);
     }
+    m_view->installEventFilter(this);
     // From the boxes straight to the list, then the choice and the buttons.
     setTabOrder(m_first, m_second);
     setTabOrder(m_second, m_view);
@@ -89,6 +92,20 @@ LookupWindow::LookupWindow(Session& session, const QString& objectName, const QS
 
 bool LookupWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool typing =
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            ((!key->text().isEmpty() && key->text().at(0).isPrint()) || key->key() == Qt::Key_Backspace);
+        if (typing) {
+            // The keys go on in the box, as they would had the focus been there; the list follows.
+            m_typedInto->setFocus(Qt::OtherFocusReason);
+            m_typedInto->deselect();
+            m_typedInto->end(false);
+            QCoreApplication::sendEvent(m_typedInto, key);
+            return true;
+        }
+    }
     if ((watched == m_first || watched == m_second) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {

@@ -12,7 +12,9 @@ struct Session;
 // The frame the three lookup windows share: caption "Hasil Pencarian", a heading, a hint, two
 // search boxes, "&Cari", "&Pilih" (the default button), the list and "Ditemukan : " with the
 // count. Opening searches with the boxes as they are, and the list follows them as they are
-// typed in; Enter in a box searches, Down goes to the list. A double click, Enter in the list or
+// typed in; Enter in a box searches, Down goes to the list. Typing while the list has the focus
+// types into the box the window was opened with (the identity box when that alone was given, else
+// the first), so the list follows the keys in every lookup alike. A double click, Enter in the list or
 // "&Pilih" takes the selected row -- the one the user sees, never another -- and closes; an empty
 // list just closes. The window has a fixed size and cannot be maximised.
 //
@@ -62,6 +64,7 @@ protected:
 private:
     QLineEdit* m_first;
     QLineEdit* m_second;
+    QLineEdit* m_typedInto;
     QTreeView* m_view;
     LookupTableModel* m_model;
     QLabel* m_found;
