@@ -4,6 +4,7 @@
 #include "app/PreviousVersionDialog.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/Session.h"
 #include "db/Database.h"
 #include "setup/Startup.h"
@@ -40,7 +41,9 @@ int main(int argc, char** argv)
     Session session(db, prompter, clock);
     session.dataDir = DataFolder::resolve(QApplication::arguments(), QApplication::applicationDirPath());
 
-    if (!Startup(session).run([&prompter] { return PreviousVersionDialog::choose(prompter); }))
+    if (!Startup(session, DatabaseKey::named(QApplication::arguments())).run([&prompter] {
+            return PreviousVersionDialog::choose(prompter);
+        }))
         return 1;
 
     MainWindow window(session);

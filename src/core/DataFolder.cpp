@@ -1,7 +1,6 @@
 #include "core/DataFolder.h"
 
 #include "core/FileHelpers.h"
-#include "core/IniFile.h"
 #include "core/ProgramFolders.h"
 
 #include <QDir>
@@ -54,15 +53,4 @@ void DataFolder::makeSubfolders(const QString& dataDir)
 {
     for (const QString& sub : subfolders())
         FileHelpers::makeFolder(dataDir + QLatin1Char('/') + sub);
-}
-
-QString DataFolder::defaultDatabasePassword()
-{
-    return QStringLiteral("Bremtok47");
-}
-
-QString DataFolder::databasePassword(const QString& dataDir)
-{
-    return IniFile::readValue(configPath(dataDir), QStringLiteral("database"), QStringLiteral("password"),
-                              defaultDatabasePassword());
 }

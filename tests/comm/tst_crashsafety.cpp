@@ -11,6 +11,7 @@
 #include "support/EngineSql.h"
 #include "support/LockHolder.h"
 #include "support/SmallDisk.h"
+#include "support/TestDatabaseKey.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -273,7 +274,7 @@ private slots:
             for (const QString& name : QDir(w.t.dataDir()).entryList(QDir::Files))
                 if (!name.contains("pabeka.db-"))
                     QVERIFY(QFile::copy(w.t.dataDir() + "/" + name, data + "/" + name));
-            QVERIFY(onDisk.open(DataFolder::databasePath(data), DataFolder::defaultDatabasePassword()));
+            QVERIFY(onDisk.open(DataFolder::databasePath(data), testDatabaseKey()));
             QVERIFY(disk.fill(16 * 1024));
         } else {
             qInfo("no small disk can be mounted here: the files Pabeka writes are limited in size instead");

@@ -1,4 +1,5 @@
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/DatabaseLocation.h"
 #include "core/Session.h"
 #include "db/Database.h"
@@ -126,7 +127,7 @@ private slots:
         QVERIFY2(move.run(&error), qPrintable(error));
 
         Database file;
-        QVERIFY(file.open(DataFolder::databasePath(installation.dir), DataFolder::databasePassword(installation.dir)));
+        QVERIFY(DatabaseKey::open(file, installation.dir));
         Database target;
         QVERIFY(target.openServer(server.params));
         const QStringList tables = file.tables();
@@ -241,7 +242,7 @@ private slots:
             tablesBefore = target.tables();
         }
         Database file;
-        QVERIFY(file.open(DataFolder::databasePath(installation.dir), DataFolder::databasePassword(installation.dir)));
+        QVERIFY(DatabaseKey::open(file, installation.dir));
         if (spoil == QLatin1String("layout"))
             QVERIFY(file.setSchemaVersion(SchemaVersion::current() - 1));
         if (spoil == QLatin1String("row"))
