@@ -176,10 +176,7 @@ bool MoveToServer::run(QString* error)
                         .arg(layout)
                         .arg(SchemaVersion::current()));
     if (layout > SchemaVersion::current())
-        return fail(QStringLiteral("Database %1 dibuat oleh versi Pabeka yang lebih baru (susunan versi %2). "
-                                   "Perbarui program ini dulu. Tidak ada yang diubah.")
-                        .arg(path)
-                        .arg(layout));
+        return fail(SchemaVersion::newerMessage(layout) + QStringLiteral(" Tidak ada yang diubah."));
     // No program on this folder writes to the file from here until pabeka.ini names the server.
     Transaction hold(file, Transaction::Lock::Now);
     if (!hold.ok())

@@ -220,6 +220,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("server sudah berisi tabel") << QStringLiteral("target") << QStringLiteral("sudah berisi tabel");
         QTest::newRow("susunan lama") << QStringLiteral("layout") << QStringLiteral("Jalankan Pabeka sekali");
+        QTest::newRow("susunan lebih baru")
+            << QStringLiteral("later layout") << SchemaVersion::newerMessage(SchemaVersion::current() + 1);
         QTest::newRow("file sedang dipakai") << QStringLiteral("lock") << QStringLiteral("terkunci");
         // A text where the slip's serial number belongs: the file keeps it, the server refuses it.
         QTest::newRow("baris ditolak server")
@@ -245,6 +247,8 @@ private slots:
         QVERIFY(DatabaseKey::open(file, installation.dir));
         if (spoil == QLatin1String("layout"))
             QVERIFY(file.setSchemaVersion(SchemaVersion::current() - 1));
+        if (spoil == QLatin1String("later layout"))
+            QVERIFY(file.setSchemaVersion(SchemaVersion::current() + 1));
         if (spoil == QLatin1String("row"))
             QVERIFY(file.exec(QStringLiteral("UPDATE SSPCP SET SERI_SSPCP = 'dua' WHERE rowid = 90")));
         std::unique_ptr<Transaction> otherProgram;
