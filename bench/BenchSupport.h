@@ -3,6 +3,7 @@
 // process's CPU time and peak size, and the machine's load (on a shared machine the wall clock also
 // counts other programs).
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/SlipCount.h"
 #include "core/SlipKey.h"
 #include "db/Database.h"
@@ -47,7 +48,7 @@ inline bool ensureDataFolder(const QString& dataDir, int slips, QTextStream& out
         return false;
     }
     Database db;
-    db.open(DataFolder::databasePath(dataDir), DataFolder::databasePassword(dataDir));
+    DatabaseKey::open(db, dataDir);
     QElapsedTimer fill;
     fill.start();
     if (!DemoData(db).addSlips(slips, QDate::currentDate(), &error)) {

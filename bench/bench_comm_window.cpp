@@ -13,6 +13,7 @@
 #include "comm/ui/SentSlipsTab.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/Session.h"
 #include "db/Database.h"
 #include "db/Transaction.h"
@@ -95,7 +96,7 @@ int onFolder(const QString& dir, int runs)
     int sent = 0;
     for (int run = 0; run < runs; ++run) {
         Database db;
-        if (!db.open(DataFolder::databasePath(dir), DataFolder::databasePassword(dir))) {
+        if (!DatabaseKey::open(db, dir)) {
             std::fprintf(stderr, "database of %s cannot be opened\n", qPrintable(dir));
             return 1;
         }

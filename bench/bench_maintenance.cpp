@@ -1,6 +1,7 @@
 // Backup, restore and flat import of 10,000 slips, each against inserting the same rows straight
 // into SQLCipher in one transaction, measured in the same run.
 #include "BenchSupport.h"
+#include "core/DatabaseKey.h"
 #include "db/Statement.h"
 #include "edifact/FlatFileWriter.h"
 #include "edifact/TranslatorRunner.h"
@@ -62,7 +63,7 @@ int main(int argc, char** argv)
         cars << column(st, QStringLiteral("CAR"));
     const int responses = source.db().scalar(QStringLiteral("select count(*) from RESPON")).toInt();
     const QString sourcePath = DataFolder::databasePath(source.dataDir());
-    const QString key = DataFolder::databasePassword(source.dataDir());
+    const QString key = DatabaseKey::candidates(source.dataDir()).value(0);
 
     QTemporaryDir files;
     TranslatorRunner runner(source.session());

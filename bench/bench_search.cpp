@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/Session.h"
 #include "db/Database.h"
 #include "reports/SlipSearchModel.h"
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
         return 1;
 
     Database db;
-    if (!db.open(DataFolder::databasePath(dataDir), DataFolder::databasePassword(dataDir))) {
+    if (!DatabaseKey::open(db, dataDir)) {
         out << "database cannot be opened: " << db.lastError() << Qt::endl;
         return 1;
     }

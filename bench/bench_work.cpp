@@ -21,6 +21,7 @@
 #include "comm/ResponseProcessor.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/Session.h"
 #include "core/SlipCount.h"
 #include "db/Database.h"
@@ -34,6 +35,7 @@
 #include "slips/SlipControls.h"
 #include "slips/SlipEntry.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TestDatabaseKey.h"
 #include "support/TestSession.h"
 #include "widgets/CheckBoxList.h"
 
@@ -62,7 +64,7 @@ double millis(const std::function<void()>& work)
 
 QString key()
 {
-    return DataFolder::databasePassword(g_dir);
+    return DatabaseKey::candidates(g_dir).value(0);
 }
 
 QString dbPath()
@@ -297,7 +299,7 @@ int responses(int runs)
         }
         t.db().close();
         anchors << BenchSupport::anchor({QStringLiteral("responses"), DataFolder::databasePath(t.dataDir()),
-                                         DataFolder::defaultDatabasePassword(), QString::number(first)});
+                                         testDatabaseKey(), QString::number(first)});
     }
     return BenchSupport::report(QStringLiteral("10,000 responses"), QStringLiteral("10,000 slips"), program, anchors,
                                 QStringLiteral("anchor: the same rows and updates"));

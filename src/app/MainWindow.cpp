@@ -17,7 +17,7 @@
 #include "app/WorkArea.h"
 #include "comm/SlipRoad.h"
 #include "core/DataFolder.h"
-#include "core/IniFile.h"
+#include "core/ProgramVersion.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
@@ -199,8 +199,8 @@ void MainWindow::load()
     recordToolBar()->hide();
     navigationBar()->hide();
 
-    m_version = IniFile::readValue(DataFolder::versionIniPath(m_session.dataDir), QStringLiteral("Aplikasi"),
-                                   QStringLiteral("version"), QStringLiteral("?"));
+    // The running program's own version: ver.ini is only the record of it in the data folder.
+    m_version = ProgramVersion::text();
     refreshCaption();
 
     DataFolder::makeSubfolders(m_session.dataDir);

@@ -4,6 +4,7 @@
 #include "app/PreviousVersionDialog.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/ProgramArguments.h"
 #include "core/Session.h"
 #include "db/Database.h"
@@ -21,6 +22,7 @@ ProgramArguments::Outcome checkArguments(int argc, char** argv)
     ProgramArguments check;
     check.program = QStringLiteral("pabeka");
     check.options = {{QStringLiteral("data-dir"), QStringLiteral("DIR")},
+                     {QStringLiteral("key-file"), QStringLiteral("FILE")},
                      {QStringLiteral("help")},
                      {QStringLiteral("version")},
                      {QStringLiteral("reverse")},
@@ -28,7 +30,7 @@ ProgramArguments::Outcome checkArguments(int argc, char** argv)
     for (const char* toolkitOption : {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "style",
                                       "stylesheet", "session", "qwindowgeometry", "qwindowicon", "qwindowtitle"})
         check.options.append({QLatin1String(toolkitOption), QStringLiteral("NILAI")});
-    check.usage = QStringLiteral("Pemakaian: pabeka [--data-dir DIR] | --help | --version\n"
+    check.usage = QStringLiteral("Pemakaian: pabeka [--data-dir DIR] [--key-file FILE] | --help | --version\n"
                                  "      Jendela Pabeka untuk folder data DIR (atau PABEKA_DATA_DIR, atau folder "
                                  "data instalasi).");
     check.takesPositional = false;
@@ -70,7 +72,9 @@ int main(int argc, char** argv)
     session.dataDir = DataFolder::resolve(QApplication::arguments(), QApplication::applicationDirPath());
     DataFolder::adoptGroupSharing(session.dataDir);
 
-    if (!Startup(session).run([&prompter] { return PreviousVersionDialog::choose(prompter); }))
+    if (!Startup(session, DatabaseKey::named(QApplication::arguments())).run([&prompter] {
+            return PreviousVersionDialog::choose(prompter);
+        }))
         return 1;
 
     MainWindow window(session);

@@ -1,7 +1,6 @@
 #include "core/DataFolder.h"
 
 #include "core/FileHelpers.h"
-#include "core/IniFile.h"
 #include "core/ProgramFolders.h"
 
 #include <QDir>
@@ -62,15 +61,4 @@ void DataFolder::adoptGroupSharing(const QString& dataDir)
 {
     if (FileHelpers::sharedWithGroup(dataDir))
         ::umask(0007);
-}
-
-QString DataFolder::defaultDatabasePassword()
-{
-    return QStringLiteral("Bremtok47");
-}
-
-QString DataFolder::databasePassword(const QString& dataDir)
-{
-    return IniFile::readValue(configPath(dataDir), QStringLiteral("database"), QStringLiteral("password"),
-                              defaultDatabasePassword());
 }

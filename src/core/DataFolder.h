@@ -3,9 +3,10 @@
 #include <QStringList>
 
 // Where the program keeps its data: pabeka.db, pabeka.ini, ver.ini, the translator scripts and
-// the History/Backup/Temp folders. `--data-dir DIR` or the environment variable PABEKA_DATA_DIR
-// name it; otherwise the program's own folder, or /var/lib/pabeka for an installed program
-// (installed programs live in read-only folders; see ProgramFolders).
+// the History/Backup/Temp folders; never the database's key (see DatabaseKey). `--data-dir DIR`
+// or the environment variable PABEKA_DATA_DIR name it; otherwise the program's own folder, or
+// /var/lib/pabeka for an installed program (installed programs live in read-only folders; see
+// ProgramFolders).
 struct DataFolder
 {
     // Picks the folder from the arguments, then the environment, then the program's default.
@@ -26,8 +27,4 @@ struct DataFolder
     // In a data folder the branch's accounts share (FileHelpers::sharedWithGroup), everything this
     // process makes is readable and writable by the group too (umask 007); elsewhere nothing changes.
     static void adoptGroupSharing(const QString& dataDir);
-
-    // Password of the database, from [database] password in pabeka.ini.
-    static QString databasePassword(const QString& dataDir);
-    static QString defaultDatabasePassword();
 };

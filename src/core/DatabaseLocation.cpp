@@ -1,6 +1,7 @@
 #include "core/DatabaseLocation.h"
 
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/FileHelpers.h"
 #include "core/IniFile.h"
 #include "db/PgDriver.h"
@@ -125,8 +126,11 @@ bool DatabaseLocation::fromConninfo(const QString& conninfo, DatabaseLocation* l
     return true;
 }
 
-bool DatabaseLocation::open(Database& db, const QString& dataDir, QString* error)
+bool DatabaseLocation::open(Database& db, const QString& dataDir, QString* error, const QString& keyFile,
+                            bool* withOlderKey)
 {
+    if (withOlderKey)
+        *withOlderKey = false;
     const DatabaseLocation l = read(dataDir);
     if (l.backend == Backend::PostgreSql) {
         if (db.openServer(l.serverParams()))
@@ -139,10 +143,7 @@ bool DatabaseLocation::open(Database& db, const QString& dataDir, QString* error
         *error = QStringLiteral("Database tidak ditemukan: %1").arg(path);
         return false;
     }
-    if (db.open(path, DataFolder::databasePassword(dataDir)))
-        return true;
-    *error = db.lastError();
-    return false;
+    return DatabaseKey::open(db, dataDir, keyFile, error, withOlderKey);
 }
 
 QString DatabaseLocation::shownName(const QString& dataDir) const

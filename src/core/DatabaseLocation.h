@@ -5,7 +5,8 @@
 
 // Where a data folder's database lives and how to reach it, from [database] in its pabeka.ini:
 //
-//   backend=file          the encrypted pabeka.db in the folder, keyed with `password` (default)
+//   backend=file          the encrypted pabeka.db in the folder (default), keyed with the key
+//                         its key file keeps (DatabaseKey)
 //   backend=postgresql    a database on a server, shared by the branch's workstations:
 //                         host, port, database, user, sslmode, sslrootcert
 //
@@ -43,8 +44,10 @@ struct DatabaseLocation
     // URI); false with the reason in *error when it cannot be read.
     static bool fromConninfo(const QString& conninfo, DatabaseLocation* location, QString* password, QString* error);
 
-    // Opens the folder's database, whichever it is. False with an Indonesian reason in *error.
-    static bool open(Database& db, const QString& dataDir, QString* error);
+    // Opens the folder's database, whichever it is (a file with the key of `keyFile`, "" for the
+    // folder's own; see DatabaseKey::open). False with an Indonesian reason in *error.
+    static bool open(Database& db, const QString& dataDir, QString* error, const QString& keyFile = {},
+                     bool* withOlderKey = nullptr);
     // A name for the database in messages: the file's path or user@host/database.
     QString shownName(const QString& dataDir) const;
 };

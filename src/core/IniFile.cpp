@@ -47,6 +47,41 @@ QString IniFile::readValue(const QString& file, const QString& section, const QS
     return defaultValue;
 }
 
+bool IniFile::removeValue(const QString& file, const QString& section, const QString& key)
+{
+    if (!QFile::exists(file))
+        return true;
+    QStringList lines = readLines(file);
+    bool inSection = false;
+    bool removed = false;
+    for (int i = 0; i < lines.size();) {
+        QString name;
+        if (isSection(lines[i], &name)) {
+            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
+            ++i;
+            continue;
+        }
+        const QString t = lines[i].trimmed();
+        const int eq = t.indexOf(QLatin1Char('='));
+        if (inSection && eq > 0 && t.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+            lines.removeAt(i);
+            removed = true;
+            continue;
+        }
+        ++i;
+    }
+    if (!removed)
+        return true;
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    const QFileDevice::Permissions mode = QFile::permissions(file);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(mode))
+        return false;
+    out.write(lines.join(QLatin1String("\r\n")).toUtf8() + "\r\n");
+    return out.commit();
+}
+
 bool IniFile::writeValue(const QString& file, const QString& section, const QString& key, const QString& value)
 {
     QStringList lines = readLines(file);

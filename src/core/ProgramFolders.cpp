@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 // PABEKA_PRIVATE_DIR_FROM_BIN, PABEKA_SHARE_DIR_FROM_BIN and PABEKA_INSTALLED_DATA_DIR come from the
 // installation layout of the build (top CMakeLists.txt).
@@ -40,4 +41,14 @@ QString ProgramFolders::translatorScripts(const QString& programDir)
 QString ProgramFolders::defaultDataDir(const QString& programDir)
 {
     return installed(programDir) ? QStringLiteral(PABEKA_INSTALLED_DATA_DIR) : QDir::cleanPath(programDir);
+}
+
+QString ProgramFolders::configFolder(const QString& programDir)
+{
+    if (!installed(programDir))
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/pabeka");
+    const QString prefix = below(programDir, "..");
+    if (prefix == QLatin1String("/usr"))
+        return QStringLiteral("/etc/pabeka");
+    return prefix + QStringLiteral("/etc/pabeka");
 }

@@ -5,10 +5,12 @@
 // program so that a build tree and an installation under any prefix both work:
 //
 //   build tree    bin/ holds the programs and the stand-in translator (esp, ENVOX.EXE);
-//                 bin/translator-scripts/ the translator scripts.
+//                 bin/translator-scripts/ the translator scripts; the configuration folder is
+//                 the user's (~/.config/pabeka).
 //   installed     <prefix>/bin the programs; <prefix>/lib/pabeka/translator-sim the stand-in
 //                 translator (not programs a person starts); <prefix>/share/pabeka the shipped
-//                 files, among them translator-scripts/.
+//                 files, among them translator-scripts/; the configuration folder is
+//                 /etc/pabeka for the prefix /usr, else <prefix>/etc/pabeka.
 struct ProgramFolders
 {
     // True when `programDir` is the bin folder of an installation rather than of a build tree.
@@ -21,4 +23,7 @@ struct ProgramFolders
     // own folder in a build tree; installed programs live in a read-only folder, so the system's
     // folder for the program's state (/var/lib/pabeka).
     static QString defaultDataDir(const QString& programDir);
+    // The folder of the installation's configuration, where the database keys are kept: the
+    // system's for an installed program, the user's for a build tree.
+    static QString configFolder(const QString& programDir);
 };

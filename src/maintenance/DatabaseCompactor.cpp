@@ -2,6 +2,7 @@
 
 #include "core/AmountText.h"
 #include "core/Clock.h"
+#include "core/DatabaseFileCopy.h"
 #include "core/FileHelpers.h"
 #include "core/NewFile.h"
 #include "core/Prompter.h"
@@ -38,32 +39,6 @@ bool checkpoint(Database& db, QString* error)
         *error = QStringLiteral("busy");
         return false;
     }
-    return true;
-}
-
-// Copies one of the database's own files into a new file of `folder`, named by `names`; the copy
-// is whole and on the disk, or there is none. Read through the connection's own handles: opening
-// the file beside the connection would drop this program's locks on it (Database::readOwnFile).
-bool copyOwnFile(Database& db, Database::OwnFile which, const QString& folder, const NewFile::Names& names,
-                 QString* path, QString* error)
-{
-    NewFile file(folder, names);
-    if (!file.open()) {
-        *error = file.error();
-        return false;
-    }
-    QString why;
-    if (!db.readOwnFile(
-            which, [&file](QByteArrayView piece) { return file.write(piece); }, &why)) {
-        *error = file.error().isEmpty() ? why : file.error();
-        file.discard();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.error();
-        return false;
-    }
-    *path = file.path();
     return true;
 }
 
@@ -161,19 +136,10 @@ DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
         return report;
     }
     QString copy;
-    bool copied = copyOwnFile(db, Database::OwnFile::Main, folder,
-                              NewFile::numbered(QStringLiteral("pabeka-") + stamp, QStringLiteral(".db")), &copy, &why);
     // The log is empty after the checkpoint unless another program wrote in between; then it
-    // belongs to the copy too, under the copy's name.
-    if (copied && QFileInfo(path + QStringLiteral("-wal")).size() > 0) {
-        const QString logName = QFileInfo(copy).fileName() + QStringLiteral("-wal");
-        QString log;
-        copied = copyOwnFile(
-            db, Database::OwnFile::Log, folder, [logName](int attempt) { return attempt == 0 ? logName : QString(); },
-            &log, &why);
-        if (!copied)
-            QFile::remove(copy);
-    }
+    // belongs to the copy too.
+    const bool copied = DatabaseFileCopy::make(
+        db, folder, NewFile::numbered(QStringLiteral("pabeka-") + stamp, QStringLiteral(".db")), &copy, &why);
     db.exec(QStringLiteral("COMMIT"));
     if (!copied) {
         report.error =

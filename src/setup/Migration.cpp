@@ -1,6 +1,7 @@
 #include "setup/Migration.h"
 
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/FileHelpers.h"
 #include "core/Log.h"
 #include "core/Prompter.h"
@@ -70,12 +71,19 @@ bool Migration::run(const QString& previousFolder)
                          QStringLiteral("Folder Pabeka lama sama dengan folder data saat ini: ") + previousFolder);
         return false;
     }
-    // The older file is opened with its own folder's key when it has one.
-    const QString key = DataFolder::databasePassword(previousFolder);
-    if (!db.exec(QStringLiteral("ATTACH DATABASE ? AS prev KEY ?"), {previousDb, key}) ||
-        !db.scalar(QStringLiteral("SELECT count(*) FROM prev.sqlite_master")).isValid()) {
-        const QString why = db.lastError();
+    // The older file opens with its own folder's key: its key file's, else the one its
+    // pabeka.ini (or the older shared key) names. It is only read, its key stays where it is.
+    QString why;
+    bool attached = false;
+    for (const QString& key : DatabaseKey::candidates(previousFolder)) {
+        attached = db.exec(QStringLiteral("ATTACH DATABASE ? AS prev KEY ?"), {previousDb, key}) &&
+                   db.scalar(QStringLiteral("SELECT count(*) FROM prev.sqlite_master")).isValid();
+        if (attached)
+            break;
+        why = db.lastError();
         db.exec(QStringLiteral("DETACH DATABASE prev"));
+    }
+    if (!attached) {
         s.prompter.error(s.messageTitle,
                          QStringLiteral("Database Pabeka lama tidak dapat dibuka: %1\n%2").arg(previousDb, why));
         return false;

@@ -1,6 +1,7 @@
 #include "setup/MoveToServer.h"
 
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "db/Database.h"
 #include "db/SchemaInstaller.h"
 #include "db/SqlDialect.h"
@@ -163,8 +164,9 @@ bool MoveToServer::run(QString* error)
         return fail(QStringLiteral("File %1 tidak dapat ditulis. Tidak ada yang diubah.").arg(ini));
 
     Database file;
-    if (!file.open(path, DataFolder::databasePassword(m_dataDir)))
-        return fail(QStringLiteral("Database %1 tidak dapat dibuka: %2").arg(path, file.lastError()));
+    QString why;
+    if (!DatabaseKey::open(file, m_dataDir, m_keyFile, &why))
+        return fail(QStringLiteral("Database %1 tidak dapat dibuka: %2").arg(path, why));
     const int layout = SchemaVersion::of(file);
     if (layout < SchemaVersion::current())
         return fail(QStringLiteral("Database %1 masih bersusunan lama (versi %2; program ini memakai versi %3). "
@@ -174,10 +176,7 @@ bool MoveToServer::run(QString* error)
                         .arg(layout)
                         .arg(SchemaVersion::current()));
     if (layout > SchemaVersion::current())
-        return fail(QStringLiteral("Database %1 dibuat oleh versi Pabeka yang lebih baru (susunan versi %2). "
-                                   "Perbarui program ini dulu. Tidak ada yang diubah.")
-                        .arg(path)
-                        .arg(layout));
+        return fail(SchemaVersion::newerMessage(layout) + QStringLiteral(" Tidak ada yang diubah."));
     // No program on this folder writes to the file from here until pabeka.ini names the server.
     Transaction hold(file, Transaction::Lock::Now);
     if (!hold.ok())
@@ -186,7 +185,6 @@ bool MoveToServer::run(QString* error)
                         .arg(file.lastFailureText()));
 
     DatabaseLocation server = m_server;
-    QString why;
     if (!m_serverPassword.isEmpty() && !server.writePassfile(m_dataDir, m_serverPassword, &why))
         return fail(why);
     {

@@ -35,6 +35,8 @@ public:
     MoveToServer(const QString& dataDir, const DatabaseLocation& server, const QString& serverPassword);
 
     void setProgress(Progress progress) { m_progress = std::move(progress); }
+    // The file's key file when another than the folder's own is named (see DatabaseKey).
+    void setKeyFile(const QString& keyFile) { m_keyFile = keyFile; }
 
     // False with an Indonesian reason in *error: nothing was written to the server then, and the
     // data folder still uses its file.
@@ -49,6 +51,7 @@ private:
     QString setIdentities(Database& file, Database& server, const QList<std::pair<QString, QString>>& identities);
 
     QString m_dataDir;
+    QString m_keyFile;
     DatabaseLocation m_server;
     QString m_serverPassword;
     Progress m_progress;

@@ -1,6 +1,7 @@
 #include "setup/NewInstallation.h"
 
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/FileHelpers.h"
 #include "core/IniFile.h"
 #include "core/Log.h"
@@ -93,8 +94,23 @@ bool NewInstallation::create(const QString& dataDir, const Options& options, QSt
         finishFolder(dataDir);
         return true;
     }
-    const QString key =
-        options.databasePassword.isEmpty() ? DataFolder::databasePassword(dataDir) : options.databasePassword;
+    const QString keyFile = DatabaseKey::filePath(dataDir, options.keyFile);
+    QString why;
+    QString key = DatabaseKey::read(keyFile, &why);
+    if (!why.isEmpty())
+        return fail(why);
+    const bool keyFileExisted = !key.isEmpty();
+    if (!options.databasePassword.isEmpty()) {
+        if (keyFileExisted && key != options.databasePassword)
+            return fail(QStringLiteral("File kunci database %1 sudah ada dan berisi kunci lain; file kunci tidak "
+                                       "pernah ditimpa. Tidak ada yang diubah.")
+                            .arg(QDir::toNativeSeparators(keyFile)));
+        key = options.databasePassword;
+    } else if (key.isEmpty()) {
+        key = DatabaseKey::generate();
+    }
+    if (key.isEmpty())
+        return fail(QStringLiteral("Kunci database tidak dapat dibuat."));
     const QString hash = PasswordHash::hash(options.adminPassword);
     if (hash.isEmpty())
         return fail(QStringLiteral("Password Administrator tidak dapat diproses."));
@@ -103,7 +119,6 @@ bool NewInstallation::create(const QString& dataDir, const Options& options, QSt
     // interrupted setup never leaves a half-made pabeka.db for the program to find.
     const QString building = dbPath + QStringLiteral(".baru");
     QFile::remove(building);
-    QString why;
     {
         Database db;
         if (!db.open(building, key, Database::OpenMode::CreateIfMissing) || !SchemaInstaller::install(db, &why)) {
@@ -120,17 +135,28 @@ bool NewInstallation::create(const QString& dataDir, const Options& options, QSt
         return fail(QStringLiteral("Database tidak dapat dibuat: %1").arg(why));
     }
 
-    if ((!iniExisted || !options.databasePassword.isEmpty()) &&
-        !(IniFile::writeValue(iniPath, QStringLiteral("database"), QStringLiteral("password"), key) &&
-          QFile::setPermissions(iniPath, ownerOnly))) {
+    if (!keyFileExisted && !DatabaseKey::write(keyFile, key, &why)) {
         QFile::remove(building);
+        return fail(why);
+    }
+    auto undo = [&] {
+        QFile::remove(building);
+        if (!keyFileExisted)
+            QFile::remove(keyFile);
+    };
+    // pabeka.ini names the file engine and holds no key, not even one an older setup left there.
+    if (!(IniFile::removeValue(iniPath, QStringLiteral("database"), QStringLiteral("password")) &&
+          (iniExisted || IniFile::writeValue(iniPath, QStringLiteral("database"), QStringLiteral("backend"),
+                                             QStringLiteral("file"))) &&
+          QFile::setPermissions(iniPath, ownerOnly))) {
+        undo();
         return fail(QStringLiteral("File %1 tidak dapat ditulis.").arg(iniPath));
     }
     finishFolder(dataDir);
 
     QFile::setPermissions(building, ownerOnly);
     if (!QFile::rename(building, dbPath)) {
-        QFile::remove(building);
+        undo();
         return fail(QStringLiteral("Database tidak dapat disimpan sebagai %1").arg(dbPath));
     }
     return true;

@@ -6,8 +6,10 @@
 class Database;
 
 // Makes a new data folder ready for the program: the encrypted database with the schema, the
-// shipped reference rows and the first Administrator, plus pabeka.ini (the database password),
-// ver.ini, about.txt and version.txt. Either all of it is made or nothing is: a folder that
+// shipped reference rows and the first Administrator, plus pabeka.ini (which holds no secret),
+// ver.ini, about.txt and version.txt. The database's key is random unless one is chosen, and is
+// kept outside the folder, in its key file (DatabaseKey); a key file that exists already is
+// never replaced, its key is taken. Either all of it is made or nothing is: a folder that
 // already holds a database is refused untouched.
 //
 // With a server in the options the database is made there instead, on an empty database the
@@ -22,8 +24,10 @@ public:
         QString adminUser = QStringLiteral("admin");
         QString adminPassword;
         QString adminFullName = QStringLiteral("Administrator");
-        // Empty: keep the password an existing pabeka.ini names, else the default one.
+        // The database's key; empty: the key file's when it exists, else a new random one.
         QString databasePassword;
+        // The key file when another than the folder's own is named (see DatabaseKey).
+        QString keyFile;
         // True when this installation replaces an older one: the first start then asks for the
         // older folder and carries its data over.
         bool carryOverOlderInstallation = false;

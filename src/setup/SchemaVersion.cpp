@@ -170,10 +170,30 @@ int SchemaVersion::of(Database& db)
     return db.schemaVersion();
 }
 
+QString SchemaVersion::newerMessage(int layout)
+{
+    return QStringLiteral("Database ini dibuat oleh versi Pabeka yang lebih baru (versi susunan %1). Pasang versi "
+                          "terbaru program ini.")
+        .arg(layout);
+}
+
+bool SchemaVersion::refuseNewer(Database& db, QString* error)
+{
+    const int layout = of(db);
+    if (layout <= current())
+        return true;
+    qCWarning(lcCore) << "database layout" << layout << "is newer than this program's" << current();
+    if (error)
+        *error = newerMessage(layout);
+    return false;
+}
+
 bool SchemaVersion::upgrade(Database& db, QString* error)
 {
+    if (!refuseNewer(db, error))
+        return false;
     const int from = of(db);
-    if (from >= current())
+    if (from == current())
         return true;
     auto fail = [&](const QString& why) {
         qCWarning(lcCore).noquote() << "schema upgrade from" << from << "failed:" << why;

@@ -23,6 +23,12 @@ struct SchemaVersion
     // The version the database is at.
     static int of(Database& db);
     // True when the database is at current() (already, or after the upgrade). False with an
-    // Indonesian reason in *error; nothing has changed then.
+    // Indonesian reason in *error; nothing has changed then. A database of a later layout than
+    // current() is refused (see refuseNewer).
     static bool upgrade(Database& db, QString* error = nullptr);
+
+    // False, with newerMessage() in *error, for a database a later version of the program made:
+    // this version does not know its layout and must neither read nor write it.
+    static bool refuseNewer(Database& db, QString* error = nullptr);
+    static QString newerMessage(int layout);
 };

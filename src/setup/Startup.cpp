@@ -1,6 +1,7 @@
 #include "setup/Startup.h"
 
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/DatabaseLocation.h"
 #include "core/FileHelpers.h"
 #include "core/Log.h"
@@ -8,9 +9,9 @@
 #include "core/Session.h"
 #include "core/Settings.h"
 #include "db/Database.h"
+#include "setup/DatabaseUpkeep.h"
 #include "setup/Migration.h"
 #include "setup/NewInstallation.h"
-#include "setup/SchemaVersion.h"
 
 QString Startup::missingDatabaseMessage()
 {
@@ -44,11 +45,12 @@ bool Startup::openFile()
         s.prompter.error(s.messageTitle, missingDatabaseMessage());
         return false;
     }
-    if (!s.db.open(dbPath, DataFolder::databasePassword(s.dataDir))) {
+    QString why;
+    if (!DatabaseKey::open(s.db, s.dataDir, m_keyFile, &why, &m_withOlderKey)) {
         s.prompter.error(s.messageTitle,
-                         QStringLiteral("Database tidak dapat dibuka:\n%1\n\nPeriksa password database di pabeka.ini "
-                                        "atau pulihkan dari backup.")
-                             .arg(s.db.lastError()));
+                         QStringLiteral("Database tidak dapat dibuka:\n%1\n\nPeriksa file kunci database atau pulihkan "
+                                        "dari backup.")
+                             .arg(why));
         return false;
     }
     return true;
@@ -58,7 +60,9 @@ bool Startup::afterOpen(const std::function<QString()>& choosePreviousFolder)
 {
     Session& s = m_session;
     QString why;
-    if (!SchemaVersion::upgrade(s.db, &why)) {
+    const DatabaseUpkeep::Options upkeep{s.dataDir, m_keyFile, m_withOlderKey, {}};
+    if (!DatabaseUpkeep::run(
+            s.db, upkeep, s.clock, [&s](const QString& text) { s.prompter.info(s.messageTitle, text); }, &why)) {
         s.db.close();
         s.prompter.error(s.messageTitle, why);
         return false;

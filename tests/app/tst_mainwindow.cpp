@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/StatusPanel.h"
 #include "core/DataFolder.h"
+#include "core/ProgramVersion.h"
 #include "login/PasswordHash.h"
 #include "support/TestSession.h"
 
@@ -87,20 +88,20 @@ private slots:
     // Every login rehashes the typed test password; the program's own cost is tested with the hash.
     void initTestCase() { PasswordHash::setCost(PasswordHash::Cost::Minimum); }
 
+    // The caption names the running program's version, whatever ver.ini (written at installation)
+    // still says.
     void loadSetsCaptionFoldersAndShowsOnlyTheLogin_data()
     {
         QTest::addColumn<QByteArray>("verIni");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("with ver.ini") << QByteArray("[Aplikasi]\r\nversion=6.6.2\r\n")
-                                      << "PABEKA - 6.6.2 ( BANK CONTOH - 0400 ) ";
-        QTest::newRow("ver.ini missing") << QByteArray() << "PABEKA - ? ( BANK CONTOH - 0400 ) ";
-        QTest::newRow("key missing") << QByteArray("[Aplikasi]\r\nnama=x\r\n") << "PABEKA - ? ( BANK CONTOH - 0400 ) ";
+        QTest::newRow("older ver.ini") << QByteArray("[Aplikasi]\r\nversion=6.6.2\r\n");
+        QTest::newRow("ver.ini missing") << QByteArray();
+        QTest::newRow("key missing") << QByteArray("[Aplikasi]\r\nnama=x\r\n");
     }
 
     void loadSetsCaptionFoldersAndShowsOnlyTheLogin()
     {
         QFETCH(QByteArray, verIni);
-        QFETCH(QString, caption);
+        const QString caption = QStringLiteral("PABEKA - %1 ( BANK CONTOH - 0400 ) ").arg(ProgramVersion::text());
         TestSession t;
         t.setSetting(QStringLiteral("nama_bank"), QStringLiteral("BANK CONTOH"));
         t.setSetting(QStringLiteral("edinumber"), QStringLiteral("0400"));

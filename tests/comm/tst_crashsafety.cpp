@@ -5,12 +5,14 @@
 #include "CommWorkplace.h"
 #include "comm/SlipRoad.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "support/ChildProcess.h"
 #include "support/EngineSql.h"
 #include "support/LockHolder.h"
 #include "support/SmallDisk.h"
+#include "support/TestDatabaseKey.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -273,7 +275,10 @@ private slots:
             for (const QString& name : QDir(w.t.dataDir()).entryList(QDir::Files))
                 if (!name.contains("pabeka.db-"))
                     QVERIFY(QFile::copy(w.t.dataDir() + "/" + name, data + "/" + name));
-            QVERIFY(onDisk.open(DataFolder::databasePath(data), DataFolder::defaultDatabasePassword()));
+            QVERIFY(onDisk.open(DataFolder::databasePath(data), testDatabaseKey()));
+            // The moved folder's key goes with it, as an installation's would.
+            QString error;
+            QVERIFY2(DatabaseKey::write(DatabaseKey::filePath(data), testDatabaseKey(), &error), qPrintable(error));
             QVERIFY(disk.fill(16 * 1024));
         } else {
             qInfo("no small disk can be mounted here: the files Pabeka writes are limited in size instead");
@@ -415,7 +420,12 @@ private slots:
         QFETCH(QString, said);
         QTemporaryDir tmp;
         const QString data = tmp.path() + "/data";
-        QCOMPARE(ChildProcess::run("pabeka-cli", {"init", "--data-dir", data, "--admin-password", "x"}).exitCode, 0);
+        // The key file lies beside the folder, so that it is handed to the program's account too.
+        const QString keyFile = tmp.path() + "/pabeka.key";
+        ChildProcess init;
+        init.setEnv("PABEKA_KEY_FILE", keyFile);
+        init.start("pabeka-cli", {"init", "--data-dir", data, "--admin-password", "x"});
+        QCOMPARE(init.finish().exitCode, 0);
         const QString db = DataFolder::databasePath(data);
         if (fault == "read-only") {
             QVERIFY(QFile::setPermissions(db, QFileDevice::ReadOwner));
@@ -429,6 +439,7 @@ private slots:
         const QStringList args{"process-responses", TestSession::fixture("comm/responses.FLT"), "--data-dir", data};
         ChildProcess store;
         store.runAsNobody();
+        store.setEnv("PABEKA_KEY_FILE", keyFile);
         store.start("pabeka-cli", args);
         const ChildRun r = store.finish();
         if (said.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/DatabaseLocation.h"
 #include "core/IniFile.h"
 
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(back.port, QStringLiteral("5433"));
         QCOMPARE(back.database, QStringLiteral("cabang01"));
         QCOMPARE(back.user, QStringLiteral("teller"));
-        QCOMPARE(DataFolder::databasePassword(dir.path()), QStringLiteral("k"));
+        QCOMPARE(DatabaseKey::olderKey(dir.path()), QStringLiteral("k"));
     }
 
     void unreadableConnectionStringsAreRefused_data()

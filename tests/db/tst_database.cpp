@@ -2,6 +2,7 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
+#include "support/TestDatabaseKey.h"
 #include "support/TestSession.h"
 
 #include <QDir>
@@ -85,7 +86,7 @@ private slots:
     {
         TestSession t(TestSession::Backend::File); // the file's write lock (the server's rows: tst_engines)
         Database other;
-        QVERIFY(other.open(DataFolder::databasePath(t.dataDir()), DataFolder::defaultDatabasePassword()));
+        QVERIFY(other.open(DataFolder::databasePath(t.dataDir()), testDatabaseKey()));
         other.setBusyTimeout(300);
         {
             Transaction holding(t.db(), Transaction::Lock::Now);

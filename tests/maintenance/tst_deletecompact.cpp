@@ -7,6 +7,7 @@
 #include "maintenance/SlipDeletion.h"
 #include "support/ChildProcess.h"
 #include "support/PgTestServer.h"
+#include "support/TestDatabaseKey.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -124,7 +125,7 @@ private slots:
 
         // The copy is the file as it was: the same key opens it, with every slip still in it.
         Database before;
-        QVERIFY(before.open(copy, DataFolder::defaultDatabasePassword()));
+        QVERIFY(before.open(copy, testDatabaseKey()));
         QCOMPARE(before.scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), 100);
         QVERIFY(before.scalar(QStringLiteral("select count(*) from sqlite_master")).toInt() > 10);
     }
@@ -152,7 +153,7 @@ private slots:
         t.db().close();
 
         Database after;
-        QVERIFY(after.open(DataFolder::databasePath(t.dataDir()), DataFolder::defaultDatabasePassword()));
+        QVERIFY(after.open(DataFolder::databasePath(t.dataDir()), testDatabaseKey()));
         QCOMPARE(after
                      .scalar(QStringLiteral("select count(*) from USER_LIST where UserName in ('cliuser', "
                                             "'windowuser')"))
@@ -241,7 +242,7 @@ private slots:
             QVERIFY(f.seek((f.size() / 4096 / 2) * 4096 + 100));
             f.write(QByteArray(64, '\x5a'));
         }
-        QVERIFY(t.db().open(path, DataFolder::defaultDatabasePassword()));
+        QVERIFY(t.db().open(path, testDatabaseKey()));
         const QByteArray damaged = fileBytes(path);
 
         t.prompter().answer(Prompter::Answer::Yes);
@@ -263,7 +264,7 @@ private slots:
         QVERIFY(t.ok());
         t.addSlip();
         Database other;
-        QVERIFY(other.open(DataFolder::databasePath(t.dataDir()), DataFolder::defaultDatabasePassword()));
+        QVERIFY(other.open(DataFolder::databasePath(t.dataDir()), testDatabaseKey()));
         Transaction reading(other);
         QCOMPARE(other.scalar(QStringLiteral("select count(*) from SSPCP")).toInt(), 1);
         t.addSlip(); // the log now holds what the other program's snapshot does not see

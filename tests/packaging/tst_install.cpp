@@ -2,6 +2,7 @@
 #include "core/ProgramVersion.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -71,6 +72,13 @@ void checkInstalledPrograms(const QString& prefix)
     QVERIFY(QFileInfo(translator + QStringLiteral("/ENVOX.EXE")).isExecutable());
     QVERIFY(QFileInfo(translator + QStringLiteral("/esp")).isExecutable());
     QVERIFY(QFileInfo::exists(data + QStringLiteral("/PKGWQ.ESP")));
+    // The database key lies in the installation's configuration folder, readable by the program's group.
+    const QDir keys(prefix + QStringLiteral("/etc/pabeka/keys"));
+    const QStringList keyFiles = keys.entryList({QStringLiteral("data-*.key")}, QDir::Files);
+    QCOMPARE(keyFiles.size(), 1);
+    QCOMPARE(QFile::permissions(keys.filePath(keyFiles.first())) &
+                 (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther),
+             QFileDevice::ReadGroup);
 
     // The command line runs where no desktop is installed: it loads no widget library.
     const Run libraries = run(QStringLiteral("ldd"), {bin + QStringLiteral("/pabeka-cli")});

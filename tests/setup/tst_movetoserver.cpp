@@ -1,4 +1,5 @@
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/DatabaseLocation.h"
 #include "core/Session.h"
 #include "db/Database.h"
@@ -126,7 +127,7 @@ private slots:
         QVERIFY2(move.run(&error), qPrintable(error));
 
         Database file;
-        QVERIFY(file.open(DataFolder::databasePath(installation.dir), DataFolder::databasePassword(installation.dir)));
+        QVERIFY(DatabaseKey::open(file, installation.dir));
         Database target;
         QVERIFY(target.openServer(server.params));
         const QStringList tables = file.tables();
@@ -219,6 +220,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("server sudah berisi tabel") << QStringLiteral("target") << QStringLiteral("sudah berisi tabel");
         QTest::newRow("susunan lama") << QStringLiteral("layout") << QStringLiteral("Jalankan Pabeka sekali");
+        QTest::newRow("susunan lebih baru")
+            << QStringLiteral("later layout") << SchemaVersion::newerMessage(SchemaVersion::current() + 1);
         QTest::newRow("file sedang dipakai") << QStringLiteral("lock") << QStringLiteral("terkunci");
         // A text where the slip's serial number belongs: the file keeps it, the server refuses it.
         QTest::newRow("baris ditolak server")
@@ -241,9 +244,11 @@ private slots:
             tablesBefore = target.tables();
         }
         Database file;
-        QVERIFY(file.open(DataFolder::databasePath(installation.dir), DataFolder::databasePassword(installation.dir)));
+        QVERIFY(DatabaseKey::open(file, installation.dir));
         if (spoil == QLatin1String("layout"))
             QVERIFY(file.setSchemaVersion(SchemaVersion::current() - 1));
+        if (spoil == QLatin1String("later layout"))
+            QVERIFY(file.setSchemaVersion(SchemaVersion::current() + 1));
         if (spoil == QLatin1String("row"))
             QVERIFY(file.exec(QStringLiteral("UPDATE SSPCP SET SERI_SSPCP = 'dua' WHERE rowid = 90")));
         std::unique_ptr<Transaction> otherProgram;

@@ -1,4 +1,5 @@
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/Session.h"
 #include "db/Database.h"
 #include "db/EmbeddedSql.h"
@@ -67,7 +68,7 @@ struct EarlierFolder
         Database old;
         QFile schema(QStringLiteral(PABEKA_FIXTURES "/setup/schema-version0.sql"));
         QVERIFY(schema.open(QIODevice::ReadOnly));
-        QVERIFY(old.open(DataFolder::databasePath(dir.path()), DataFolder::defaultDatabasePassword(),
+        QVERIFY(old.open(DataFolder::databasePath(dir.path()), DatabaseKey::olderSharedKey(),
                          Database::OpenMode::CreateIfMissing));
         QVERIFY(old.execScript(QString::fromUtf8(schema.readAll())));
         QVERIFY(old.execScript(QString::fromUtf8(EmbeddedSql::seed())));
@@ -155,7 +156,7 @@ private slots:
         QStringList before;
         {
             Database db;
-            QVERIFY(db.open(DataFolder::databasePath(folder.dir.path()), DataFolder::defaultDatabasePassword()));
+            QVERIFY(db.open(DataFolder::databasePath(folder.dir.path()), DatabaseKey::olderSharedKey()));
             before = layout(db) + slipRows(db);
         }
         QVERIFY(!folder.start());
@@ -165,7 +166,7 @@ private slots:
         QVERIFY(!folder.db.isOpen());
 
         Database db;
-        QVERIFY(db.open(DataFolder::databasePath(folder.dir.path()), DataFolder::defaultDatabasePassword()));
+        QVERIFY(db.open(DataFolder::databasePath(folder.dir.path()), DatabaseKey::olderSharedKey()));
         QCOMPARE(layout(db) + slipRows(db), before);
     }
 };

@@ -1,4 +1,5 @@
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/IniFile.h"
 #include "core/Session.h"
 #include "db/Database.h"
@@ -30,7 +31,7 @@ struct Installation
     {
         session.dataDir = dir.path();
         Database fresh;
-        fresh.open(DataFolder::databasePath(dir.path()), DataFolder::defaultDatabasePassword(),
+        fresh.open(DataFolder::databasePath(dir.path()), DatabaseKey::olderSharedKey(),
                    Database::OpenMode::CreateIfMissing);
         SchemaInstaller::install(fresh);
     }
@@ -42,8 +43,8 @@ struct Installation
 void makeOlderInstallation(const QString& folder, const QStringList& leaveOut = {})
 {
     Database old;
-    QVERIFY(old.open(DataFolder::databasePath(folder), DataFolder::defaultDatabasePassword(),
-                     Database::OpenMode::CreateIfMissing));
+    QVERIFY(
+        old.open(DataFolder::databasePath(folder), DatabaseKey::olderSharedKey(), Database::OpenMode::CreateIfMissing));
     const QStringList tables{
         QStringLiteral("CREATE TABLE SSPCP (KOD_BANK TEXT, LOK_BANK TEXT, REF_BANK TEXT, TAN_RB TEXT, CAR TEXT, "
                        "SERI_SSPCP INTEGER, TRA TEXT, NAM_IM TEXT, JUM_P1 REAL, KOD_JP1 TEXT)"),
@@ -137,7 +138,7 @@ private slots:
     {
         Installation inst;
         QVERIFY(!Startup(inst.session).run([] { return QString(); }));
-        inst.db.open(DataFolder::databasePath(inst.dir.path()), DataFolder::defaultDatabasePassword());
+        QVERIFY(DatabaseKey::open(inst.db, inst.dir.path()));
         QCOMPARE(inst.marker(), QStringLiteral("N"));
     }
 
@@ -200,7 +201,7 @@ private slots:
         Installation inst;
         {
             Database fresh;
-            QVERIFY(fresh.open(DataFolder::databasePath(inst.dir.path()), DataFolder::defaultDatabasePassword()));
+            QVERIFY(fresh.open(DataFolder::databasePath(inst.dir.path()), DatabaseKey::olderSharedKey()));
             QVERIFY(
                 fresh.exec(QStringLiteral("INSERT INTO USER_LIST (UserName, Password, Full_name, Division, "
                                           "is_active) VALUES ('Admin ', 'baru', 'Admin Baru', 'Administrator', -1)")));
@@ -209,7 +210,7 @@ private slots:
         makeOlderInstallation(older.path());
         {
             Database old;
-            QVERIFY(old.open(DataFolder::databasePath(older.path()), DataFolder::defaultDatabasePassword()));
+            QVERIFY(old.open(DataFolder::databasePath(older.path()), DatabaseKey::olderSharedKey()));
             QVERIFY(old.exec(QStringLiteral("INSERT INTO SETTING VALUES ('kode_bank','008'), ('lokasi_bank','0101')")));
             QVERIFY(old.exec(QStringLiteral("INSERT INTO USER_LIST VALUES (2,'siti','lama','Siti','Maker',-1)")));
         }
@@ -232,7 +233,7 @@ private slots:
         makeOlderInstallation(older.path(), {QStringLiteral("KODK")});
         QVERIFY(!Startup(inst.session).run([&] { return older.path(); }));
         QVERIFY(inst.prompter.last().text.contains(QStringLiteral("Tabel KODK tidak ada")));
-        inst.db.open(DataFolder::databasePath(inst.dir.path()), DataFolder::defaultDatabasePassword());
+        QVERIFY(DatabaseKey::open(inst.db, inst.dir.path()));
         QCOMPARE(inst.marker(), QStringLiteral("N"));
         QCOMPARE(inst.db.lookup(QStringLiteral("select count(*) as value_1 from sspcp")), QStringLiteral("0"));
     }

@@ -2,6 +2,7 @@
 // A second program on the same data folder that holds the database's write lock: the sqlcipher
 // client in a transaction of its own (BEGIN IMMEDIATE), until release().
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -12,7 +13,7 @@ public:
     explicit LockHolder(const QString& dataDir)
     {
         m_client.start(QStringLiteral("sqlcipher"), {DataFolder::databasePath(dataDir)});
-        QString key = DataFolder::databasePassword(dataDir);
+        QString key = DatabaseKey::candidates(dataDir).value(0);
         key.replace(QLatin1Char('\''), QLatin1String("''"));
         // .bail: a BEGIN that fails ends the client, so "terkunci" means the lock is held.
         m_client.write(QStringLiteral(".bail on\nPRAGMA key='%1';\nPRAGMA cipher_page_size=4096;\nBEGIN IMMEDIATE;\n"

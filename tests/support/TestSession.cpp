@@ -1,6 +1,7 @@
 #include "support/TestSession.h"
 
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/DatabaseLocation.h"
 #include "core/SlipCount.h"
 #include "core/SlipKey.h"
@@ -8,6 +9,7 @@
 #include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "support/PgTestServer.h"
+#include "support/TestDatabaseKey.h"
 
 #include <QFile>
 #include <QStringList>
@@ -29,8 +31,7 @@ QString preparedDatabase()
     static const QString path = [] {
         const QString file = dir.filePath(QStringLiteral("prepared.db"));
         Database db;
-        if (!db.open(file, DataFolder::defaultDatabasePassword(), Database::OpenMode::CreateIfMissing) ||
-            !SchemaInstaller::install(db))
+        if (!db.open(file, testDatabaseKey(), Database::OpenMode::CreateIfMissing) || !SchemaInstaller::install(db))
             return QString();
         return file;
     }();
@@ -66,9 +67,11 @@ void TestSession::openFile(const QString& seed)
     m_session = std::make_unique<Session>(m_db, m_prompter, m_clock);
     m_session->dataDir = m_dir.path();
     const QString path = DataFolder::databasePath(m_dir.path());
+    if (!DatabaseKey::write(DatabaseKey::filePath(m_dir.path()), testDatabaseKey(), &m_error))
+        return;
     m_ok = !seed.isEmpty() && QFile::copy(seed, path) &&
            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-           m_db.open(path, DataFolder::defaultDatabasePassword(), Database::OpenMode::ExistingOnly);
+           m_db.open(path, testDatabaseKey(), Database::OpenMode::ExistingOnly);
     if (!m_ok)
         m_error = seed.isEmpty() ? QStringLiteral("prepared database not made") : m_db.lastError();
 }
@@ -93,12 +96,14 @@ bool TestSession::openAnother(Database& other) const
 {
     if (!m_serverParams.isEmpty())
         return other.openServer(m_serverParams);
-    return other.open(DataFolder::databasePath(m_dir.path()), DataFolder::defaultDatabasePassword());
+    return other.open(DataFolder::databasePath(m_dir.path()), testDatabaseKey());
 }
 
 TestSession::~TestSession()
 {
     m_db.close();
+    if (m_serverDatabase.isEmpty())
+        QFile::remove(DatabaseKey::filePath(m_dir.path()));
     if (!m_serverDatabase.isEmpty())
         PgTestServer::dropDatabase(m_serverDatabase);
 }

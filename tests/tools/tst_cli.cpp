@@ -1,5 +1,6 @@
 #include "ToolRunner.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/ProgramVersion.h"
 #include "db/Database.h"
 #include "login/PasswordHash.h"
@@ -42,7 +43,7 @@ private slots:
                  QFileDevice::Permissions());
 
         Database db;
-        QVERIFY(db.open(DataFolder::databasePath(dir), DataFolder::databasePassword(dir)));
+        QVERIFY(DatabaseKey::open(db, dir));
         const QString stored =
             db.lookup(QStringLiteral("select Password as value_1 from user_list where UserName='kepala' and "
                                      "Division='Administrator' and is_active=-1"));
@@ -117,12 +118,41 @@ private slots:
         init.start(QStringLiteral("pabeka-cli"), initArgs(tmp.path(), extra), input);
         const ChildRun run = init.finish();
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-        QCOMPARE(DataFolder::databasePassword(tmp.path()), QStringLiteral("Kunci-DB"));
+        QCOMPARE(DatabaseKey::read(DatabaseKey::filePath(tmp.path())), QStringLiteral("Kunci-DB"));
         Database db;
         QVERIFY(db.open(DataFolder::databasePath(tmp.path()), QStringLiteral("Kunci-DB")));
         QVERIFY(PasswordHash::verify(
             db.lookup(QStringLiteral("select Password as value_1 from user_list where UserName='admin'")),
             QStringLiteral("Adm1n-Rahasia")));
+    }
+
+    // The key may live in a file the installation names: init writes it there, and every command
+    // finds it through --key-file or PABEKA_KEY_FILE, never without.
+    void aNamedKeyFileIsTheOneUsed()
+    {
+        QTemporaryDir tmp;
+        const QString dir = tmp.filePath(QStringLiteral("data"));
+        const QString keyFile = tmp.filePath(QStringLiteral("kunci/cabang.key"));
+        const ToolRun init = runTool(QStringLiteral("pabeka-cli"),
+                                     initArgs(dir, {QStringLiteral("--key-file"), keyFile,
+                                                    QStringLiteral("--admin-password"), QStringLiteral("x")}));
+        QVERIFY2(init.exitCode == 0, qPrintable(init.err));
+        QVERIFY(init.out.contains(QStringLiteral("Kunci database: ") + keyFile));
+        QCOMPARE(DatabaseKey::read(keyFile).size(), 64);
+        QVERIFY(!QFileInfo::exists(DatabaseKey::filePath(dir)));
+
+        const QStringList demo{QStringLiteral("demo-data"), QStringLiteral("--slips"), QStringLiteral("2"),
+                               QStringLiteral("--data-dir"), dir};
+        const ToolRun without = runTool(QStringLiteral("pabeka-cli"), demo);
+        QCOMPARE(without.exitCode, 1);
+        QVERIFY2(without.err.contains(DatabaseKey::filePath(dir)), qPrintable(without.err));
+        QCOMPARE(
+            runTool(QStringLiteral("pabeka-cli"), demo + QStringList{QStringLiteral("--key-file"), keyFile}).exitCode,
+            0);
+        ChildProcess named;
+        named.setEnv(QStringLiteral("PABEKA_KEY_FILE"), keyFile);
+        named.start(QStringLiteral("pabeka-cli"), demo);
+        QCOMPARE(named.finish().exitCode, 0);
     }
 
     void helpTellsHowToKeepPasswordsOutOfSight()
@@ -141,6 +171,8 @@ private slots:
                      .exitCode,
                  0);
         const QFileInfo before(DataFolder::databasePath(tmp.path()));
+        const QString key = DatabaseKey::read(DatabaseKey::filePath(tmp.path()));
+        QVERIFY(!key.isEmpty());
         const ToolRun again = runTool(QStringLiteral("pabeka-cli"),
                                       initArgs(tmp.path(), {QStringLiteral("--admin-password"), QStringLiteral("dua"),
                                                             QStringLiteral("--db-password"), QStringLiteral("lain")}));
@@ -149,7 +181,7 @@ private slots:
         const QFileInfo after(DataFolder::databasePath(tmp.path()));
         QCOMPARE(after.size(), before.size());
         QCOMPARE(after.lastModified(), before.lastModified());
-        QCOMPARE(DataFolder::databasePassword(tmp.path()), DataFolder::defaultDatabasePassword());
+        QCOMPARE(DatabaseKey::read(DatabaseKey::filePath(tmp.path())), key);
     }
 
     // The installed data folder is shared by the branch's accounts through its group (setgid):
@@ -280,7 +312,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
 
         Database db;
-        QVERIFY(db.open(DataFolder::databasePath(tmp.path()), DataFolder::databasePassword(tmp.path())));
+        QVERIFY(DatabaseKey::open(db, tmp.path()));
         auto count = [&](const char* sql) { return db.lookup(QString::fromLatin1(sql)).toInt(); };
         QCOMPARE(count("select count(*) as value_1 from sspcp"), 400);
         QVERIFY(count("select count(distinct TRA) as value_1 from sspcp") >= 6);

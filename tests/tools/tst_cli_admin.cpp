@@ -1,5 +1,6 @@
 #include "ToolRunner.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "db/Database.h"
 #include "login/PasswordHash.h"
 
@@ -25,7 +26,7 @@ struct Branch
     QString lookup(const QString& sql, const QVariantList& params = {})
     {
         Database db;
-        if (!db.open(DataFolder::databasePath(dir), DataFolder::databasePassword(dir)))
+        if (!DatabaseKey::open(db, dir))
             return QStringLiteral("(database tidak terbuka)");
         return db.lookup(sql, params);
     }

@@ -1,5 +1,6 @@
 #include "ToolRunner.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "db/Database.h"
 
 #include <QFile>
@@ -34,7 +35,7 @@ struct Branch
     QString lookup(const QString& sql) const
     {
         Database db;
-        if (!db.open(DataFolder::databasePath(dir), DataFolder::databasePassword(dir)))
+        if (!DatabaseKey::open(db, dir))
             return QStringLiteral("(database not opened)");
         return db.lookup(sql);
     }

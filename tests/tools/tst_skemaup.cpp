@@ -1,5 +1,6 @@
 #include "ToolRunner.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 
@@ -27,7 +28,7 @@ private slots:
         QTemporaryDir dir;
         {
             Database db;
-            QVERIFY(db.open(DataFolder::databasePath(dir.path()), DataFolder::defaultDatabasePassword(),
+            QVERIFY(db.open(DataFolder::databasePath(dir.path()), DatabaseKey::olderSharedKey(),
                             Database::OpenMode::CreateIfMissing));
             QVERIFY(
                 db.exec(QStringLiteral("CREATE TABLE SSPCP (CAR TEXT, KOD_JP20 TEXT DEFAULT 'BPP', JUM_P20 REAL)")));
@@ -39,7 +40,7 @@ private slots:
         QCOMPARE(first.out.trimmed(), QStringLiteral("Update Sukses!"));
 
         Database db;
-        QVERIFY(db.open(DataFolder::databasePath(dir.path()), DataFolder::defaultDatabasePassword()));
+        QVERIFY(DatabaseKey::open(db, dir.path()));
         for (const QString& table : {QStringLiteral("SSPCP"), QStringLiteral("tmpSSPCP")}) {
             const QStringList columns = db.columns(table);
             for (const char* c : {"KOD_JP21", "JUM_P21", "KOD_JP22", "JUM_P22", "KOD_JP23", "JUM_P23"})
@@ -55,7 +56,7 @@ private slots:
         QCOMPARE(second.exitCode, 0);
         QCOMPARE(second.out.trimmed(), QStringLiteral("Update Sukses!"));
         QCOMPARE(second.err, QString());
-        QVERIFY(db.open(DataFolder::databasePath(dir.path()), DataFolder::defaultDatabasePassword()));
+        QVERIFY(DatabaseKey::open(db, dir.path()));
         QCOMPARE(schemaText(db), before);
     }
 

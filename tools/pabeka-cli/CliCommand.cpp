@@ -18,6 +18,7 @@ const CliCommand* CliCommandRegistry::find(const QString& name)
 QList<CliOption> CliCommandRegistry::commonOptions()
 {
     return {{QStringLiteral("data-dir"), QStringLiteral("DIR")},
+            {QStringLiteral("key-file"), QStringLiteral("FILE")},
             {QStringLiteral("yes")},
             {QStringLiteral("quiet")},
             {QStringLiteral("help")}};

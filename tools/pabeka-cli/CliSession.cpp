@@ -2,10 +2,11 @@
 
 #include "CliCommand.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/DatabaseLocation.h"
 #include "core/FileHelpers.h"
 #include "core/Settings.h"
-#include "setup/SchemaVersion.h"
+#include "setup/DatabaseUpkeep.h"
 
 #include <QCoreApplication>
 
@@ -14,31 +15,29 @@ CliSession::CliSession(const QStringList& args) : m_prompter(Cli::flag(args, QSt
     m_session = std::make_unique<Session>(m_db, m_prompter, m_clock);
     m_session->dataDir = DataFolder::resolve(args, QCoreApplication::applicationDirPath());
     DataFolder::adoptGroupSharing(m_session->dataDir);
+    m_keyFile = DatabaseKey::named(args);
 }
 
 bool CliSession::open()
 {
-    const DatabaseLocation location = DatabaseLocation::read(m_session->dataDir);
-    if (location.backend == DatabaseLocation::Backend::PostgreSql) {
-        if (!m_db.openServer(location.serverParams())) {
-            Cli::err() << "Database tidak dapat dibuka: " << m_db.lastError() << Qt::endl;
-            return false;
-        }
-    } else {
+    if (DatabaseLocation::read(m_session->dataDir).backend == DatabaseLocation::Backend::File) {
         const QString path = DataFolder::databasePath(m_session->dataDir);
         if (!FileHelpers::fileExists(path)) {
             Cli::err() << "Database tidak ditemukan: " << path << Qt::endl;
             return false;
         }
-        if (!m_db.open(path, DataFolder::databasePassword(m_session->dataDir))) {
-            Cli::err() << "Database tidak dapat dibuka: " << m_db.lastError() << Qt::endl;
-            return false;
-        }
+    }
+    QString why;
+    bool withOlderKey = false;
+    if (!DatabaseLocation::open(m_db, m_session->dataDir, &why, m_keyFile, &withOlderKey)) {
+        Cli::err() << "Database tidak dapat dibuka: " << why << Qt::endl;
+        return false;
     }
     // A database of an earlier version is brought to this version's layout first, as the
     // program does when it starts: a nightly script may run before anyone opens the window.
-    QString why;
-    if (!SchemaVersion::upgrade(m_db, &why)) {
+    const DatabaseUpkeep::Options upkeep{m_session->dataDir, m_keyFile, withOlderKey, {}};
+    if (!DatabaseUpkeep::run(
+            m_db, upkeep, m_clock, [](const QString& text) { Cli::err() << text << Qt::endl; }, &why)) {
         Cli::err() << why << Qt::endl;
         m_db.close();
         return false;

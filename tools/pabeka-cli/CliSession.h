@@ -7,8 +7,9 @@
 #include <memory>
 
 // Opens the database of a data folder for a command, the way the program does at start:
-// the folder from --data-dir (or PABEKA_DATA_DIR, or the current folder), the key from its
-// pabeka.ini, the translator folder from the settings.
+// the folder from --data-dir (or PABEKA_DATA_DIR, or the current folder), the key from its key
+// file (--key-file, PABEKA_KEY_FILE or the folder's own; see DatabaseKey), the upkeep of every
+// start (DatabaseUpkeep), the translator folder from the settings.
 class CliSession
 {
 public:
@@ -24,4 +25,5 @@ private:
     ConsolePrompter m_prompter;
     SystemClock m_clock;
     std::unique_ptr<Session> m_session;
+    QString m_keyFile;
 };

@@ -2,6 +2,7 @@
 #include "PasswordInput.h"
 #include "TranslatorInstall.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/DatabaseLocation.h"
 #include "db/Database.h"
 #include "setup/NewInstallation.h"
@@ -24,6 +25,7 @@ int runInit(const QStringList& args)
     if (const QString name = Cli::option(args, QStringLiteral("--admin-name")); !name.isEmpty())
         options.adminFullName = name;
     options.carryOverOlderInstallation = Cli::flag(args, QStringLiteral("--upgrade"));
+    options.keyFile = DatabaseKey::named(args);
     if (QFileInfo::exists(DataFolder::databasePath(dataDir))) {
         Cli::err() << "Database sudah ada: " << DataFolder::databasePath(dataDir) << ". Tidak ada yang diubah."
                    << Qt::endl;
@@ -68,7 +70,7 @@ int runInit(const QStringList& args)
     QString translatorNote;
     if (const QString translatorDir = Cli::option(args, QStringLiteral("--translator-dir")); !translatorDir.isEmpty()) {
         Database db;
-        if (!DatabaseLocation::open(db, dataDir, &error) ||
+        if (!DatabaseLocation::open(db, dataDir, &error, options.keyFile) ||
             !installTranslatorStandIn(db, dataDir, translatorDir, &error)) {
             Cli::err() << "Database sudah dibuat, tetapi translator simulasi gagal dipasang: "
                        << (error.isEmpty() ? db.lastError() : error) << Qt::endl
@@ -81,37 +83,42 @@ int runInit(const QStringList& args)
     Cli::out() << "Folder data siap: " << dataDir << Qt::endl;
     if (onServer)
         Cli::out() << "Database di server: " << options.server.shownName(dataDir) << Qt::endl;
+    else
+        Cli::out() << "Kunci database: " << DatabaseKey::filePath(dataDir, options.keyFile)
+                   << " (simpan salinannya terpisah dari folder data)" << Qt::endl;
     Cli::out() << "Login Administrator: " << options.adminUser << Qt::endl;
     if (!translatorNote.isEmpty())
         Cli::out() << translatorNote << Qt::endl;
     return 0;
 }
 
-CliCommandRegistrar
-    reg({QStringLiteral("init"),
-         QStringLiteral("--data-dir DIR [--admin-user NAMA] [--admin-password PASSWORD] "
-                        "[--admin-name NAMA] [--db-password PASSWORD] [--upgrade] [--translator-dir DIR] "
-                        "[--backend file|postgresql --pg-conninfo \"host=... port=... dbname=... user=... "
-                        "sslmode=...\" [--pg-password PASSWORD]]"),
-         QStringLiteral("Membuat database baru beserta Administrator pertama (password ditanyakan "
-                        "bila tidak disebut). --upgrade: start pertama memindahkan data Pabeka lama. "
-                        "--translator-dir: memasang translator simulasi.\n"
-                        "      Password yang ditulis di baris perintah terlihat oleh pengguna lain (ps): "
-                        "berikan lewat variabel lingkungan PABEKA_ADMIN_PASSWORD dan PABEKA_DB_PASSWORD, "
-                        "atau tulis '-' (--admin-password -, --db-password -) untuk membacanya dari input "
-                        "standar (password database lebih dulu, satu per baris).\n"
-                        "      --backend postgresql: database dibuat di server PostgreSQL pada database kosong yang "
-                        "sudah disiapkan (database berisi tabel ditolak); pabeka.ini menyebut server itu. Password "
-                        "server (--pg-password, PABEKA_PG_PASSWORD, atau di --pg-conninfo) disimpan di "
-                        "pabeka.pgpass yang hanya dapat dibaca pemiliknya, tidak di pabeka.ini."),
-         {{QStringLiteral("admin-user"), QStringLiteral("NAMA")},
-          {QStringLiteral("admin-password"), QStringLiteral("PASSWORD")},
-          {QStringLiteral("admin-name"), QStringLiteral("NAMA")},
-          {QStringLiteral("db-password"), QStringLiteral("PASSWORD")},
-          {QStringLiteral("upgrade")},
-          {QStringLiteral("translator-dir"), QStringLiteral("DIR")},
-          {QStringLiteral("backend"), QStringLiteral("JENIS")},
-          {QStringLiteral("pg-conninfo"), QStringLiteral("KONEKSI")},
-          {QStringLiteral("pg-password"), QStringLiteral("PASSWORD")}},
-         runInit});
+CliCommandRegistrar reg(
+    {QStringLiteral("init"),
+     QStringLiteral("--data-dir DIR [--admin-user NAMA] [--admin-password PASSWORD] "
+                    "[--admin-name NAMA] [--db-password PASSWORD] [--key-file FILE] [--upgrade] [--translator-dir DIR] "
+                    "[--backend file|postgresql --pg-conninfo \"host=... port=... dbname=... user=... "
+                    "sslmode=...\" [--pg-password PASSWORD]]"),
+     QStringLiteral("Membuat database baru beserta Administrator pertama (password ditanyakan "
+                    "bila tidak disebut). --upgrade: start pertama memindahkan data Pabeka lama. "
+                    "--translator-dir: memasang translator simulasi. Kunci database (acak, kecuali dipilih "
+                    "dengan --db-password) disimpan di luar folder data, di file kunci folder itu atau di "
+                    "--key-file.\n"
+                    "      Password yang ditulis di baris perintah terlihat oleh pengguna lain (ps): "
+                    "berikan lewat variabel lingkungan PABEKA_ADMIN_PASSWORD dan PABEKA_DB_PASSWORD, "
+                    "atau tulis '-' (--admin-password -, --db-password -) untuk membacanya dari input "
+                    "standar (password database lebih dulu, satu per baris).\n"
+                    "      --backend postgresql: database dibuat di server PostgreSQL pada database kosong yang "
+                    "sudah disiapkan (database berisi tabel ditolak); pabeka.ini menyebut server itu. Password "
+                    "server (--pg-password, PABEKA_PG_PASSWORD, atau di --pg-conninfo) disimpan di "
+                    "pabeka.pgpass yang hanya dapat dibaca pemiliknya, tidak di pabeka.ini."),
+     {{QStringLiteral("admin-user"), QStringLiteral("NAMA")},
+      {QStringLiteral("admin-password"), QStringLiteral("PASSWORD")},
+      {QStringLiteral("admin-name"), QStringLiteral("NAMA")},
+      {QStringLiteral("db-password"), QStringLiteral("PASSWORD")},
+      {QStringLiteral("upgrade")},
+      {QStringLiteral("translator-dir"), QStringLiteral("DIR")},
+      {QStringLiteral("backend"), QStringLiteral("JENIS")},
+      {QStringLiteral("pg-conninfo"), QStringLiteral("KONEKSI")},
+      {QStringLiteral("pg-password"), QStringLiteral("PASSWORD")}},
+     runInit});
 } // namespace

@@ -1,6 +1,7 @@
 #include "CliCommand.h"
 #include "PasswordInput.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/DatabaseLocation.h"
 #include "setup/MoveToServer.h"
 
@@ -30,6 +31,7 @@ int runMigrateToPostgresql(const QStringList& args)
     const QString dataDir = DataFolder::resolve(args, QCoreApplication::applicationDirPath());
 
     MoveToServer move(dataDir, server, password);
+    move.setKeyFile(DatabaseKey::named(args));
     move.setProgress([](const QString& table, qint64 copied, qint64 total) {
         if (copied < total)
             Cli::out() << "  " << table << ": " << copied << " dari " << total << " baris ..." << Qt::endl;

@@ -11,7 +11,7 @@ const QString kProgram = QStringLiteral("pabeka-cli");
 
 int printHelp()
 {
-    Cli::out() << "Pemakaian: pabeka-cli PERINTAH [argumen] [--data-dir DIR]" << Qt::endl
+    Cli::out() << "Pemakaian: pabeka-cli PERINTAH [argumen] [--data-dir DIR] [--key-file FILE] [--quiet]" << Qt::endl
                << "          pabeka-cli PERINTAH --help | pabeka-cli --version" << Qt::endl
                << Qt::endl;
     for (const CliCommand& c : CliCommandRegistry::commands())

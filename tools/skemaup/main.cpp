@@ -1,11 +1,13 @@
 // skemaup: run once on an older database to add levy lines 21 to 23 to the slip tables and bring
 // it to the layout of this version.
 #include "SchemaUpgrade.h"
+#include "core/Clock.h"
 #include "core/DataFolder.h"
+#include "core/DatabaseKey.h"
 #include "core/FileHelpers.h"
 #include "core/ProgramArguments.h"
 #include "db/Database.h"
-#include "setup/SchemaVersion.h"
+#include "setup/DatabaseUpkeep.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,9 +40,11 @@ ProgramArguments::Outcome checkArguments(const QStringList& arguments)
 {
     ProgramArguments check;
     check.program = QStringLiteral("skemaup");
-    check.options = {
-        {QStringLiteral("data-dir"), QStringLiteral("DIR")}, {QStringLiteral("help")}, {QStringLiteral("version")}};
-    check.usage = QStringLiteral("Pemakaian: skemaup [--data-dir DIR] | --help | --version\n"
+    check.options = {{QStringLiteral("data-dir"), QStringLiteral("DIR")},
+                     {QStringLiteral("key-file"), QStringLiteral("FILE")},
+                     {QStringLiteral("help")},
+                     {QStringLiteral("version")}};
+    check.usage = QStringLiteral("Pemakaian: skemaup [--data-dir DIR] [--key-file FILE] | --help | --version\n"
                                  "      Menambahkan pungutan 21 sampai 23 ke tabel SSPCP database lama dan "
                                  "membawanya ke susunan versi ini.");
     check.takesPositional = false;
@@ -70,13 +74,19 @@ int main(int argc, char** argv)
         return 1;
     }
     Database db;
-    if (!db.open(path, DataFolder::databasePassword(dataDir))) {
-        report(gui, QMessageBox::Critical, QStringLiteral("Database tidak dapat dibuka: %1").arg(db.lastError()));
+    QString why;
+    bool withOlderKey = false;
+    const QString keyFile = DatabaseKey::named(app->arguments());
+    if (!DatabaseKey::open(db, dataDir, keyFile, &why, &withOlderKey)) {
+        report(gui, QMessageBox::Critical, QStringLiteral("Database tidak dapat dibuka: %1").arg(why));
         return 1;
     }
-    SchemaUpgrade::apply(db);
-    QString why;
-    if (!SchemaVersion::upgrade(db, &why)) {
+    // A database of a later version is refused before the first statement; one of an earlier
+    // layout is copied into Backup/ before the additions.
+    SystemClock clock;
+    DatabaseUpkeep::Options upkeep{dataDir, keyFile, withOlderKey, [](Database& d) { SchemaUpgrade::apply(d); }};
+    if (!DatabaseUpkeep::run(
+            db, upkeep, clock, [gui](const QString& text) { report(gui, QMessageBox::Information, text); }, &why)) {
         db.close();
         report(gui, QMessageBox::Critical, why);
         return 1;
