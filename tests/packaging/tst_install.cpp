@@ -174,8 +174,8 @@ private slots:
         // The shared data folder, its group and the key's folder are made when the package is installed.
         const Run postinst = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-I"), deb, QStringLiteral("postinst")});
         QCOMPARE(postinst.exitCode, 0);
-        for (const char* step :
-             {"addgroup --system pabeka", "install -d -m 2770 -o root -g pabeka", "/var/lib/pabeka", "/etc/pabeka"})
+        for (const char* step : {"addgroup --system pabeka", "install -d -m 2770 -o root -g pabeka", "/var/lib/pabeka",
+                                 "/etc/pabeka/keys"})
             QVERIFY2(postinst.out.contains(QLatin1String(step)), step);
         if (const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian")); !lintian.isEmpty()) {
             const Run checked = run(lintian, {deb});
