@@ -8,6 +8,7 @@
 #include "setup/Startup.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
+#include "support/StartedProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,22 +35,6 @@ bool opensWith(const QString& file, const QString& key)
     Database db;
     return db.open(file, key);
 }
-
-// The window's start on a data folder.
-struct Started
-{
-    Database db;
-    ScriptedPrompter prompter;
-    FixedClock clock;
-    Session session{db, prompter, clock};
-    bool ok = false;
-
-    explicit Started(const QString& dataDir, const QString& keyFile = {})
-    {
-        session.dataDir = dataDir;
-        ok = Startup(session, keyFile).run({});
-    }
-};
 
 // A data folder as `pabeka-cli init` makes it; its key file goes when the test ends.
 struct Installation
@@ -105,7 +90,7 @@ private slots:
         for (const QString& name : QDir(original.dir).entryList(QDir::Files))
             QVERIFY(QFile::copy(original.dir + QLatin1Char('/') + name, elsewhere.filePath(name)));
 
-        Started copy(elsewhere.path());
+        StartedProgram copy(elsewhere.path());
         QVERIFY(!copy.ok);
         QCOMPARE(copy.prompter.messages().size(), 1);
         const QString refusal = copy.prompter.last().text;
@@ -115,7 +100,7 @@ private slots:
         QVERIFY(!refusal.contains(keyOf(original.dir)));
         QVERIFY(!QFile::exists(DatabaseKey::filePath(elsewhere.path())));
 
-        Started named(elsewhere.path(), DatabaseKey::filePath(original.dir));
+        StartedProgram named(elsewhere.path(), DatabaseKey::filePath(original.dir));
         QVERIFY2(named.ok, qPrintable(named.prompter.texts().join(u'|')));
     }
 
@@ -160,7 +145,7 @@ private slots:
         }
 
         {
-            Started first(dir.path());
+            StartedProgram first(dir.path());
             QVERIFY2(first.ok, qPrintable(first.prompter.texts().join(u'|')));
             QVERIFY2(first.prompter.messages().isEmpty(), qPrintable(first.prompter.texts().join(u'|')));
             QCOMPARE(first.db.lookup(QStringLiteral("SELECT setting_value FROM SETTING WHERE setting_id = "
@@ -175,7 +160,7 @@ private slots:
         // The copies made before keep the key they were made with.
         QVERIFY(opensWith(olderCopy, kOlderKey));
 
-        Started again(dir.path());
+        StartedProgram again(dir.path());
         QVERIFY(again.ok);
         QCOMPARE(keyOf(dir.path()), key);
         QFile::remove(DatabaseKey::filePath(dir.path()));

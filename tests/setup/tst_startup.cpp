@@ -9,6 +9,7 @@
 #include "setup/Startup.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
+#include "support/StartedProgram.h"
 #include "support/TestSession.h"
 
 #include <QDir>
@@ -109,12 +110,9 @@ private slots:
         QVERIFY(own.open(QIODevice::WriteOnly) && own.write("milik cabang\n") > 0);
         own.close();
 
-        Database db;
-        ScriptedPrompter prompter;
-        FixedClock clock;
-        Session s(db, prompter, clock);
-        s.dataDir = dir.path();
-        QVERIFY2(Startup(s).run({}), qPrintable(prompter.messages().isEmpty() ? QString() : prompter.last().text));
+        StartedProgram started(dir.path());
+        QVERIFY2(started.ok,
+                 qPrintable(started.prompter.messages().isEmpty() ? QString() : started.prompter.last().text));
         for (const char* made : {"ver.ini", "about.txt", "version.txt", "History/Inbox", "PKGWQ.ESP", "PKCXTC.ESP"})
             QVERIFY2(QFileInfo::exists(dir.filePath(QLatin1String(made))), made);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("PKCCOM.ESP"))));

@@ -13,6 +13,7 @@
 #include "support/EngineSql.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
+#include "support/StartedProgram.h"
 #include "support/TestDatabaseKey.h"
 
 #include <QCryptographicHash>
@@ -21,22 +22,6 @@
 #include <QtTest>
 
 namespace {
-// What a program found on the data folder: the window's start, with its own connection.
-struct Started
-{
-    Database db;
-    ScriptedPrompter prompter;
-    FixedClock clock;
-    Session session{db, prompter, clock};
-    bool ok = false;
-
-    explicit Started(const QString& dataDir)
-    {
-        session.dataDir = dataDir;
-        ok = Startup(session).run({});
-    }
-};
-
 // A session's database as an installation that has had its first start leaves it.
 bool pastFirstStart(TestSession& t)
 {
@@ -87,7 +72,7 @@ private slots:
                                     .arg(later);
 
         {
-            Started window(t.dataDir());
+            StartedProgram window(t.dataDir());
             QVERIFY(!window.ok);
             QCOMPARE(window.prompter.texts(), QStringList{refusal});
             QVERIFY(!window.db.isOpen());
@@ -122,7 +107,7 @@ private slots:
         const bool server = t.db().isServer();
         t.db().close();
 
-        Started window(t.dataDir());
+        StartedProgram window(t.dataDir());
         QVERIFY2(window.ok, qPrintable(window.prompter.texts().join(u'|')));
         QCOMPARE(SchemaVersion::of(window.db), SchemaVersion::current());
         const QStringList copies =
@@ -156,7 +141,7 @@ private slots:
         const QString verIni = DataFolder::versionIniPath(t.dataDir());
         QVERIFY(IniFile::writeValue(verIni, QStringLiteral("Aplikasi"), QStringLiteral("version"),
                                     QStringLiteral("6.6.2")));
-        Started window(t.dataDir());
+        StartedProgram window(t.dataDir());
         QVERIFY(window.ok);
         QCOMPARE(IniFile::readValue(verIni, QStringLiteral("Aplikasi"), QStringLiteral("version"), QString()),
                  ProgramVersion::text());
