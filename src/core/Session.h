@@ -23,6 +23,13 @@ struct Session
     QString dataDir;       // no trailing separator
     QString translatorDir; // setting 'Direktori ENVOX', with its trailing separator
     QString userId;        // empty until a login succeeds
+    QString userName;      // the login name of userId, for the audit trail and messages
+    // A command line run that authenticated with a service credential instead of a person:
+    // the credential's name (userId stays empty).
+    QString serviceToken;
+    // Where the acting person sits: the window, or the command line (pabeka-cli and its timers).
+    enum class Origin { Window, CommandLine };
+    Origin origin = Origin::Window;
     QString messageTitle = QStringLiteral("Pabeka 6.6");
 
     QString dataPath(const QString& relative) const { return dataDir + QLatin1Char('/') + relative; }

@@ -21,6 +21,7 @@ LoginService::Result LoginService::login(const QString& userName, const QString&
 {
     Result result = findUser(userName, password);
     m_session.userId = result.userId;
+    m_session.userName = result.ok ? userName.trimmed() : QString();
     if (!result.ok)
         m_session.prompter.ask(failureTitle(), failureMessage(), Prompter::Icon::None, Prompter::Buttons::Ok);
     return result;
