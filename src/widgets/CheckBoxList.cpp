@@ -1,5 +1,6 @@
 #include "widgets/CheckBoxList.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -206,7 +207,10 @@ bool CheckBoxList::eventFilter(QObject* watched, QEvent* event)
 
 void CheckBoxList::sortByColumn(int column)
 {
+    // A long list is ordered by the database: the cursor says the click was taken.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_model->sortByColumn(column);
+    QApplication::restoreOverrideCursor();
     showSortIndicator();
 }
 
