@@ -29,7 +29,9 @@ namespace {
 // The records of a backup's content, in the order they are written: Info first (so a later
 // layout is refused before anything is made), the folder's files, the file engine's own
 // definitions, the tables with their rows, the numbering, End.
-enum Record : quint8 { Info = 1, Settings, Script, FileSchema, Table, Row, TableEnd, Numbering, End };
+namespace Record {
+enum : quint8 { Info = 1, Settings, Script, FileSchema, Table, Row, TableEnd, Numbering, End };
+}
 
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 const QString kEngineFile = QStringLiteral("file");
@@ -162,27 +164,27 @@ bool BranchBackup::backup(Database& db, const QString& dataDir, const Target& ta
     done.path = file.path();
     done.taken = QDateTime::currentDateTime();
     done.layout = SchemaVersion::of(db);
-    out << quint8(Info) << ProgramVersion::text() << qint32(done.layout)
+    out << quint8(Record::Info) << ProgramVersion::text() << qint32(done.layout)
         << (db.isServer() ? kEngineServer : kEngineFile) << done.taken << qint32(tables.size()) << total;
-    out << quint8(Settings) << settingsWithoutDatabase(dataDir);
+    out << quint8(Record::Settings) << settingsWithoutDatabase(dataDir);
     for (const QString& script : scriptsOf(dataDir)) {
         QFile f(QDir(dataDir).filePath(script));
         if (!f.open(QIODevice::ReadOnly))
             return fail(
                 QStringLiteral("Script translator %1 tidak dapat dibaca: %2").arg(f.fileName(), f.errorString()));
-        out << quint8(Script) << script << f.readAll();
+        out << quint8(Record::Script) << script << f.readAll();
         done.scripts << script;
     }
     if (!db.isServer())
-        out << quint8(FileSchema) << fileDefinitions(db);
+        out << quint8(Record::FileSchema) << fileDefinitions(db);
 
     qint64 written = 0;
     for (qsizetype t = 0; t < tables.size(); ++t) {
         const TableRows::Shape& table = tables.at(t);
-        out << quint8(Table) << table.name << table.columns << table.numbered << counts.at(t);
+        out << quint8(Record::Table) << table.name << table.columns << table.numbered << counts.at(t);
         qint64 rows = 0;
         const QString why = reader.read(table, [&](qint64 rowNumber, const QVariantList& values) {
-            out << quint8(Row) << rowNumber << values;
+            out << quint8(Record::Row) << rowNumber << values;
             ++rows;
             if (out.status() != QDataStream::Ok)
                 return file.error().isEmpty() ? sealed.error() : file.error();
@@ -193,12 +195,12 @@ bool BranchBackup::backup(Database& db, const QString& dataDir, const Target& ta
         if (!why.isEmpty())
             return fail(why == kStopped ? QStringLiteral("Backup cabang dihentikan; tidak ada file yang dibuat.")
                                         : why);
-        out << quint8(TableEnd) << rows;
+        out << quint8(Record::TableEnd) << rows;
         done.tables.append({table.name, rows});
         if (observer.tableDone)
             observer.tableDone(table.name, rows);
     }
-    out << quint8(Numbering) << reader.numbering() << quint8(End);
+    out << quint8(Record::Numbering) << reader.numbering() << quint8(Record::End);
     snapshot.rollback();
     if (out.status() != QDataStream::Ok || !sealed.finish())
         return fail(file.error().isEmpty() ? sealed.error() : file.error());
@@ -263,7 +265,7 @@ bool BranchBackup::restore(const QString& path, const QByteArray& passphrase, co
     in >> kind;
     if (in.status() != QDataStream::Ok)
         return unreadable();
-    if (kind != Info)
+    if (kind != Record::Info)
         return fail(QStringLiteral("File backup cabang rusak: isinya tidak terbaca."));
     in >> version >> layout >> engine >> done.taken >> tableCount >> total;
     if (in.status() != QDataStream::Ok)
@@ -342,15 +344,15 @@ bool BranchBackup::restore(const QString& path, const QByteArray& passphrase, co
         in >> kind;
         if (in.status() != QDataStream::Ok)
             return unreadable();
-        if ((kind == Table || kind == Numbering) && !tx) {
+        if ((kind == Record::Table || kind == Record::Numbering) && !tx) {
             if (const QString refused = prepare(); !refused.isEmpty())
                 return fail(refused);
         }
         switch (kind) {
-        case Settings:
+        case Record::Settings:
             in >> settings;
             break;
-        case Script: {
+        case Record::Script: {
             QString name;
             QByteArray content;
             in >> name >> content;
@@ -365,10 +367,10 @@ bool BranchBackup::restore(const QString& path, const QByteArray& passphrase, co
             done.scripts << name;
             break;
         }
-        case FileSchema:
+        case Record::FileSchema:
             in >> definitions;
             break;
-        case Table: {
+        case Record::Table: {
             TableRows::Shape shape;
             qint64 expected = 0;
             in >> shape.name >> shape.columns >> shape.numbered >> expected;
@@ -382,9 +384,9 @@ bool BranchBackup::restore(const QString& path, const QByteArray& passphrase, co
                 in >> kind;
                 if (in.status() != QDataStream::Ok)
                     return unreadable();
-                if (kind == TableEnd)
+                if (kind == Record::TableEnd)
                     break;
-                if (kind != Row)
+                if (kind != Record::Row)
                     return fail(QStringLiteral("File backup cabang rusak: isinya tidak terbaca."));
                 qint64 rowNumber = 0;
                 QVariantList values;
@@ -412,7 +414,7 @@ bool BranchBackup::restore(const QString& path, const QByteArray& passphrase, co
                 observer.tableDone(shape.name, rows);
             break;
         }
-        case Numbering: {
+        case Record::Numbering: {
             TableRows::Numbering given;
             in >> given;
             if (in.status() != QDataStream::Ok)
@@ -421,7 +423,7 @@ bool BranchBackup::restore(const QString& path, const QByteArray& passphrase, co
                 return fail(refused);
             break;
         }
-        case End:
+        case Record::End:
             ended = true;
             break;
         default:

@@ -126,6 +126,23 @@ int rowsPerStatement(int columns)
     return qBound(1, kValues / qMax(1, columns), kRows);
 }
 
+// True when a table of the file has a column of its own that is its rowid (an INTEGER PRIMARY
+// KEY): a row number written beside that column would overwrite the column's value.
+bool hasRowidColumn(Database& file, const QString& table)
+{
+    Statement st(file, QStringLiteral("PRAGMA table_info(%1)").arg(SqlDialect::quotedName(table)));
+    int keys = 0;
+    bool integer = false;
+    while (st.next()) {
+        if (st.value(QStringLiteral("pk")).toInt() > 0) {
+            ++keys;
+            integer = st.text(st.columnIndex(QStringLiteral("type")))
+                          .compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+        }
+    }
+    return keys == 1 && integer;
+}
+
 qint64 rowCount(Database& db, const QString& table)
 {
     return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(SqlDialect::quotedName(table))).toLongLong();
@@ -217,12 +234,14 @@ QString Writer::begin()
     if (!missing.isEmpty())
         return QStringLiteral("Kolom %1 tabel %2 tidak ada di %3.")
             .arg(missing.join(QStringLiteral(", ")), m_shape.name, where);
-    // The file takes a row's number in its rowid; a server only in a rowid column of its own (a
-    // table numbered by a column of its own, USER_LIST's User_id, has that among its columns).
+    // The file takes a row's number in its rowid, unless a column of the table is its rowid (the
+    // number is among the values then); a server only in a rowid column of its own (a table
+    // numbered by a column of its own, USER_LIST's User_id, has that among its columns).
     m_withRowNumber =
         m_shape.numbered &&
-        (!m_target.isServer() ||
-         identityColumns(m_target).value(m_shape.name.toLower()).compare(kRowid, Qt::CaseInsensitive) == 0);
+        (m_target.isServer()
+             ? identityColumns(m_target).value(m_shape.name.toLower()).compare(kRowid, Qt::CaseInsensitive) == 0
+             : !hasRowidColumn(m_target, m_shape.name));
     m_targets = m_withRowNumber ? m_shape.columns + QStringList{kRowid} : m_shape.columns;
     if (m_target.isServer()) {
         m_perStatement = rowsPerStatement(static_cast<int>(m_targets.size()));

@@ -48,6 +48,8 @@ struct Branch
             QVERIFY2(db.exec(QStringLiteral("INSERT INTO tmp%1 (%2) SELECT %2 FROM %1 LIMIT 3").arg(table, columns)),
                      qPrintable(db.lastError()));
         }
+        session.addUser(QStringLiteral("siti"), QStringLiteral("x"), QStringLiteral("maker"),
+                        QStringLiteral("Siti Ärzä"));
         removedUser =
             session.addUser(QStringLiteral("budi"), QStringLiteral("x"), QStringLiteral("maker")).toLongLong();
         QVERIFY(db.exec(QStringLiteral("DELETE FROM USER_LIST WHERE UserName = 'budi'")));
@@ -188,7 +190,7 @@ private slots:
         const QString file = branch.backUp(away.path(), observer);
         QVERIFY2(QFileInfo::exists(file), qPrintable(file));
         QCOMPARE(told, branch.session.db().tables());
-        QCOMPARE(QFileInfo(file).permissions() & 0x0FFF,
+        QCOMPARE(QFileInfo(file).permissions(),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         QVERIFY(!readAll(file).contains("kuda"));
 

@@ -9,11 +9,16 @@
 
 namespace TableContents {
 // Every row of a table with its row number first, in row number order. On the server the file's
-// rowid is the rowid column; USER_LIST numbers its rows in User_id on both.
+// rowid is the rowid column; USER_LIST numbers its rows in User_id on both, kode_pembayaran by its
+// code.
 inline QList<QVariantList> rowsOf(Database& db, const QString& table, const QStringList& columns)
 {
     QString key = table.compare(QStringLiteral("USER_LIST"), Qt::CaseInsensitive) == 0 ? QStringLiteral("User_id")
                                                                                        : QStringLiteral("rowid");
+    // On the file the payment code is the row number itself; a server numbers the row apart, a
+    // number the file has no place for.
+    if (table.compare(QStringLiteral("kode_pembayaran"), Qt::CaseInsensitive) == 0)
+        key = QStringLiteral("KDDOK");
     if (table.compare(QStringLiteral("SSPCP_COUNT"), Qt::CaseInsensitive) == 0)
         key = QStringLiteral("1"); // one row, and the server's has no row number
     if (table.compare(QStringLiteral("SSPCP_TALLY"), Qt::CaseInsensitive) == 0)
