@@ -47,6 +47,12 @@ QString SqlDialect::lockRows() const
     return m_engine == Engine::PostgreSql ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
+QString SqlDialect::readOnlySnapshot() const
+{
+    return m_engine == Engine::PostgreSql ? QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY")
+                                          : QString();
+}
+
 QString SqlDialect::tryHoldLock(qint64 key) const
 {
     return m_engine == Engine::PostgreSql

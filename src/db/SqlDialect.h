@@ -36,6 +36,11 @@ public:
     // (Transaction::Lock::Now), which keeps every other process out.
     QString lockRows() const;
 
+    // Run first in a unit of work that only reads, so that everything it reads is one moment's
+    // state while other connections go on writing. The file engine's read transaction already
+    // keeps to the moment of its first read: "" there.
+    QString readOnlySnapshot() const;
+
     // A lock one connection holds until it lets go or goes away, for work only one workstation
     // may do at a time (the key names the work): a statement whose one value is 1 when the lock
     // was taken, 0 when another connection holds it, and the statement that lets go of it. "" on the file engine, which

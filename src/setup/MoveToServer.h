@@ -47,8 +47,6 @@ public:
 
 private:
     QString copyAll(Database& file, Database& server);
-    QString copyTable(Database& file, Database& server, const QString& table, const QString& identity);
-    QString setIdentities(Database& file, Database& server, const QList<std::pair<QString, QString>>& identities);
 
     QString m_dataDir;
     QString m_keyFile;

@@ -93,8 +93,9 @@ void checkScheduledRuns(const QString& prefix, const QString& checked)
 {
     const QString units = prefix + QStringLiteral("/lib/systemd/system");
     const QStringList files = QDir(units).entryList({QStringLiteral("pabeka-*")}, QDir::Files, QDir::Name);
-    QCOMPARE(files,
-             (QStringList{QStringLiteral("pabeka-communicate.service"), QStringLiteral("pabeka-communicate.timer")}));
+    QCOMPARE(files, (QStringList{QStringLiteral("pabeka-branch-backup.service"),
+                                 QStringLiteral("pabeka-branch-backup.timer"), QStringLiteral("pabeka-communicate.service"),
+                                 QStringLiteral("pabeka-communicate.timer")}));
     const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
     if (analyze.isEmpty())
         return;

@@ -16,6 +16,7 @@
 #include "support/FixedClock.h"
 #include "support/PgTestServer.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TableContents.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -75,30 +76,6 @@ DatabaseLocation locationOf(const EmptyServerDatabase& server)
     return location;
 }
 
-// Every row of a table with its row number first, in row number order. On the server the file's
-// rowid is the rowid column; USER_LIST numbers its rows in User_id on both.
-QList<QVariantList> rowsOf(Database& db, const QString& table, const QStringList& columns)
-{
-    QString key = table.compare(QStringLiteral("USER_LIST"), Qt::CaseInsensitive) == 0 ? QStringLiteral("User_id")
-                                                                                       : QStringLiteral("rowid");
-    if (table.compare(QStringLiteral("SSPCP_COUNT"), Qt::CaseInsensitive) == 0)
-        key = QStringLiteral("1"); // one row, and the server's has no row number
-    if (table.compare(QStringLiteral("SSPCP_TALLY"), Qt::CaseInsensitive) == 0)
-        key = QStringLiteral("TRA || ' ' || KOD_P"); // known by its key, and the server's has no row number
-    QStringList quoted;
-    for (const QString& c : columns)
-        quoted << SqlDialect::quotedName(c);
-    Statement st(db, QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY 1")
-                         .arg(key, quoted.join(QLatin1Char(',')), SqlDialect::quotedName(table)));
-    QList<QVariantList> rows;
-    while (st.next()) {
-        QVariantList row;
-        for (int c = 0; c <= columns.size(); ++c)
-            row << st.value(c);
-        rows << row;
-    }
-    return rows;
-}
 } // namespace
 
 // A branch moving its installation from the encrypted file to a server.
@@ -131,27 +108,9 @@ private slots:
         Database target;
         QVERIFY(target.openServer(server.params));
         const QStringList tables = file.tables();
-        QCOMPARE(target.tables().size(), tables.size());
         QCOMPARE(move.copied().size(), tables.size());
-        for (const QString& table : tables) {
-            const QStringList columns = file.columns(table);
-            const QList<QVariantList> expected = rowsOf(file, table, columns);
-            const QList<QVariantList> got = rowsOf(target, table, columns);
-            QVERIFY2(got.size() == expected.size(), qPrintable(table));
-            for (qsizetype r = 0; r < expected.size(); ++r) {
-                for (qsizetype c = 0; c < expected.at(r).size(); ++c) {
-                    const QVariant want = expected.at(r).at(c);
-                    const QVariant have = got.at(r).at(c);
-                    // The same value of the same kind: a number stays a number, a text a text.
-                    QVERIFY2(want.typeId() == have.typeId() && want == have,
-                             qPrintable(QStringLiteral("%1 baris %2 kolom %3: %4 / %5")
-                                            .arg(table)
-                                            .arg(r)
-                                            .arg(c)
-                                            .arg(want.toString(), have.toString())));
-                }
-            }
-        }
+        const QString difference = TableContents::difference(file, target);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QVERIFY(target.lookup(QStringLiteral("SELECT count(*) FROM SSPCP")).toInt() == 120);
         QVERIFY(target.lookup(QStringLiteral("SELECT count(*) FROM RESPON")).toInt() > 0);
         QCOMPARE(installation.fileHash(), before);

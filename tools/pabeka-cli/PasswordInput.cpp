@@ -70,3 +70,10 @@ QString passwordOption(const QStringList& args, const QString& option, const cha
         return given;
     return qEnvironmentVariable(variable);
 }
+
+QString readSecretOnce(const QString& prompt)
+{
+    if (isatty(STDIN_FILENO))
+        Cli::err() << prompt << ": " << Qt::flush;
+    return readLine(true);
+}

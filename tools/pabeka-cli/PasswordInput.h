@@ -21,3 +21,6 @@ NewPassword readNewPassword(const QString& prompt, bool fromStdin);
 // is "-" (a password on the command line is visible to every user of the machine through ps), or
 // the environment variable `variable`. "" when none is given.
 QString passwordOption(const QStringList& args, const QString& option, const char* variable, const QString& prompt);
+
+// A secret asked once: without echo on a terminal, one line of standard input otherwise.
+QString readSecretOnce(const QString& prompt);

@@ -1,6 +1,7 @@
 #include "maintenance/ui/MaintenanceWindow.h"
 
 #include "maintenance/StagingArea.h"
+#include "maintenance/ui/BranchTab.h"
 #include "maintenance/ui/CompactCommand.h"
 #include "maintenance/ui/MaintenanceWidgets.h"
 #include "maintenance/ui/SlipSearchTab.h"
@@ -63,6 +64,7 @@ MaintenanceWindow::MaintenanceWindow(Session& session, QWidget* parent)
     add(compactTab(session, m_tabs), "tabCompact", QStringLiteral("Co&mpact && Repair DB"));
     add(new StagedFileTab(session, StagedFileTab::Kind::Import60, m_tabs), "tabImport60",
         QStringLiteral("Import FLAT &6.0"));
+    add(new BranchTab(session, m_tabs), "tabCabang", QStringLiteral("Caban&g"));
 
     auto* close = new QPushButton(QStringLiteral("&Tutup"), this);
     close->setObjectName(QStringLiteral("cmdTutup"));

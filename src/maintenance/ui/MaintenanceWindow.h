@@ -7,7 +7,7 @@ class StagedFileTab;
 struct Session;
 
 // `Fmaintenance`, the window "Maintenance": restore, backup, delete, flat import of both
-// generations, flat export, and compact and repair, one tab each in this order. The main window's
+// generations, flat export, compact and repair, and the whole branch, one tab each in this order. The main window's
 // Maintenance commands open it on a tab through showTab(); clicking a tab does the same as the
 // command of that tab. Closing it (also by "&Tutup" or Escape) empties the staging tables.
 class MaintenanceWindow : public QWidget
@@ -15,7 +15,7 @@ class MaintenanceWindow : public QWidget
     Q_OBJECT
 
 public:
-    enum Tab { Restore, Backup, Delete, Import55, Export, Compact, Import60 };
+    enum Tab { Restore, Backup, Delete, Import55, Export, Compact, Import60, Branch };
 
     explicit MaintenanceWindow(Session& session, QWidget* parent = nullptr);
 
