@@ -70,3 +70,13 @@ QString passwordOption(const QStringList& args, const QString& option, const cha
         return given;
     return qEnvironmentVariable(variable);
 }
+
+std::optional<QString> readPasswordOnce(const QString& prompt, bool fromStdin)
+{
+    if (fromStdin)
+        return readLine(false);
+    if (!isatty(STDIN_FILENO))
+        return std::nullopt;
+    Cli::err() << prompt << ": " << Qt::flush;
+    return readLine(true);
+}
