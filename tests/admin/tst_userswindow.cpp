@@ -125,8 +125,8 @@ private slots:
         Fixture f;
         f.press("cmdBaru");
         f.type("tuser", QStringLiteral("siti"));
-        f.type("tpassw", QStringLiteral("Sandi-9"));
-        f.type("tpassw2", QStringLiteral("Sandi-9"));
+        f.type("tpassw", QStringLiteral("Sandi-Siti-9"));
+        f.type("tpassw2", QStringLiteral("Sandi-Siti-9"));
         f.type("tf_name", QStringLiteral("Siti Aminah"));
         f.division()->setFocus();
         QTest::keyClicks(f.division(), QStringLiteral("checker"));
@@ -139,13 +139,13 @@ private slots:
         QCOMPARE(f.listedNames(), QStringList({"admin", "budi", "siti"}));
         QCOMPARE(f.box("tpassw")->text() + f.box("tpassw2")->text(), QString());
         QCOMPARE(f.division()->currentText(), QStringLiteral("Checker"));
-        QVERIFY(LoginService(f.t.session()).login(QStringLiteral("siti"), QStringLiteral("Sandi-9")).ok);
+        QVERIFY(LoginService(f.t.session()).login(QStringLiteral("siti"), QStringLiteral("Sandi-Siti-9")).ok);
 
         // A second save changes the user just made instead of adding another.
         f.type("tf_name", QStringLiteral("Siti A."));
         f.press("cmdSimpan");
         QCOMPARE(f.listedNames(), QStringList({"admin", "budi", "siti"}));
-        QVERIFY(LoginService(f.t.session()).login(QStringLiteral("siti"), QStringLiteral("Sandi-9")).ok);
+        QVERIFY(LoginService(f.t.session()).login(QStringLiteral("siti"), QStringLiteral("Sandi-Siti-9")).ok);
     }
 
     void refusedSavesSayWhyAndKeepTheList_data()

@@ -95,6 +95,10 @@ void checkScheduledRuns(const QString& prefix, const QString& checked)
     const QStringList files = QDir(units).entryList({QStringLiteral("pabeka-*")}, QDir::Files, QDir::Name);
     QCOMPARE(files,
              (QStringList{QStringLiteral("pabeka-communicate.service"), QStringLiteral("pabeka-communicate.timer")}));
+    // A timer has nobody to type a password: the run logs in with a service token.
+    QFile service(units + QStringLiteral("/pabeka-communicate.service"));
+    QVERIFY(service.open(QIODevice::ReadOnly));
+    QVERIFY(service.readAll().contains("\nEnvironment=PABEKA_TOKEN_FILE=/etc/pabeka/"));
     const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
     if (analyze.isEmpty())
         return;
