@@ -117,10 +117,10 @@ Outcome UserAccounts::checkPassword(const QString& password, const QString& pass
         return Outcome::failure(QStringLiteral("Harap Mengisi Kolom Password Terlebih Dahulu"));
     if (password.size() > maxLength)
         return tooLong(QStringLiteral("Password"));
-    if (PasswordRule::tooShort(password))
-        return Outcome::failure(PasswordRule::tooShortMessage());
     if (password != passwordAgain)
         return Outcome::failure(QStringLiteral("Password Dan Ulangi Password Tidak Sama"));
+    if (PasswordRule::tooShort(password))
+        return Outcome::failure(PasswordRule::tooShortMessage());
     return Outcome::success();
 }
 

@@ -166,10 +166,15 @@ private slots:
                                            << "Maker"
                                            << "Password Dan Ulangi Password Tidak Sama";
         QTest::newRow("unknown division") << "siti"
-                                          << "a"
-                                          << "a"
+                                          << "Sandi-Siti-1"
+                                          << "Sandi-Siti-1"
                                           << "Kasir"
                                           << "Divisi Harus Administrator, Checker Atau Maker";
+        QTest::newRow("too short") << "siti"
+                                   << "pendek"
+                                   << "pendek"
+                                   << "Maker"
+                                   << "Password Paling Sedikit 8 Karakter";
     }
 
     void refusedSavesSayWhyAndKeepTheList()

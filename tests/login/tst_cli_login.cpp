@@ -51,7 +51,7 @@ struct Branch
         car = t.addSlip();
         QFile kpbc(files.filePath(QStringLiteral("kpbc.csv")));
         if (kpbc.open(QIODevice::WriteOnly))
-            kpbc.write("KOD_KPBC,NAM_KPBC,NOM_KPBC,KET_KPBC\n040300,KPPBC TANJUNG PRIOK,EDI040300,\n");
+            kpbc.write("KOD_KPBC,NAM_KPBC,NOM_KPBC,KET_KPBC\n040300,PRIOK,EDI040300,KPPBC TANJUNG PRIOK\n");
         QFile importir(files.filePath(QStringLiteral("importir.csv")));
         if (importir.open(QIODevice::WriteOnly))
             importir.write("NAM_IM,NPWP_IM\nPT CONTOH,012345678901000\n");
