@@ -91,7 +91,7 @@ public:
     {
         static int made = 0;
         NewInstallation::Options options;
-        options.adminPassword = QStringLiteral("bench");
+        options.adminPassword = QStringLiteral("bench-admin");
         if (server) {
             m_admin = server->conninfo();
             m_name = QStringLiteral("pabeka_bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(++made);

@@ -10,7 +10,7 @@
 -- PRAGMA user_version numbers this layout; the start-up brings an older file up to it
 -- (SchemaVersion in setup). The kept counts of slips by status and code follow in slip-tally.sql.
 
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;
 
 CREATE TABLE SSPCP (
     "MARK" TEXT DEFAULT 'X',
@@ -426,6 +426,18 @@ CREATE TABLE USER_LIST (
     "is_active" INTEGER DEFAULT -1
 );
 CREATE INDEX user_list_username ON USER_LIST (UserName);
+
+-- Credentials of unattended command-line runs: a token acts with its division's rights. Only a
+-- hash of the token is kept; a revoked token keeps its row, and its name may go to a new token.
+CREATE TABLE SERVICE_TOKEN (
+    "Name" TEXT NOT NULL,
+    "Token_hash" TEXT NOT NULL,
+    "Division" TEXT NOT NULL,
+    "Created_date" TEXT,
+    "created_by" INTEGER,
+    "Revoked_date" TEXT
+);
+CREATE UNIQUE INDEX service_token_name ON SERVICE_TOKEN (Name) WHERE Revoked_date IS NULL;
 
 CREATE TABLE KODK (
     "Created_date" TEXT,

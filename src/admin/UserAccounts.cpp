@@ -6,6 +6,8 @@
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "login/PasswordHash.h"
+#include "login/PasswordRule.h"
+#include "login/Permissions.h"
 
 namespace {
 const QString columns = QStringLiteral("User_id, UserName, Full_name, Division, Created_date, "
@@ -65,15 +67,12 @@ QString UserAccounts::cannotDeleteMessage(const QString& userName)
 
 QStringList UserAccounts::divisions()
 {
-    return {QStringLiteral("Administrator"), QStringLiteral("Checker"), QStringLiteral("Maker")};
+    return Permissions::divisions();
 }
 
 QString UserAccounts::canonicalDivision(const QString& text)
 {
-    for (const QString& division : divisions())
-        if (text.trimmed().compare(division, Qt::CaseInsensitive) == 0)
-            return division;
-    return {};
+    return Permissions::canonicalDivision(text);
 }
 
 bool UserAccounts::isAdministrator(const QString& division)
@@ -120,6 +119,8 @@ Outcome UserAccounts::checkPassword(const QString& password, const QString& pass
         return tooLong(QStringLiteral("Password"));
     if (password != passwordAgain)
         return Outcome::failure(QStringLiteral("Password Dan Ulangi Password Tidak Sama"));
+    if (PasswordRule::tooShort(password))
+        return Outcome::failure(PasswordRule::tooShortMessage());
     return Outcome::success();
 }
 

@@ -56,7 +56,7 @@ void enableMenu(QMenu* menu, bool enabled)
 
 QString MainWindow::accessDeniedMessage()
 {
-    return QStringLiteral("Maaf Anda Tidak Memiliki Hak Akses ");
+    return Permissions::refusalMessage();
 }
 
 QString MainWindow::entryHint()

@@ -6,6 +6,7 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "login/PasswordHash.h"
+#include "login/PasswordRule.h"
 
 QString LoginService::failureMessage()
 {
@@ -48,6 +49,7 @@ LoginService::Result LoginService::findUser(const QString& userName, const QStri
         result.userId = q.text(0);
         result.fullName = q.text(2);
         result.division = q.text(3);
+        result.passwordTooShort = PasswordRule::tooShort(password);
         if (typedPassword)
             replaceTypedPassword(result.userId, storedText, password);
         return result;

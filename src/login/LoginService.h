@@ -20,6 +20,9 @@ public:
         QString userId;
         QString fullName;
         QString division;
+        // The password is shorter than a new one may be (PasswordRule): it still opens the login,
+        // and the user is asked for a new one.
+        bool passwordTooShort = false;
     };
 
     explicit LoginService(Session& session) : m_session(session) {}

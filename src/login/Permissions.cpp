@@ -70,3 +70,21 @@ QList<Command> Permissions::refused() const
             list << c;
     return list;
 }
+
+QString Permissions::refusalMessage()
+{
+    return QStringLiteral("Maaf Anda Tidak Memiliki Hak Akses ");
+}
+
+QStringList Permissions::divisions()
+{
+    return {QStringLiteral("Administrator"), QStringLiteral("Checker"), QStringLiteral("Maker")};
+}
+
+QString Permissions::canonicalDivision(const QString& text)
+{
+    for (const QString& division : divisions())
+        if (text.trimmed().compare(division, Qt::CaseInsensitive) == 0)
+            return division;
+    return {};
+}

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // What one user may do: the rights of the user's division (USER_LIST.Division), asked by every
 // way in to a command -- menu item, key, toolbar button, drop-down entry and command line alike.
@@ -24,6 +25,15 @@ public:
     bool allows(Command command) const;
     // The refused commands, in the order of Commands::all().
     QList<Command> refused() const;
+
+    // What a refused command answers, in the window and on the command line.
+    static QString refusalMessage();
+
+    // The divisions a user or a service credential may have, as stored.
+    static QStringList divisions();
+    // One of divisions() matching the text without regard to case or surrounding blanks, ""
+    // for anything else.
+    static QString canonicalDivision(const QString& text);
 
 private:
     bool m_known = false;

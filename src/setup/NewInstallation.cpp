@@ -11,6 +11,7 @@
 #include "db/SchemaInstaller.h"
 #include "db/Transaction.h"
 #include "login/PasswordHash.h"
+#include "login/PasswordRule.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -75,6 +76,8 @@ bool NewInstallation::create(const QString& dataDir, const Options& options, QSt
         return fail(QStringLiteral("Nama user Administrator tidak boleh kosong."));
     if (options.adminPassword.isEmpty())
         return fail(QStringLiteral("Password Administrator tidak boleh kosong."));
+    if (PasswordRule::tooShort(options.adminPassword))
+        return fail(PasswordRule::tooShortMessage() + QLatin1Char('.'));
     const bool madeFolder = !QFileInfo::exists(dataDir);
     if (!QDir().mkpath(dataDir))
         return fail(QStringLiteral("Folder data tidak dapat dibuat: %1").arg(dataDir));

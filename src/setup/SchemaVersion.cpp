@@ -4,11 +4,13 @@
 #include "core/SlipCount.h"
 #include "core/SlipKey.h"
 #include "db/Database.h"
+#include "db/EmbeddedSql.h"
 #include "db/SchemaInstaller.h"
 #include "db/SqlDialect.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -158,11 +160,39 @@ bool addMissingIndexes(Database& db, FreshSchema& fresh)
     }
     return st.error().isEmpty() && execAll(db, missing);
 }
+
+// The tables (with their indexes) of a new server database that an earlier one lacks, taken from
+// the server's schema script: unlike the file, the server offers no empty database in memory to
+// read them from.
+bool addMissingServerTables(Database& db)
+{
+    static const QRegularExpression table(QStringLiteral("^CREATE TABLE (\\w+) \\("));
+    static const QRegularExpression index(QStringLiteral("^CREATE (UNIQUE )?INDEX \\w+ ON (\\w+) "));
+    QStringList added;
+    QStringList missing;
+    const QStringList statements = QString::fromUtf8(EmbeddedSql::schemaPostgreSql()).split(QStringLiteral(";\n"));
+    for (const QString& text : statements) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        while (!lines.isEmpty() && (lines.first().trimmed().isEmpty() || lines.first().startsWith(QLatin1String("--"))))
+            lines.removeFirst();
+        const QString statement = lines.join(QLatin1Char('\n'));
+        if (const QRegularExpressionMatch m = table.match(statement); m.hasMatch()) {
+            if (!db.hasTable(m.captured(1))) {
+                added << m.captured(1).toLower();
+                missing << statement;
+            }
+        } else if (const QRegularExpressionMatch i = index.match(statement);
+                   i.hasMatch() && added.contains(i.captured(2).toLower())) {
+            missing << statement;
+        }
+    }
+    return execAll(db, missing);
+}
 } // namespace
 
 int SchemaVersion::current()
 {
-    return 2;
+    return 3;
 }
 
 int SchemaVersion::of(Database& db)
@@ -217,6 +247,15 @@ bool SchemaVersion::upgrade(Database& db, QString* error)
         if (!fresh.ok)
             return fail(fresh.db.lastError());
         ok = rebuildSlips(db, fresh, &why) && addMissingTables(db, fresh) && addMissingIndexes(db, fresh);
+    } else if (ok && from < 3) {
+        if (db.isServer()) {
+            ok = addMissingServerTables(db);
+        } else {
+            FreshSchema fresh;
+            if (!fresh.ok)
+                return fail(fresh.db.lastError());
+            ok = addMissingTables(db, fresh) && addMissingIndexes(db, fresh);
+        }
     }
     ok = ok && SchemaInstaller::installSlipTally(db) && SlipCount::recount(db) && db.setSchemaVersion(current()) &&
          tx.commit();

@@ -29,9 +29,9 @@ struct Fixture
         w.activateWindow();
         if (!QTest::qWaitForWindowActive(&w))
             qWarning() << "main window not active";
-        t.addUser(QStringLiteral("u"), QStringLiteral("p"), division, QStringLiteral("Pengguna ") + division);
+        t.addUser(QStringLiteral("u"), QStringLiteral("Sandi-Uji-1"), division, QStringLiteral("Pengguna ") + division);
         w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("u"));
-        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("p"));
+        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("Sandi-Uji-1"));
         QTest::mouseClick(w.loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdMasuk")), Qt::LeftButton);
     }
 

@@ -71,7 +71,7 @@ private slots:
         QTest::addColumn<QString>("fullName");
         QTest::addColumn<QString>("division");
         QTest::addColumn<QString>("message");
-        const QString ok = QStringLiteral("rahasia");
+        const QString ok = QStringLiteral("rahasia-1");
         QTest::newRow("username empty") << " " << ok << ok << "Siti"
                                         << "Maker"
                                         << "Harap Mengisi Kolom Username Terlebih Dahulu";
@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("username and division empty") << "" << ok << ok << "Siti"
                                                      << ""
                                                      << "Harap Pilih Divisi Terlebih Dahulu";
-        QTest::newRow("typed twice differently") << "siti" << ok << "rahasiA"
+        QTest::newRow("typed twice differently") << "siti" << ok << "rahasiA-1"
                                                  << "Siti"
                                                  << "Maker"
                                                  << "Password Dan Ulangi Password Tidak Sama";
@@ -105,6 +105,12 @@ private slots:
             << "siti" << QString(51, QLatin1Char('p')) << QString(51, QLatin1Char('p')) << "Siti"
             << "Maker"
             << "Kolom Password Paling Banyak 50 Karakter";
+        QTest::newRow("password too short") << "siti"
+                                            << "tujuh-7"
+                                            << "tujuh-7"
+                                            << "Siti"
+                                            << "Maker"
+                                            << "Password Paling Sedikit 8 Karakter";
     }
 
     void refusedSavesWriteNothing()
@@ -132,7 +138,8 @@ private slots:
         TestSession t;
         UserAccounts accounts(t.db(), t.clock());
         qint64 id = 0;
-        QVERIFY(accounts.save(newUser(QStringLiteral("budi"), QStringLiteral("lama"), QStringLiteral("Maker")), &id));
+        QVERIFY(accounts.save(newUser(QStringLiteral("budi"), QStringLiteral("Sandi-Lama-1"), QStringLiteral("Maker")),
+                              &id));
         const QString firstHash = storedPassword(t, id);
         t.clock().advance(3600);
 
@@ -148,10 +155,10 @@ private slots:
         QCOMPARE(after.createdDate, QStringLiteral("2026-03-01 09:05:07"));
         QCOMPARE(rowCount(t), 1);
 
-        edit.password = edit.passwordAgain = QStringLiteral("baru");
+        edit.password = edit.passwordAgain = QStringLiteral("Sandi-Baru-1");
         QVERIFY(accounts.save(edit));
-        QVERIFY(canLogIn(t, QStringLiteral("budi2"), QStringLiteral("baru")));
-        QVERIFY(!canLogIn(t, QStringLiteral("budi2"), QStringLiteral("lama")));
+        QVERIFY(canLogIn(t, QStringLiteral("budi2"), QStringLiteral("Sandi-Baru-1")));
+        QVERIFY(!canLogIn(t, QStringLiteral("budi2"), QStringLiteral("Sandi-Lama-1")));
     }
 
     void theLastAdministratorKeepsTheDivision()
@@ -173,7 +180,8 @@ private slots:
                  QStringLiteral("User kepala Adalah Administrator Terakhir, Divisinya Tidak Dapat Diubah"));
         QCOMPARE(accounts.activeUser(first)->division, QStringLiteral("ADMINISTRATOR"));
 
-        QVERIFY(accounts.save(newUser(QStringLiteral("wakil"), QStringLiteral("y"), QStringLiteral("Administrator"))));
+        QVERIFY(accounts.save(
+            newUser(QStringLiteral("wakil"), QStringLiteral("Sandi-Wakil-1"), QStringLiteral("Administrator"))));
         saved = accounts.save(demote);
         QVERIFY2(saved.ok, qPrintable(saved.message));
         QCOMPARE(accounts.activeUser(first)->division, QStringLiteral("Maker"));
@@ -187,8 +195,8 @@ private slots:
                                        QStringLiteral("administrator"))
                                  .toLongLong();
         qint64 maker = 0;
-        QVERIFY(
-            accounts.save(newUser(QStringLiteral("budi"), QStringLiteral("rahasia"), QStringLiteral("Maker")), &maker));
+        QVERIFY(accounts.save(newUser(QStringLiteral("budi"), QStringLiteral("rahasia-1"), QStringLiteral("Maker")),
+                              &maker));
 
         Outcome removed = accounts.deactivate(admin);
         QVERIFY(!removed.ok);
@@ -198,7 +206,7 @@ private slots:
         QVERIFY2(removed.ok, qPrintable(removed.message));
         QCOMPARE(accounts.activeUsers().size(), 1);
         QVERIFY(!accounts.activeUser(maker));
-        QVERIFY(!canLogIn(t, QStringLiteral("budi"), QStringLiteral("rahasia")));
+        QVERIFY(!canLogIn(t, QStringLiteral("budi"), QStringLiteral("rahasia-1")));
         QCOMPARE(t.db().lookup(QStringLiteral("select is_active as value_1 from USER_LIST where User_id=?"), {maker}),
                  QStringLiteral("0"));
         QCOMPARE(accounts.deactivate(maker).message, QStringLiteral("User Tidak Ditemukan, Mungkin Sudah Dihapus"));
@@ -209,12 +217,13 @@ private slots:
         TestSession t;
         UserAccounts accounts(t.db(), t.clock());
         qint64 id = 0;
-        QVERIFY(accounts.save(newUser(QStringLiteral("budi"), QStringLiteral("lama"), QStringLiteral("Maker")), &id));
-        QCOMPARE(accounts.changePassword(id, QStringLiteral("baru"), QStringLiteral("bar")).message,
+        QVERIFY(accounts.save(newUser(QStringLiteral("budi"), QStringLiteral("Sandi-Lama-1"), QStringLiteral("Maker")),
+                              &id));
+        QCOMPARE(accounts.changePassword(id, QStringLiteral("Sandi-Baru-1"), QStringLiteral("Sandi-Baru-2")).message,
                  QStringLiteral("Password Dan Ulangi Password Tidak Sama"));
-        QVERIFY(canLogIn(t, QStringLiteral("budi"), QStringLiteral("lama")));
-        QVERIFY(accounts.changePassword(id, QStringLiteral("baru"), QStringLiteral("baru")));
-        QVERIFY(canLogIn(t, QStringLiteral("budi"), QStringLiteral("baru")));
+        QVERIFY(canLogIn(t, QStringLiteral("budi"), QStringLiteral("Sandi-Lama-1")));
+        QVERIFY(accounts.changePassword(id, QStringLiteral("Sandi-Baru-1"), QStringLiteral("Sandi-Baru-1")));
+        QVERIFY(canLogIn(t, QStringLiteral("budi"), QStringLiteral("Sandi-Baru-1")));
     }
 };
 

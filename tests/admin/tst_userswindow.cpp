@@ -125,8 +125,8 @@ private slots:
         Fixture f;
         f.press("cmdBaru");
         f.type("tuser", QStringLiteral("siti"));
-        f.type("tpassw", QStringLiteral("Sandi-9"));
-        f.type("tpassw2", QStringLiteral("Sandi-9"));
+        f.type("tpassw", QStringLiteral("Sandi-Siti-9"));
+        f.type("tpassw2", QStringLiteral("Sandi-Siti-9"));
         f.type("tf_name", QStringLiteral("Siti Aminah"));
         f.division()->setFocus();
         QTest::keyClicks(f.division(), QStringLiteral("checker"));
@@ -139,13 +139,13 @@ private slots:
         QCOMPARE(f.listedNames(), QStringList({"admin", "budi", "siti"}));
         QCOMPARE(f.box("tpassw")->text() + f.box("tpassw2")->text(), QString());
         QCOMPARE(f.division()->currentText(), QStringLiteral("Checker"));
-        QVERIFY(LoginService(f.t.session()).login(QStringLiteral("siti"), QStringLiteral("Sandi-9")).ok);
+        QVERIFY(LoginService(f.t.session()).login(QStringLiteral("siti"), QStringLiteral("Sandi-Siti-9")).ok);
 
         // A second save changes the user just made instead of adding another.
         f.type("tf_name", QStringLiteral("Siti A."));
         f.press("cmdSimpan");
         QCOMPARE(f.listedNames(), QStringList({"admin", "budi", "siti"}));
-        QVERIFY(LoginService(f.t.session()).login(QStringLiteral("siti"), QStringLiteral("Sandi-9")).ok);
+        QVERIFY(LoginService(f.t.session()).login(QStringLiteral("siti"), QStringLiteral("Sandi-Siti-9")).ok);
     }
 
     void refusedSavesSayWhyAndKeepTheList_data()
@@ -166,10 +166,15 @@ private slots:
                                            << "Maker"
                                            << "Password Dan Ulangi Password Tidak Sama";
         QTest::newRow("unknown division") << "siti"
-                                          << "a"
-                                          << "a"
+                                          << "Sandi-Siti-1"
+                                          << "Sandi-Siti-1"
                                           << "Kasir"
                                           << "Divisi Harus Administrator, Checker Atau Maker";
+        QTest::newRow("too short") << "siti"
+                                   << "pendek"
+                                   << "pendek"
+                                   << "Maker"
+                                   << "Password Paling Sedikit 8 Karakter";
     }
 
     void refusedSavesSayWhyAndKeepTheList()

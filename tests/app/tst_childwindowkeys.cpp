@@ -37,9 +37,9 @@ struct Workplace
         if (!QTest::qWaitForWindowActive(&w))
             return;
         t.addSlip();
-        t.addUser(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("Administrator"));
+        t.addUser(QStringLiteral("u"), QStringLiteral("Sandi-Uji-1"), QStringLiteral("Administrator"));
         w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("u"));
-        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("p"));
+        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("Sandi-Uji-1"));
         w.loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdMasuk"))->click();
         QTest::keySequence(&w, QKeySequence(keys));
         window = w.findChild<QWidget*>(name);

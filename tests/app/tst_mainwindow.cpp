@@ -1,4 +1,5 @@
 #include "FakeRecordBrowser.h"
+#include "admin/UserAccounts.h"
 #include "app/AppCommands.h"
 #include "app/KeyedToolBar.h"
 #include "app/LoginWindow.h"
@@ -57,8 +58,8 @@ struct Fixture
 
     bool loginAs(const QString& division)
     {
-        t.addUser(QStringLiteral("u"), QStringLiteral("p"), division, QStringLiteral("Pengguna ") + division);
-        return login(QStringLiteral("u"), QStringLiteral("p"));
+        t.addUser(QStringLiteral("u"), QStringLiteral("Sandi-Uji-1"), division, QStringLiteral("Pengguna ") + division);
+        return login(QStringLiteral("u"), QStringLiteral("Sandi-Uji-1"));
     }
 
     bool menusUsable() const
@@ -175,10 +176,10 @@ private slots:
     void loginShowsMenusAndTheStatusPanel()
     {
         Fixture f;
-        f.t.addUser(QStringLiteral("budi"), QStringLiteral("rahasia"), QStringLiteral("Administrator"),
+        f.t.addUser(QStringLiteral("budi"), QStringLiteral("Rahasia-Budi"), QStringLiteral("Administrator"),
                     QStringLiteral("Budi Santoso"));
 
-        QVERIFY(f.login(QStringLiteral("budi"), QStringLiteral("rahasia")));
+        QVERIFY(f.login(QStringLiteral("budi"), QStringLiteral("Rahasia-Budi")));
 
         QVERIFY(!f.w.loginWindow()->isVisible());
         QVERIFY(f.menusUsable());
@@ -193,6 +194,42 @@ private slots:
         const QWidget* frame = panel->parentWidget();
         QCOMPARE(frame->y(), f.w.mdiArea()->viewport()->height() / 3);
         QVERIFY(qAbs(frame->x() * 2 + frame->width() - f.w.mdiArea()->viewport()->width()) <= 1);
+    }
+
+    // A password from before new ones had to be long still opens the login, but the program goes
+    // on only once its owner has chosen a new one that keeps the rule.
+    void aShortPasswordIsChangedBeforeGoingOn()
+    {
+        Fixture f;
+        const QString id =
+            f.t.addUser(QStringLiteral("budi"), QStringLiteral("pendek"), QStringLiteral("Administrator"));
+        QVERIFY(f.login(QStringLiteral("budi"), QStringLiteral("pendek")));
+        QVERIFY(!f.menusUsable());
+        QVERIFY(f.box("txtPasswordBaru")->isVisible());
+        QVERIFY(!f.box("txtPassword")->isVisible());
+        QVERIFY(f.box("txtPasswordBaru")->hasFocus());
+        auto* simpan = f.w.loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdSimpanPassword"));
+        const struct
+        {
+            QString typed;
+            QString again;
+            QString said;
+        } tries[] = {{QStringLiteral("baru"), QStringLiteral("baru"), PasswordRule::tooShortMessage()},
+                     {QStringLiteral("Sandi-Baru-1"), QStringLiteral("Sandi-Baru-2"),
+                      QStringLiteral("Password Dan Ulangi Password Tidak Sama")},
+                     {QStringLiteral("Sandi-Baru-1"), QStringLiteral("Sandi-Baru-1"), UserAccounts::savedMessage()}};
+        for (const auto& attempt : tries) {
+            f.box("txtPasswordBaru")->setText(attempt.typed);
+            f.box("txtUlangiPassword")->setText(attempt.again);
+            QTest::mouseClick(simpan, Qt::LeftButton);
+            QCOMPARE(f.t.prompter().last().text, attempt.said);
+        }
+        QVERIFY(f.menusUsable());
+        QVERIFY(!f.w.loginWindow()->isVisible());
+        QVERIFY(f.w.statusPanel() && f.w.statusPanel()->isVisible());
+        QVERIFY(PasswordHash::verify(
+            f.t.db().lookup(QStringLiteral("select Password as value_1 from USER_LIST where User_id = ?"), {id}),
+            QStringLiteral("Sandi-Baru-1")));
     }
 
     void divisionDisablesItsButtons_data()

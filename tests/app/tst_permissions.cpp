@@ -79,7 +79,7 @@ struct Fixture
     bool start(const QString& division, Command command)
     {
         t.addSlip();
-        t.addUser(QStringLiteral("u"), QStringLiteral("p"), division);
+        t.addUser(QStringLiteral("u"), QStringLiteral("Sandi-Uji-1"), division);
         w.resize(1280, 800);
         w.load();
         w.show();
@@ -87,7 +87,7 @@ struct Fixture
         if (!QTest::qWaitForWindowActive(&w))
             return false;
         w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("u"));
-        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("p"));
+        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("Sandi-Uji-1"));
         QTest::mouseClick(w.loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdMasuk")), Qt::LeftButton);
         if (t.session().userId.isEmpty())
             return false;

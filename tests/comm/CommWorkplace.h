@@ -57,6 +57,7 @@ private:
         t.db().exec(
             "INSERT INTO KODK (KOD_KPBC, NAM_KPBC, NOM_KPBC) VALUES ('040300', 'KPPBC TANJUNG PRIOK', 'EDI040300')");
         t.session().userId = t.addUser("operator", "rahasia", "Maker");
+        t.addAdministrator(); // whom the workplace's pabeka-cli runs log in as
     }
 
 public:

@@ -1,4 +1,5 @@
 #include "CommWorkplace.h"
+#include "support/ChildProcess.h"
 
 #include <QProcess>
 #include <QTest>
@@ -13,15 +14,8 @@ struct CliRun
 
 CliRun cli(const QStringList& args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("PABEKA_DATA_DIR"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PABEKA_BIN_DIR "/pabeka-cli"), args);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    const ChildRun run = ChildProcess::run(QStringLiteral("pabeka-cli"), args);
+    return {run.exitCode, run.out, run.err};
 }
 } // namespace
 
@@ -44,6 +38,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, said);
         TestSession t;
+        t.addAdministrator();
         const CliRun r = cli({"process-responses", file, "--data-dir", t.dataDir()});
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2((r.out + r.err).contains(said), qPrintable(r.out + r.err));
@@ -156,6 +151,7 @@ private slots:
     void logListsAndShowsRuns()
     {
         TestSession t;
+        t.addAdministrator();
         QVERIFY(t.ok());
         const QString user = t.addUser("operator", "rahasia", "Maker");
         t.db().exec("insert into log_koneksi (id, send_date, send_by, isi) values (?, ?, ?, ?)",

@@ -424,7 +424,7 @@ private slots:
         const QString keyFile = tmp.path() + "/pabeka.key";
         ChildProcess init;
         init.setEnv("PABEKA_KEY_FILE", keyFile);
-        init.start("pabeka-cli", {"init", "--data-dir", data, "--admin-password", "x"});
+        init.start("pabeka-cli", {"init", "--data-dir", data, "--admin-password", TestLogin::password()});
         QCOMPARE(init.finish().exitCode, 0);
         const QString db = DataFolder::databasePath(data);
         if (fault == "read-only") {

@@ -113,9 +113,9 @@ std::unique_ptr<MainWindow> loggedIn(TestSession& t, const QString& division, QS
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w.get()))
         qWarning("main window not active");
-    t.addUser(QStringLiteral("kasir"), QStringLiteral("p"), division);
+    t.addUser(QStringLiteral("kasir"), QStringLiteral("Sandi-Uji-1"), division);
     w->loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("kasir"));
-    w->loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("p"));
+    w->loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("Sandi-Uji-1"));
     QTest::mouseClick(w->loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdMasuk")), Qt::LeftButton);
     return w;
 }

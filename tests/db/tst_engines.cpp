@@ -167,7 +167,7 @@ private slots:
         QVERIFY(t.db().columns(QStringLiteral("tidak_ada")).isEmpty());
         QCOMPARE(t.db().columns(QStringLiteral("SETTING")).join(u',').toLower(),
                  QStringLiteral("setting_id,setting_value"));
-        QCOMPARE(t.db().schemaVersion(), 2);
+        QCOMPARE(t.db().schemaVersion(), 3);
     }
 
     // A statement run again and again (the server plans it once) gives the same answers each

@@ -1,5 +1,6 @@
 // The command-line build, cancel and export on a data folder, as a script would run them.
 #include "EdifactFixture.h"
+#include "support/ChildProcess.h"
 
 #include <QDir>
 #include <QProcess>
@@ -19,16 +20,15 @@ private:
     static Run cli(const TestSession& t, QStringList args)
     {
         args << QStringLiteral("--data-dir") << t.dataDir();
-        QProcess p;
-        p.start(QStringLiteral(PABEKA_BIN_DIR "/pabeka-cli"), args);
-        p.waitForFinished(60000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
+        const ChildRun run = ChildProcess::run(QStringLiteral("pabeka-cli"), args);
+        return {run.exitCode, run.out};
     }
 
 private slots:
     void installBuildCancelExport()
     {
         TestSession t;
+        t.addAdministrator();
         EdifactFixture fx(t); // bank settings and customs office; the translator comes from the command
         QVERIFY(t.ok());
         QTemporaryDir translator;

@@ -649,9 +649,9 @@ private slots:
         w.resize(1280, 800);
         w.load();
         w.show();
-        t.addUser(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("Administrator"));
+        t.addUser(QStringLiteral("u"), QStringLiteral("Sandi-Uji-1"), QStringLiteral("Administrator"));
         w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("u"));
-        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("p"));
+        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("Sandi-Uji-1"));
         QTest::mouseClick(w.loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdMasuk")), Qt::LeftButton);
         QVERIFY(!t.session().userId.isEmpty());
 
@@ -693,9 +693,9 @@ private slots:
         MainWindow w(t.session());
         w.load();
         w.show();
-        t.addUser(QStringLiteral("m"), QStringLiteral("p"), QStringLiteral("Maker"));
+        t.addUser(QStringLiteral("m"), QStringLiteral("Sandi-Uji-1"), QStringLiteral("Maker"));
         w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("m"));
-        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("p"));
+        w.loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("Sandi-Uji-1"));
         QTest::mouseClick(w.loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdMasuk")), Qt::LeftButton);
         QVERIFY(!t.session().userId.isEmpty());
         t.prompter().clear();

@@ -62,6 +62,7 @@ private slots:
         QFETCH(int, blocker);
         QFETCH(int, left);
         TestSession t;
+        t.addAdministrator();
         QVERIFY(t.ok());
         QStringList cars;
         for (const QString& status : statuses) {
@@ -87,6 +88,7 @@ private slots:
     void deleteAsksFirstAndRefusesAnEmptySelection()
     {
         TestSession t;
+        t.addAdministrator();
         QVERIFY(t.ok());
         const QString car = t.addSlip();
         QVERIFY(!SlipDeletion(t.session()).deleteChecked({}));
@@ -99,6 +101,7 @@ private slots:
     void compactKeepsACopyAndShrinksTheFile()
     {
         TestSession t(TestSession::Backend::File);
+        t.addAdministrator();
         QVERIFY(t.ok());
         addSlips(t, 3000);
         t.db().exec(QStringLiteral("delete from SSPCP where rowid > 100"));
@@ -137,6 +140,7 @@ private slots:
     void savesOfAnotherProgramAfterACompactAreKept()
     {
         TestSession t(TestSession::Backend::File);
+        t.addAdministrator();
         QVERIFY(t.ok());
         addSlips(t, 50);
         t.prompter().answer(Prompter::Answer::Yes);
@@ -165,6 +169,7 @@ private slots:
     void compactKeepsOnlyTheNewestCopies()
     {
         TestSession t(TestSession::Backend::File);
+        t.addAdministrator();
         QVERIFY(t.ok());
         t.addSlip();
         const QDir backup(t.session().dataPath(QStringLiteral("Backup")));
@@ -202,6 +207,7 @@ private slots:
     void compactSaysWhenAReaderKeepsTheLogFull()
     {
         TestSession t(TestSession::Backend::File);
+        t.addAdministrator();
         QVERIFY(t.ok());
         addSlips(t, 500);
         t.db().exec(QStringLiteral("delete from SSPCP where rowid > 10"));
@@ -231,6 +237,7 @@ private slots:
     void compactOfADamagedFileSaysSoAndLeavesItAsItWas()
     {
         TestSession t(TestSession::Backend::File);
+        t.addAdministrator();
         QVERIFY(t.ok());
         addSlips(t, 2000);
         const QString path = DataFolder::databasePath(t.dataDir());
@@ -261,6 +268,7 @@ private slots:
     void compactWaitsForNoOneAndChangesNothingWhileAnotherProgramReads()
     {
         TestSession t(TestSession::Backend::File);
+        t.addAdministrator();
         QVERIFY(t.ok());
         t.addSlip();
         Database other;
@@ -282,6 +290,7 @@ private slots:
     {
         PABEKA_REQUIRE_PG_SERVER();
         TestSession t(TestSession::Backend::Server);
+        t.addAdministrator();
         QVERIFY2(t.ok(), qPrintable(t.error()));
         t.addSlip();
         QList<qint64> steps;

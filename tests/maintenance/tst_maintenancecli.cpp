@@ -44,6 +44,7 @@ private slots:
     void backupAndRestore()
     {
         TestSession from;
+        from.addAdministrator();
         QVERIFY(from.ok());
         const QString a = addAwkwardSlip(from, QStringLiteral("000031"));
         const QString b = addAwkwardSlip(from, QStringLiteral("000032"));
@@ -68,6 +69,8 @@ private slots:
         QCOMPARE(cli(from, {QStringLiteral("backup"), QStringLiteral("--dir"), out.path()}).exitCode, 2);
 
         TestSession to;
+
+        to.addAdministrator();
         QVERIFY(to.ok());
         const ToolRun shown = cli(to, {QStringLiteral("restore"), file});
         QCOMPARE(shown.exitCode, 0);
@@ -95,6 +98,7 @@ private slots:
     void allTakesWhatTheListShows()
     {
         TestSession from;
+        from.addAdministrator();
         QVERIFY(from.ok());
         const QString a = addAwkwardSlip(from, QStringLiteral("000041"));
         const QString b = addAwkwardSlip(from, QStringLiteral("000042"));
@@ -105,6 +109,8 @@ private slots:
         const QString file = outLines(backup).last().mid(13);
 
         TestSession to;
+
+        to.addAdministrator();
         QVERIFY(to.ok());
         QVERIFY(to.db().exec(QStringLiteral("delete from kode_pembayaran where KDDOK = 2")));
         const ToolRun all = cli(to, {QStringLiteral("restore"), file, QStringLiteral("--all")});
@@ -130,6 +136,7 @@ private slots:
     {
         QFETCH(QString, command);
         TestSession t(TestSession::Backend::File);
+        t.addAdministrator();
         QVERIFY(t.ok());
         t.setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
         t.setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
@@ -169,6 +176,7 @@ private slots:
     void importDeleteAndCompact()
     {
         TestSession t;
+        t.addAdministrator();
         QVERIFY(t.ok());
         t.setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
         t.setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
@@ -251,6 +259,7 @@ private slots:
         const bool restore = command == QLatin1String("restore");
         const int responsesPerSlip = restore ? 2 : 0; // a flat file carries no responses
         TestSession from;
+        from.addAdministrator();
         EdifactFixture translator(from);
         QVERIFY(from.ok() && translator.ok());
         QStringList cars;
@@ -279,6 +288,8 @@ private slots:
         QVERIFY(!file.isEmpty());
 
         TestSession to;
+
+        to.addAdministrator();
         QVERIFY(to.ok());
         to.setSetting(QStringLiteral("kode_bank"), QStringLiteral("008"));
         to.setSetting(QStringLiteral("lokasi_bank"), QStringLiteral("0101"));
@@ -289,6 +300,10 @@ private slots:
         QProcess p;
         p.setProcessChannelMode(QProcess::SeparateChannels);
         p.setReadChannel(QProcess::StandardError);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PABEKA_USER"), TestLogin::user());
+        env.insert(QStringLiteral("PABEKA_PASSWORD"), TestLogin::password());
+        p.setProcessEnvironment(env);
         p.start(QStringLiteral(PABEKA_BIN_DIR "/pabeka-cli"),
                 {command, file, QStringLiteral("--all"), QStringLiteral("--data-dir"), to.dataDir()});
         QVERIFY(p.waitForStarted());

@@ -96,6 +96,12 @@ void checkScheduledRuns(const QString& prefix, const QString& checked)
     QCOMPARE(files, (QStringList{QStringLiteral("pabeka-branch-backup.service"),
                                  QStringLiteral("pabeka-branch-backup.timer"), QStringLiteral("pabeka-communicate.service"),
                                  QStringLiteral("pabeka-communicate.timer")}));
+    // A timer has nobody to type a password: each run logs in with a service token.
+    for (const char* name : {"pabeka-communicate.service", "pabeka-branch-backup.service"}) {
+        QFile service(units + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(service.open(QIODevice::ReadOnly));
+        QVERIFY2(service.readAll().contains("\nEnvironment=PABEKA_TOKEN_FILE=/etc/pabeka/"), name);
+    }
     const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
     if (analyze.isEmpty())
         return;

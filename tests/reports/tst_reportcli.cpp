@@ -25,6 +25,7 @@ private slots:
     void recapToPdf()
     {
         TestSession t;
+        t.addAdministrator();
         const QStringList cars{t.addSlip({{QStringLiteral("TOT"), 1000.0}}),
                                t.addSlip({{QStringLiteral("TOT"), 2500.0}})};
         const QString pdf = m_out.filePath(QStringLiteral("rekap.pdf"));
@@ -40,6 +41,7 @@ private slots:
     void recapOfAPeriod()
     {
         TestSession t;
+        t.addAdministrator();
         for (const auto& [day, total] :
              {std::pair{"2026-03-02", 1000.0}, {"2026-03-02", 2500.0}, {"2026-03-03", 700.0}})
             t.addSlip({{QStringLiteral("TOT"), total}, {QStringLiteral("TAN_RB"), QLatin1String(day)}});
@@ -79,6 +81,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, message);
         TestSession t;
+        t.addAdministrator();
         const QString car = t.addSlip();
         args.replaceInStrings(QStringLiteral("SLIP"), car);
         const QString pdf = m_out.filePath(kind + QStringLiteral("-none.pdf"));
@@ -91,6 +94,7 @@ private slots:
     void badUsage()
     {
         TestSession t;
+        t.addAdministrator();
         QCOMPARE(report(t, {QStringLiteral("laporan"), QStringLiteral("--pdf"), m_out.filePath("x.pdf")}).exitCode, 2);
         QCOMPARE(report(t, {QStringLiteral("rekap"), QStringLiteral("CAR")}).exitCode, 2);
     }

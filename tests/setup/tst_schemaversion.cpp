@@ -150,6 +150,26 @@ private slots:
         QCOMPARE(tally(db), (QStringList{"COMPLETED 7 1", "QUEUED 7 2"}));
     }
 
+    // A database of version 2 (on either engine) gets the table of service tokens, where a name
+    // is in force once and a revoked one may be given again.
+    void aVersionTwoDatabaseGetsItsServiceTokens()
+    {
+        TestSession t;
+        QVERIFY2(t.ok(), qPrintable(t.error()));
+        Database& db = t.db();
+        QVERIFY(db.exec(QStringLiteral("DROP TABLE SERVICE_TOKEN")) && db.setSchemaVersion(2));
+
+        QString error;
+        QVERIFY2(SchemaVersion::upgrade(db, &error), qPrintable(error));
+        QCOMPARE(SchemaVersion::of(db), SchemaVersion::current());
+        const QString insert =
+            QStringLiteral("INSERT INTO SERVICE_TOKEN (Name, Token_hash, Division) VALUES ('jadwal', ?, 'Checker')");
+        QVERIFY(db.exec(insert, {QStringLiteral("a")}));
+        QVERIFY(!db.exec(insert, {QStringLiteral("b")}));
+        QVERIFY(db.exec(QStringLiteral("UPDATE SERVICE_TOKEN SET Revoked_date = '2026-03-01 09:00:00'")));
+        QVERIFY(db.exec(insert, {QStringLiteral("c")}));
+    }
+
     void anUnreadableReceiptDateStopsTheStartAndChangesNothing()
     {
         EarlierFolder folder(QStringLiteral("kemarin"));

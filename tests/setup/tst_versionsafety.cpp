@@ -59,6 +59,7 @@ private slots:
     void aLaterLayoutIsRefusedEverywhereAndNothingIsWritten()
     {
         TestSession t(BothEngines::current());
+        t.addAdministrator();
         QVERIFY2(t.ok(), qPrintable(t.error()));
         QVERIFY(pastFirstStart(t) && !t.addSlip().isEmpty());
         const int later = SchemaVersion::current() + 1;
@@ -101,6 +102,7 @@ private slots:
     void anEarlierLayoutIsCopiedBeforeItIsUpgraded()
     {
         TestSession t(BothEngines::current());
+        t.addAdministrator();
         QVERIFY2(t.ok(), qPrintable(t.error()));
         QVERIFY(pastFirstStart(t));
         QVERIFY(EngineSql::versionOneWithThreeSlips(t));
@@ -135,6 +137,7 @@ private slots:
     void verIniFollowsTheProgram()
     {
         TestSession t(BothEngines::current());
+        t.addAdministrator();
         QVERIFY2(t.ok(), qPrintable(t.error()));
         QVERIFY(pastFirstStart(t));
         t.db().close();

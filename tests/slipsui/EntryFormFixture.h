@@ -44,7 +44,7 @@ struct EntryFormFixture
         t.db().exec(QStringLiteral("DELETE FROM KODK"));
         t.db().exec(QStringLiteral("INSERT INTO KODK VALUES ('2026-01-01', 1, '040300', 'TG PRIOK', 'KPU040300', "
                                    "'KPU BEA DAN CUKAI TANJUNG PRIOK')"));
-        t.addUser(QStringLiteral("u"), QStringLiteral("p"), division, QStringLiteral("Siti ") + division);
+        t.addUser(QStringLiteral("u"), QStringLiteral("Sandi-Uji-1"), division, QStringLiteral("Siti ") + division);
     }
 
     // Shows the window, logs in, and opens the entry form as "&SSPCP".
@@ -58,7 +58,7 @@ struct EntryFormFixture
         if (!QTest::qWaitForWindowActive(w.get()))
             return false;
         w->loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("u"));
-        w->loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("p"));
+        w->loginWindow()->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("Sandi-Uji-1"));
         QTest::mouseClick(w->loginWindow()->findChild<QPushButton*>(QStringLiteral("cmdMasuk")), Qt::LeftButton);
         if (t.session().userId.isEmpty())
             return false;

@@ -2,6 +2,8 @@
 // Pabeka's programs as real child processes, the way an operator's bad day meets them: killed
 // without warning at a known step, run by a user who may not write a file, or with a limit on
 // the size of the files they write (a disk that fills up, where no small disk can be mounted).
+#include "support/TestLogin.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -38,6 +40,10 @@ public:
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("PABEKA_DATA_DIR"));
+        env.remove(QStringLiteral("PABEKA_TOKEN_FILE"));
+        // Logged in as the test's Administrator, as a branch's script would be.
+        env.insert(QStringLiteral("PABEKA_USER"), TestLogin::user());
+        env.insert(QStringLiteral("PABEKA_PASSWORD"), TestLogin::password());
         m_process.setProcessEnvironment(env);
     }
     ~ChildProcess()
@@ -52,6 +58,12 @@ public:
     {
         QProcessEnvironment env = m_process.processEnvironment();
         env.insert(name, value);
+        m_process.setProcessEnvironment(env);
+    }
+    void unsetEnv(const QString& name)
+    {
+        QProcessEnvironment env = m_process.processEnvironment();
+        env.remove(name);
         m_process.setProcessEnvironment(env);
     }
 

@@ -10,6 +10,7 @@
 #include "db/Statement.h"
 #include "support/PgTestServer.h"
 #include "support/TestDatabaseKey.h"
+#include "support/TestLogin.h"
 
 #include <QFile>
 #include <QStringList>
@@ -148,6 +149,11 @@ void TestSession::setSetting(const QString& id, const QString& value)
                                              {QStringLiteral("setting_id"), QStringLiteral("setting_value")},
                                              {QStringLiteral("setting_id")}),
               {id, value});
+}
+
+QString TestSession::addAdministrator()
+{
+    return TestLogin::addUser(m_db, TestLogin::user(), TestLogin::password(), QStringLiteral("Administrator"));
 }
 
 QString TestSession::addUser(const QString& userName, const QString& password, const QString& division,

@@ -37,6 +37,8 @@ public:
     QString addSlip(const QVariantMap& values = {});
     // Sets a setting, creating its row when missing.
     void setSetting(const QString& id, const QString& value);
+    // Adds the Administrator the test's pabeka-cli runs log in as (TestLogin) and returns its id.
+    QString addAdministrator();
     // Adds an active user and returns its id.
     QString addUser(const QString& userName, const QString& password, const QString& division,
                     const QString& fullName = QString(), bool active = true);

@@ -1,8 +1,11 @@
 #pragma once
+#include "support/TestLogin.h"
+
 #include <QProcess>
 #include <QStringList>
 
-// Runs one of the built programs the way a person at a terminal without a display would.
+// Runs one of the built programs the way a person at a terminal without a display would, logged in
+// as the test's Administrator (TestLogin).
 struct ToolRun
 {
     int exitCode = -1;
@@ -20,6 +23,9 @@ inline ToolRun runTool(const QString& program, const QStringList& args, const QB
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("PABEKA_DATA_DIR"));
+    env.remove(QStringLiteral("PABEKA_TOKEN_FILE"));
+    env.insert(QStringLiteral("PABEKA_USER"), TestLogin::user());
+    env.insert(QStringLiteral("PABEKA_PASSWORD"), TestLogin::password());
     for (const QString& name : alsoUnset)
         env.remove(name);
     p.setProcessEnvironment(env);

@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("no password") << QStringList{} << QByteArray("\n") << 1
                                      << QStringLiteral("Password Administrator tidak boleh kosong.");
         QTest::newRow("empty user") << QStringList{QStringLiteral("--admin-user"), QStringLiteral(" "),
-                                                   QStringLiteral("--admin-password"), QStringLiteral("x")}
+                                                   QStringLiteral("--admin-password"), TestLogin::password()}
                                     << QByteArray() << 1
                                     << QStringLiteral("Nama user Administrator tidak boleh kosong.");
     }
@@ -135,7 +135,7 @@ private slots:
         const QString keyFile = tmp.filePath(QStringLiteral("kunci/cabang.key"));
         const ToolRun init = runTool(QStringLiteral("pabeka-cli"),
                                      initArgs(dir, {QStringLiteral("--key-file"), keyFile,
-                                                    QStringLiteral("--admin-password"), QStringLiteral("x")}));
+                                                    QStringLiteral("--admin-password"), TestLogin::password()}));
         QVERIFY2(init.exitCode == 0, qPrintable(init.err));
         QVERIFY(init.out.contains(QStringLiteral("Kunci database: ") + keyFile));
         QCOMPARE(DatabaseKey::read(keyFile).size(), 64);
@@ -167,7 +167,7 @@ private slots:
     {
         QTemporaryDir tmp;
         QCOMPARE(runTool(QStringLiteral("pabeka-cli"),
-                         initArgs(tmp.path(), {QStringLiteral("--admin-password"), QStringLiteral("satu")}))
+                         initArgs(tmp.path(), {QStringLiteral("--admin-password"), TestLogin::password()}))
                      .exitCode,
                  0);
         const QFileInfo before(DataFolder::databasePath(tmp.path()));
@@ -192,9 +192,10 @@ private slots:
         const QString dir = tmp.filePath(QStringLiteral("shared"));
         QVERIFY(QDir().mkpath(dir));
         QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 02770), 0);
-        QCOMPARE(
-            runTool(QStringLiteral("pabeka-cli"), initArgs(dir, {QStringLiteral("--admin-password"), "x"})).exitCode,
-            0);
+        QCOMPARE(runTool(QStringLiteral("pabeka-cli"),
+                         initArgs(dir, {QStringLiteral("--admin-password"), TestLogin::password()}))
+                     .exitCode,
+                 0);
         const ToolRun compact =
             runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("compact"), QStringLiteral("--data-dir"), dir});
         QVERIFY2(compact.exitCode == 0, qPrintable(compact.err));
@@ -245,9 +246,10 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir tmp;
         const QString dir = tmp.filePath(QStringLiteral("data"));
-        QCOMPARE(
-            runTool(QStringLiteral("pabeka-cli"), initArgs(dir, {QStringLiteral("--admin-password"), "x"})).exitCode,
-            0);
+        QCOMPARE(runTool(QStringLiteral("pabeka-cli"),
+                         initArgs(dir, {QStringLiteral("--admin-password"), TestLogin::password()}))
+                     .exitCode,
+                 0);
         const QByteArray before = [&] {
             QFile db(DataFolder::databasePath(dir));
             return db.open(QIODevice::ReadOnly) ? db.readAll() : QByteArray();
@@ -299,7 +301,7 @@ private slots:
     {
         QTemporaryDir tmp;
         QCOMPARE(runTool(QStringLiteral("pabeka-cli"),
-                         initArgs(tmp.path(), {QStringLiteral("--admin-password"), QStringLiteral("x")}))
+                         initArgs(tmp.path(), {QStringLiteral("--admin-password"), TestLogin::password()}))
                      .exitCode,
                  0);
         const ToolRun bad =

@@ -15,7 +15,7 @@ struct Branch
     QTemporaryDir tmp;
     QString dir = tmp.filePath(QStringLiteral("data"));
     bool ready = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("init"), QStringLiteral("--data-dir"), dir},
-                         "Kunci-Admin\n")
+                         TestLogin::password().toUtf8() + "\n")
                      .exitCode == 0;
 
     ToolRun cli(QStringList args, const QByteArray& input = {})

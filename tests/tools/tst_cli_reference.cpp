@@ -14,7 +14,7 @@ struct Branch
     QTemporaryDir tmp;
     QString dir = tmp.filePath(QStringLiteral("data"));
     bool ready = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("init"), QStringLiteral("--data-dir"), dir},
-                         "S4ndi-Kuat\n")
+                         TestLogin::password().toUtf8() + "\n")
                      .exitCode == 0;
 
     QString csv(const QString& name, const QByteArray& content) const

@@ -31,7 +31,7 @@ ToolRun init(const QString& dir, const QString& conninfo, const QStringList& mor
                    QStringList{QStringLiteral("init"), QStringLiteral("--data-dir"), dir, QStringLiteral("--backend"),
                                QStringLiteral("postgresql"), QStringLiteral("--pg-conninfo"), conninfo} +
                        more,
-                   "Kunci-Admin\n");
+                   TestLogin::password().toUtf8() + "\n");
 }
 } // namespace
 
@@ -61,7 +61,7 @@ private slots:
         // A second init on this workstation's folder makes no stray file database beside the server.
         const ToolRun again =
             runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("init"), QStringLiteral("--data-dir"), dir,
-                                                   QStringLiteral("--admin-password"), "x"});
+                                                   QStringLiteral("--admin-password"), TestLogin::password()});
         QCOMPARE(again.exitCode, 1);
         QVERIFY2(again.err.contains(QStringLiteral("sudah memakai database di server")), qPrintable(again.err));
         QVERIFY(!QFileInfo::exists(DataFolder::databasePath(dir)));
@@ -161,7 +161,7 @@ private slots:
         QTemporaryDir tmp;
         const QString dir = tmp.filePath(QStringLiteral("data"));
         ToolRun run = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("init"), QStringLiteral("--data-dir"), dir},
-                              "Kunci-Admin\n");
+                              TestLogin::password().toUtf8() + "\n");
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         run = runTool(QStringLiteral("pabeka-cli"), {QStringLiteral("demo-data"), QStringLiteral("--slips"),
                                                      QStringLiteral("30"), QStringLiteral("--data-dir"), dir});

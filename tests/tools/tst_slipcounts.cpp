@@ -66,13 +66,14 @@ private slots:
     void aCommandBringsAnEarlierDatabaseUpToDate()
     {
         TestSession t;
+        t.addAdministrator();
         QVERIFY2(t.ok(), qPrintable(t.error()));
         Database& db = t.db();
         QVERIFY(EngineSql::versionOneWithThreeSlips(t));
 
         const ToolRun demo = cli(t, {QStringLiteral("demo-data"), QStringLiteral("--slips"), QStringLiteral("20")});
         QVERIFY2(demo.exitCode == 0, qPrintable(demo.out + demo.err));
-        QCOMPARE(db.schemaVersion(), 2);
+        QCOMPARE(db.schemaVersion(), 3);
         QVERIFY2(countsDiffer(db).isEmpty(), qPrintable(countsDiffer(db)));
         QVERIFY(db.scalar(QStringLiteral("SELECT n FROM SSPCP_TALLY WHERE TRA = 'READY' AND KOD_P = 7")).toInt() >= 2);
     }
@@ -80,6 +81,7 @@ private slots:
     void keptCountsFollowEveryWriter()
     {
         TestSession t;
+        t.addAdministrator();
         QVERIFY2(t.ok(), qPrintable(t.error()));
         Database& db = t.db();
 

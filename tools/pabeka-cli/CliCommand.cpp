@@ -19,6 +19,9 @@ QList<CliOption> CliCommandRegistry::commonOptions()
 {
     return {{QStringLiteral("data-dir"), QStringLiteral("DIR")},
             {QStringLiteral("key-file"), QStringLiteral("FILE")},
+            {QStringLiteral("user"), QStringLiteral("NAMA")},
+            {QStringLiteral("token-file"), QStringLiteral("FILE")},
+            {QStringLiteral("password-stdin")},
             {QStringLiteral("yes")},
             {QStringLiteral("quiet")},
             {QStringLiteral("help")}};

@@ -1,6 +1,7 @@
 #include "CliSession.h"
 
 #include "CliCommand.h"
+#include "CliLogin.h"
 #include "core/DataFolder.h"
 #include "core/DatabaseKey.h"
 #include "core/DatabaseLocation.h"
@@ -10,7 +11,7 @@
 
 #include <QCoreApplication>
 
-CliSession::CliSession(const QStringList& args) : m_prompter(Cli::flag(args, QStringLiteral("--yes")))
+CliSession::CliSession(const QStringList& args) : m_prompter(Cli::flag(args, QStringLiteral("--yes"))), m_args(args)
 {
     m_session = std::make_unique<Session>(m_db, m_prompter, m_clock);
     m_session->dataDir = DataFolder::resolve(args, QCoreApplication::applicationDirPath());
@@ -39,6 +40,11 @@ bool CliSession::open()
     if (!DatabaseUpkeep::run(
             m_db, upkeep, m_clock, [](const QString& text) { Cli::err() << text << Qt::endl; }, &why)) {
         Cli::err() << why << Qt::endl;
+        m_db.close();
+        return false;
+    }
+    if (const int refused = CliLogin::admit(*m_session, m_args); refused != 0) {
+        m_failureCode = refused;
         m_db.close();
         return false;
     }

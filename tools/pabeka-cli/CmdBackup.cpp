@@ -24,7 +24,7 @@ int runBackup(const QStringList& args)
         return Cli::usageError(QStringLiteral("backup"), QStringLiteral("Tanggal --from dan --to: dd/MM/yyyy."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     if (byDate) {
         for (const SlipLists::Row& row : SlipLists(cli.db()).backupRows(from, to))
             cars << row.car;
@@ -51,5 +51,6 @@ CliCommandRegistrar reg({QStringLiteral("backup"),
                          {{QStringLiteral("dir"), QStringLiteral("DIR")},
                           {QStringLiteral("from"), QStringLiteral("TGL")},
                           {QStringLiteral("to"), QStringLiteral("TGL")}},
+                         Command::Backup,
                          runBackup});
 } // namespace

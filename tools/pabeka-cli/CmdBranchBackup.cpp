@@ -69,5 +69,6 @@ CliCommandRegistrar
                         "      Passphrase: PABEKA_BACKUP_PASSPHRASE, ditanyakan dua kali di terminal, atau satu baris "
                         "dari input standar. Tanpa passphrase itu backup tidak dapat dipulihkan."),
          {{QStringLiteral("keep"), QStringLiteral("N")}},
+         Command::Backup,
          runBranchBackup});
 } // namespace

@@ -82,5 +82,8 @@ CliCommandRegistrar reg(
      {{QStringLiteral("backend"), QStringLiteral("file|postgresql")},
       {QStringLiteral("pg-conninfo"), QStringLiteral("KONEKSI")},
       {QStringLiteral("pg-password"), QStringLiteral("PASSWORD")}},
+     // It makes a new installation, whose users come from the backup: there is nobody to log in
+     // as yet. The passphrase guards the file.
+     CliRight::withoutLogin(),
      runBranchRestore});
 } // namespace

@@ -10,7 +10,7 @@ int runBuild(const QStringList& args)
         return Cli::usageError(QStringLiteral("build"), QStringLiteral("Sebutkan CAR SSPCP yang akan dibentuk."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     SlipRoad road(cli.session());
     EdifactWorkflow& workflow = road.workflow();
     if (!workflow.checkBuildReady())
@@ -35,5 +35,6 @@ CliCommandRegistrar reg({QStringLiteral("build"),
                          QStringLiteral("Membentuk EDIFACT SSPCP (status READY menjadi QUEUED), satu baris hasil per "
                                         "SSPCP. Keluar bukan 0 bila ada yang gagal."),
                          {},
+                         Command::EdifactMessages,
                          runBuild});
 } // namespace

@@ -10,7 +10,7 @@ int runCancel(const QStringList& args)
         return Cli::usageError(QStringLiteral("cancel"), QStringLiteral("Sebutkan CAR SSPCP yang akan dibatalkan."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     SlipRoad road(cli.session());
     EdifactWorkflow& workflow = road.workflow();
     if (!workflow.checkCancelReady())
@@ -33,5 +33,6 @@ CliCommandRegistrar reg({QStringLiteral("cancel"),
                          QStringLiteral("Membatalkan EDIFACT SSPCP yang QUEUED (kembali READY), satu baris hasil per "
                                         "SSPCP. Keluar bukan 0 bila ada yang gagal."),
                          {},
+                         Command::EdifactMessages,
                          runCancel});
 } // namespace

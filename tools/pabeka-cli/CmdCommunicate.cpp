@@ -9,7 +9,7 @@ int runCommunicate(const QStringList& args)
         return Cli::usageError(QStringLiteral("communicate"), QStringLiteral("Perintah ini tidak menerima argumen."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     CommunicationRun run(cli.session());
     run.setStatusLineHandler([](const QString& line) { Cli::out() << line << Qt::endl; });
     const CommunicationRun::Result result = run.start();
@@ -54,5 +54,6 @@ CliCommandRegistrar
                         "(--yes menjawab Ya pada pertanyaan; --quiet: tidak menulis apa pun bila berhasil, satu baris "
                         "bila gagal). Keluar bukan 0 bila ada yang gagal."),
          {},
+         Command::Communication,
          runCommunicate});
 } // namespace

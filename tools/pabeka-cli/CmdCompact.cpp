@@ -11,7 +11,7 @@ int runCompact(const QStringList& args)
         return Cli::usageError(QStringLiteral("compact"), QStringLiteral("Perintah ini tidak menerima argumen."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     if (cli.session().db.isServer()) {
         // Nothing to do from a workstation, and nothing wrong: the server looks after its own pages.
         Cli::out() << QString(DatabaseCompactor::serverMessage()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
@@ -46,5 +46,6 @@ CliCommandRegistrar reg({QStringLiteral("compact"),
                          QStringLiteral("Memeriksa, menyalin ke Backup/ lalu memadatkan database. Keluar bukan 0 bila "
                                         "gagal atau masih rusak."),
                          {},
+                         Command::Compact,
                          runCompact});
 } // namespace

@@ -10,7 +10,7 @@ int runDelete(const QStringList& args)
         return Cli::usageError(QStringLiteral("delete"), QStringLiteral("Sebutkan CAR SSPCP yang akan dihapus."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     const SlipDeletion::Result result = SlipDeletion(cli.session()).remove(cars);
     for (const QString& car : cars) {
         if (result.deleted)
@@ -34,5 +34,6 @@ CliCommandRegistrar
          QStringLiteral("Menghapus SSPCP berstatus EDIT atau READY (semua atau tidak sama sekali; "
                         "respon tetap), satu baris hasil per SSPCP. Keluar bukan 0 bila tidak dihapus."),
          {},
+         Command::DeleteSlips,
          runDelete});
 } // namespace

@@ -17,7 +17,7 @@ int runDemoData(const QStringList& args)
                              : Cli::option(args, QStringLiteral("--seed")).toUInt();
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     QElapsedTimer timer;
     timer.start();
     QString error;
@@ -34,5 +34,6 @@ CliCommandRegistrar
          QStringLiteral("--slips N [--seed S] [--data-dir DIR]"),
          QStringLiteral("Menambahkan N SSPCP contoh (kode, pungutan, status dan tanggal beragam)."),
          {{QStringLiteral("slips"), QStringLiteral("N")}, {QStringLiteral("seed"), QStringLiteral("S")}},
+         Command::ImportData,
          runDemoData});
 } // namespace

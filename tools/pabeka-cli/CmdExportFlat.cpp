@@ -13,7 +13,7 @@ int runExportFlat(const QStringList& args)
         return Cli::usageError(QStringLiteral("export-flat"), QStringLiteral("Sebutkan --dir dan CAR SSPCP."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     SlipRoad road(cli.session());
     FlatFileWriter& writer = road.writer();
     QString file;
@@ -30,5 +30,6 @@ CliCommandRegistrar reg({QStringLiteral("export-flat"),
                          QStringLiteral("--dir DIR CAR... [--data-dir DIR]"),
                          QStringLiteral("Menulis SSPCP terpilih ke flat file baru di folder DIR."),
                          {{QStringLiteral("dir"), QStringLiteral("DIR")}},
+                         Command::ExportFlat,
                          runExportFlat});
 } // namespace

@@ -15,7 +15,7 @@ int runImportFlat(const QStringList& args)
                                QStringLiteral("Sebutkan flat file, dan --version 6.0 atau 5.5."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     FlatImport import(cli.session(), *version);
     const StagedFile staged = import.read(files.first(), MaintenanceOutput::progress("baca"));
     const bool readOk = MaintenanceOutput::readOk(staged, files.first()) && !LineProblem::anyRefused(staged.problems);
@@ -43,5 +43,6 @@ CliCommandRegistrar reg({QStringLiteral("import-flat"),
                                         "--all atau CAR: hanya menampilkan isi file). Keluar bukan 0 bila ada yang "
                                         "gagal."),
                          {{QStringLiteral("version"), QStringLiteral("VERSI")}, {QStringLiteral("all")}},
+                         Command::ImportData,
                          runImportFlat});
 } // namespace

@@ -9,6 +9,7 @@ CliCommandRegistrar reg({QStringLiteral("importir"),
                                         "KOD_POS). Importir dengan Nama yang sama diganti; baris yang ditolak "
                                         "disebutkan satu per satu."),
                          {},
+                         Command::PayerData,
                          [](const QStringList& args) {
                              return runReferenceImport(QStringLiteral("importir"), QStringLiteral("Importir"), args,
                                                        &ReferenceImport::importers);

@@ -120,5 +120,6 @@ CliCommandRegistrar reg(
       {QStringLiteral("backend"), QStringLiteral("JENIS")},
       {QStringLiteral("pg-conninfo"), QStringLiteral("KONEKSI")},
       {QStringLiteral("pg-password"), QStringLiteral("PASSWORD")}},
+     CliRight::withoutLogin(),
      runInit});
 } // namespace

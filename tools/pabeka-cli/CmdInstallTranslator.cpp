@@ -10,7 +10,7 @@ int runInstallTranslator(const QStringList& args)
         return Cli::usageError(QStringLiteral("install-translator"), QStringLiteral("--translator-dir harus diisi."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     QString error;
     if (!installTranslatorStandIn(cli.db(), cli.session().dataDir, translatorDir, &error)) {
         Cli::err() << error << Qt::endl;
@@ -24,5 +24,6 @@ CliCommandRegistrar reg({QStringLiteral("install-translator"),
                          QStringLiteral("--translator-dir T [--data-dir D]"),
                          QStringLiteral("Memasang translator simulasi di folder T dan skripnya di folder data."),
                          {{QStringLiteral("translator-dir"), QStringLiteral("DIR")}},
+                         Command::Settings,
                          runInstallTranslator});
 } // namespace

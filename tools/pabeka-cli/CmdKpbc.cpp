@@ -8,6 +8,7 @@ CliCommandRegistrar reg({QStringLiteral("kpbc"),
                                         "NAM_KPBC, NOM_KPBC, KET_KPBC). Kantor dengan Nama Lokal yang sama "
                                         "diganti; baris yang ditolak disebutkan satu per satu."),
                          {},
+                         Command::OfficeData,
                          [](const QStringList& args) {
                              return runReferenceImport(QStringLiteral("kpbc"), QStringLiteral("KPBC"), args,
                                                        &ReferenceImport::offices);

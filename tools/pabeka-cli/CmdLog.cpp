@@ -44,7 +44,7 @@ int runLog(const QStringList& args)
         return Cli::usageError(QStringLiteral("log"), QStringLiteral("Sebutkan 'list' atau 'show ID'."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     ConnectionLog log(cli.db());
     return list ? listEntries(log) : showEntry(log, words.at(1));
 }
@@ -54,5 +54,6 @@ CliCommandRegistrar reg({QStringLiteral("log"),
                          QStringLiteral("Log koneksi: 'list' mendaftar setiap komunikasi (ID, tanggal, pengguna), "
                                         "terbaru dahulu; 'show ID' menampilkan laporan satu komunikasi."),
                          {},
+                         Command::Communication,
                          runLog});
 } // namespace

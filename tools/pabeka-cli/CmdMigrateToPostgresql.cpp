@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CliSession.h"
 #include "PasswordInput.h"
 #include "core/DataFolder.h"
 #include "core/DatabaseKey.h"
@@ -29,6 +30,12 @@ int runMigrateToPostgresql(const QStringList& args)
         !given.isEmpty())
         password = given;
     const QString dataDir = DataFolder::resolve(args, QCoreApplication::applicationDirPath());
+    {
+        // Moving the branch's database is the Administrator's, checked on the database it moves.
+        CliSession cli(args);
+        if (!cli.open())
+            return cli.failureCode();
+    }
 
     MoveToServer move(dataDir, server, password);
     move.setKeyFile(DatabaseKey::named(args));
@@ -73,5 +80,6 @@ CliCommandRegistrar
                         "dibaca pemiliknya, tidak di pabeka.ini."),
          {{QStringLiteral("pg-conninfo"), QStringLiteral("KONEKSI")},
           {QStringLiteral("pg-password"), QStringLiteral("PASSWORD")}},
+         Command::Settings,
          runMigrateToPostgresql});
 } // namespace

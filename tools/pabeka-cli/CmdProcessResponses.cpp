@@ -21,7 +21,7 @@ int runProcessResponses(const QStringList& args)
     }
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     ResponseProcessor processor(cli.session());
     const ResponseProcessor::Result result = processor.ProcessResponseFile(file);
     if (!result.ok()) {
@@ -47,5 +47,6 @@ CliCommandRegistrar reg({QStringLiteral("process-responses"),
                                         "seluruhnya atau tidak sama sekali; file yang sudah pernah disimpan tidak "
                                         "disimpan lagi. Keluar bukan 0 bila respon tidak tersimpan."),
                          {},
+                         Command::Communication,
                          runProcessResponses});
 } // namespace

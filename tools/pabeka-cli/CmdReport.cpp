@@ -34,7 +34,7 @@ int runReport(const QStringList& args)
     }
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     if (byDate) {
         for (const SlipLists::Row& row : SlipLists(cli.db()).exportRows(from, to))
             words << row.car;
@@ -74,6 +74,24 @@ int runReport(const QStringList& args)
     return 0;
 }
 
+// Each report is the entry form's button of the same name.
+CliRight reportRight()
+{
+    return CliRight(CliRight::ForWords([](const QStringList& words, const QString&) {
+        switch (ReportCatalog::fromName(words.value(0)).value_or(ReportCatalog::Kind::Sspcp)) {
+        case ReportCatalog::Kind::Sspcp:
+            return std::optional<Command>(Command::PrintSlip);
+        case ReportCatalog::Kind::Preprinted:
+            return std::optional<Command>(Command::PreprintSlip);
+        case ReportCatalog::Kind::Recap:
+            return std::optional<Command>(Command::RecapSlip);
+        case ReportCatalog::Kind::Response:
+            return std::optional<Command>(Command::SlipResponses);
+        }
+        return std::optional<Command>(Command::PrintSlip);
+    }));
+}
+
 CliCommandRegistrar
     reg({QStringLiteral("report"),
          QStringLiteral("sspcp|preprinted|rekap|respon --pdf FILE [--status S] (CAR... | --from dd/MM/yyyy --to "
@@ -83,6 +101,7 @@ CliCommandRegistrar
           {QStringLiteral("status"), QStringLiteral("STATUS")},
           {QStringLiteral("from"), QStringLiteral("TGL")},
           {QStringLiteral("to"), QStringLiteral("TGL")}},
+         reportRight(),
          runReport,
          /*drawsPages=*/true});
 } // namespace

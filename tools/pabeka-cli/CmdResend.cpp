@@ -11,7 +11,7 @@ int runResend(const QStringList& args)
         return Cli::usageError(QStringLiteral("resend"), QStringLiteral("Sebutkan CAR SSPCP yang akan dikirim ulang."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     SlipRoad road(cli.session());
     Resend resend(road);
     if (!resend.checkReady())
@@ -32,5 +32,6 @@ CliCommandRegistrar reg({QStringLiteral("resend"),
                                         "agar ikut komunikasi berikutnya, satu baris hasil per SSPCP. Keluar bukan 0 "
                                         "bila ada yang gagal atau ditolak."),
                          {},
+                         Command::Communication,
                          runResend});
 } // namespace

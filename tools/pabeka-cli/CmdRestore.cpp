@@ -11,7 +11,7 @@ int runRestore(const QStringList& args)
         return Cli::usageError(QStringLiteral("restore"), QStringLiteral("Sebutkan file backup (.dat)."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     SlipRestore restore(cli.session());
     const StagedFile staged = restore.read(files.first(), MaintenanceOutput::progress("baca"));
     const bool readOk = MaintenanceOutput::readOk(staged, files.first()) && staged.problems.isEmpty();
@@ -38,5 +38,6 @@ CliCommandRegistrar reg({QStringLiteral("restore"),
                                         "SSPCP (tanpa --all atau CAR: hanya menampilkan isi file). Keluar bukan 0 bila "
                                         "ada yang gagal atau ada baris file yang tidak terbaca."),
                          {{QStringLiteral("all")}},
+                         Command::Restore,
                          runRestore});
 } // namespace

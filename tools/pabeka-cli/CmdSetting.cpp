@@ -56,7 +56,7 @@ int runSetting(const QStringList& args)
         return Cli::usageError(command, QStringLiteral("Pakai: get [KUNCI] atau set KUNCI NILAI."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     BranchSettings settings(cli.session());
     return action == QLatin1String("get") ? get(settings, words) : set(settings, words);
 }
@@ -67,5 +67,6 @@ CliCommandRegistrar reg({command,
                                         "Setting (folder ENVOX harus berisi programnya; identitas bank tidak dapat "
                                         "diubah setelah diisi). Tanpa KUNCI, get menampilkan semua."),
                          {},
+                         Command::Settings,
                          runSetting});
 } // namespace

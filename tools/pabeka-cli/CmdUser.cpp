@@ -113,6 +113,16 @@ int list(UserAccounts& accounts)
     return 0;
 }
 
+// Everything here is the users window's, but anyone may change their own password.
+CliRight userRight()
+{
+    return CliRight(CliRight::ForWords([](const QStringList& words, const QString& loginName) {
+        const bool ownPassword = words.value(0) == QLatin1String("passwd") && !loginName.isEmpty() &&
+                                 words.value(1).trimmed().compare(loginName, Qt::CaseInsensitive) == 0;
+        return ownPassword ? std::nullopt : std::optional<Command>(Command::Users);
+    }));
+}
+
 int runUser(const QStringList& args)
 {
     // A password on the command line would sit in the shell's history and the process list.
@@ -131,7 +141,7 @@ int runUser(const QStringList& args)
                                                   : QStringLiteral("list tidak menerima argumen lain."));
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     UserAccounts accounts(cli.db(), cli.session().clock);
     if (action == QLatin1String("add"))
         return add(accounts, words[1], args);
@@ -147,12 +157,15 @@ CliCommandRegistrar
          QStringLiteral("add NAMA --division Administrator|Checker|Maker [--full-name TEKS] "
                         "[--password-stdin] | passwd NAMA [--password-stdin] | deactivate NAMA | list "
                         "[--data-dir DIR]"),
-         QStringLiteral("Mengelola pengguna. Password ditanyakan dua kali di terminal, atau dibaca satu "
-                        "baris dari input standar dengan --password-stdin; tidak pernah dari baris "
-                        "perintah."),
+         QStringLiteral("Mengelola pengguna (Administrator; passwd untuk diri sendiri: setiap pengguna). "
+                        "Password baru (paling sedikit 8 karakter) ditanyakan dua kali di terminal, atau "
+                        "dibaca satu baris dari input standar dengan --password-stdin; tidak pernah dari "
+                        "baris perintah. Password login lalu dari PABEKA_PASSWORD atau terminal."),
          {{QStringLiteral("division"), QStringLiteral("DIVISI")},
           {QStringLiteral("full-name"), QStringLiteral("TEKS")},
-          {QStringLiteral("password-stdin")},
           {QStringLiteral("password"), QStringLiteral("PASSWORD")}},
-         runUser});
+         userRight(),
+         runUser,
+         /*drawsPages=*/false,
+         /*readsOwnPassword=*/true});
 } // namespace

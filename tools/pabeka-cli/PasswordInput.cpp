@@ -77,3 +77,13 @@ QString readSecretOnce(const QString& prompt)
         Cli::err() << prompt << ": " << Qt::flush;
     return readLine(true);
 }
+
+std::optional<QString> readPasswordOnce(const QString& prompt, bool fromStdin)
+{
+    if (fromStdin)
+        return readLine(false);
+    if (!isatty(STDIN_FILENO))
+        return std::nullopt;
+    Cli::err() << prompt << ": " << Qt::flush;
+    return readLine(true);
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Reads a password from the terminal without echoing it, asking twice to catch typing errors;
 // from a pipe it reads one line. Returns "" when nothing usable was given.
@@ -24,3 +25,7 @@ QString passwordOption(const QStringList& args, const QString& option, const cha
 
 // A secret asked once: without echo on a terminal, one line of standard input otherwise.
 QString readSecretOnce(const QString& prompt);
+
+// One password asked once: on the terminal without echo after `prompt`, or one line of standard
+// input when `fromStdin`. nullopt, with the reason printed, when there is no terminal to ask on.
+std::optional<QString> readPasswordOnce(const QString& prompt, bool fromStdin);

@@ -23,7 +23,7 @@ int runReferenceImport(const QString& command, const QString& what, const QStrin
 
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     ReferenceImport importer(cli.db(), cli.session().userId, cli.session().clock.now());
     const ReferenceImport::Report report = (importer.*import)(csv);
     if (!report.error.isEmpty()) {

@@ -12,12 +12,18 @@ const QString kProgram = QStringLiteral("pabeka-cli");
 int printHelp()
 {
     Cli::out() << "Pemakaian: pabeka-cli PERINTAH [argumen] [--data-dir DIR] [--key-file FILE] [--quiet]" << Qt::endl
+               << "          [--user NAMA [--password-stdin] | --token-file FILE]" << Qt::endl
                << "          pabeka-cli PERINTAH --help | pabeka-cli --version" << Qt::endl
                << Qt::endl;
     for (const CliCommand& c : CliCommandRegistry::commands())
         Cli::out() << "  " << c.name << ' ' << c.usage << Qt::endl << "      " << c.summary << Qt::endl;
     Cli::out() << Qt::endl
                << "Tanpa --data-dir (atau PABEKA_DATA_DIR) dipakai folder data instalasi (/var/lib/pabeka)." << Qt::endl
+               << "Setiap perintah kecuali init berjalan sebagai pengguna cabang dengan hak divisinya: --user NAMA "
+                  "(atau PABEKA_USER), password dari terminal, --password-stdin atau PABEKA_PASSWORD; untuk jadwal "
+                  "--token-file FILE (atau PABEKA_TOKEN_FILE) dengan token dari service-token create. Login gagal "
+                  "atau perintah yang tidak diizinkan: keluar 3."
+               << Qt::endl
                << "Password jangan ditulis di baris perintah: pengguna lain dapat melihatnya (ps). Gunakan "
                   "PABEKA_ADMIN_PASSWORD / PABEKA_DB_PASSWORD, atau '-' untuk membaca dari input standar."
                << Qt::endl;
