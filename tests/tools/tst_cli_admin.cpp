@@ -66,9 +66,9 @@ private slots:
                 lines[2].contains(QLatin1String("Checker")));
         QVERIFY(!run.out.contains(QLatin1String("argon")));
 
-        run = b.cli({"user", "passwd", "SITI", "--password-stdin"}, "Baru 2\n");
+        run = b.cli({"user", "passwd", "SITI", "--password-stdin"}, "Baru Lagi 2\n");
         QCOMPARE(run.exitCode, 0);
-        QVERIFY(PasswordHash::verify(b.password(QStringLiteral("siti")), QStringLiteral("Baru 2")));
+        QVERIFY(PasswordHash::verify(b.password(QStringLiteral("siti")), QStringLiteral("Baru Lagi 2")));
 
         run = b.cli({"user", "deactivate", "siti"});
         QCOMPARE(run.exitCode, 0);
