@@ -565,5 +565,5 @@ CREATE TABLE log_file_masuk (
 );
 
 DO $v$ BEGIN
-    EXECUTE format('COMMENT ON DATABASE %I IS %L', current_database(), 'pabeka schema version 2');
+    EXECUTE format('COMMENT ON DATABASE %I IS %L', current_database(), 'pabeka schema version 3');
 END $v$;

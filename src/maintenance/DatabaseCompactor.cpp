@@ -1,5 +1,6 @@
 #include "maintenance/DatabaseCompactor.h"
 
+#include "core/AuditTrail.h"
 #include "core/AmountText.h"
 #include "core/Clock.h"
 #include "core/DatabaseFileCopy.h"
@@ -158,6 +159,8 @@ DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
         return report;
     }
     report.compacted = true;
+    // The file is compacted either way; a row the database refuses is logged by the trail.
+    AuditTrail::record(m_session, AuditTrail::Action::Compact, path);
 
     Progress::carryOn(progress, 4, Steps);
     report.logFolded = checkpoint(db, &why);

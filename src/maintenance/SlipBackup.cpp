@@ -1,5 +1,6 @@
 #include "maintenance/SlipBackup.h"
 
+#include "core/AuditTrail.h"
 #include "core/Clock.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
@@ -116,6 +117,8 @@ SlipBackup::Result SlipBackup::write(const QStringList& cars, const QString& fol
     }
     Progress::carryOn(progress, total, total);
     result.file = writer.path();
+    // The file stands either way; a row the database refuses is logged by the trail.
+    AuditTrail::record(m_session, AuditTrail::Action::Backup, result.file);
     return result;
 }
 

@@ -162,7 +162,7 @@ bool addMissingIndexes(Database& db, FreshSchema& fresh)
 
 int SchemaVersion::current()
 {
-    return 2;
+    return 3;
 }
 
 int SchemaVersion::of(Database& db)
@@ -218,7 +218,8 @@ bool SchemaVersion::upgrade(Database& db, QString* error)
             return fail(fresh.db.lastError());
         ok = rebuildSlips(db, fresh, &why) && addMissingTables(db, fresh) && addMissingIndexes(db, fresh);
     }
-    ok = ok && SchemaInstaller::installSlipTally(db) && SlipCount::recount(db) && db.setSchemaVersion(current()) &&
+    ok = ok && SchemaInstaller::installSlipTally(db) && SchemaInstaller::installAuditTrail(db) && SlipCount::recount(db) &&
+         db.setSchemaVersion(current()) &&
          tx.commit();
     if (!ok)
         return fail(why.isEmpty() ? db.lastError() : why);

@@ -16,6 +16,9 @@ class Database;
 // Version 2 keeps the number of slips of each status and payment code (SSPCP_TALLY, counted once
 // at the upgrade), so the windows' slip lists need not count the table. Server databases, made at
 // version 1 or later, take this step too.
+//
+// Version 3 adds the audit trail (log_audit) with the triggers that keep it append-only, on both
+// engines; it starts empty.
 struct SchemaVersion
 {
     // The version a new database gets.

@@ -44,7 +44,7 @@ private slots:
     void newUserIsStoredWithAHashAndLogsIn()
     {
         TestSession t;
-        UserAccounts accounts(t.db(), t.clock());
+        UserAccounts accounts(t.session());
         qint64 id = 0;
         const Outcome saved = accounts.save(
             newUser(QStringLiteral("  siti "), QStringLiteral("Kata Sandi 1"), QStringLiteral(" maker ")), &id);
@@ -117,7 +117,7 @@ private slots:
         QFETCH(QString, message);
         TestSession t;
         t.addUser(QStringLiteral("admin"), PasswordHash::hash(QStringLiteral("x")), QStringLiteral("Administrator"));
-        UserAccounts accounts(t.db(), t.clock());
+        UserAccounts accounts(t.session());
         UserEdit edit = newUser(userName, password, division, fullName);
         edit.passwordAgain = again;
 
@@ -130,7 +130,7 @@ private slots:
     void editingKeepsIdDateAndPasswordUnlessOneIsTyped()
     {
         TestSession t;
-        UserAccounts accounts(t.db(), t.clock());
+        UserAccounts accounts(t.session());
         qint64 id = 0;
         QVERIFY(accounts.save(newUser(QStringLiteral("budi"), QStringLiteral("lama"), QStringLiteral("Maker")), &id));
         const QString firstHash = storedPassword(t, id);
@@ -157,7 +157,7 @@ private slots:
     void theLastAdministratorKeepsTheDivision()
     {
         TestSession t;
-        UserAccounts accounts(t.db(), t.clock());
+        UserAccounts accounts(t.session());
         const qint64 first = t.addUser(QStringLiteral("kepala"), PasswordHash::hash(QStringLiteral("x")),
                                        QStringLiteral("ADMINISTRATOR"))
                                  .toLongLong();
@@ -182,7 +182,7 @@ private slots:
     void deactivatingHidesAndLocksOutButKeepsTheRow()
     {
         TestSession t;
-        UserAccounts accounts(t.db(), t.clock());
+        UserAccounts accounts(t.session());
         const qint64 admin = t.addUser(QStringLiteral("kepala"), PasswordHash::hash(QStringLiteral("x")),
                                        QStringLiteral("administrator"))
                                  .toLongLong();
@@ -207,7 +207,7 @@ private slots:
     void changingAPasswordNeedsItTwice()
     {
         TestSession t;
-        UserAccounts accounts(t.db(), t.clock());
+        UserAccounts accounts(t.session());
         qint64 id = 0;
         QVERIFY(accounts.save(newUser(QStringLiteral("budi"), QStringLiteral("lama"), QStringLiteral("Maker")), &id));
         QCOMPARE(accounts.changePassword(id, QStringLiteral("baru"), QStringLiteral("bar")).message,

@@ -132,7 +132,7 @@ int runUser(const QStringList& args)
     CliSession cli(args);
     if (!cli.open())
         return 1;
-    UserAccounts accounts(cli.db(), cli.session().clock);
+    UserAccounts accounts(cli.session());
     if (action == QLatin1String("add"))
         return add(accounts, words[1], args);
     if (action == QLatin1String("passwd"))
