@@ -200,7 +200,8 @@ Outcome UserAccounts::save(const UserEdit& edit, qint64* savedId)
     }
     const qint64 id = isNew ? m_db.lastInsertRowId() : edit.id;
     if (!written ||
-        !AuditTrail::record(m_session, isNew ? AuditTrail::Action::AddUser : AuditTrail::Action::ChangeUser, userName) ||
+        !AuditTrail::record(m_session, isNew ? AuditTrail::Action::AddUser : AuditTrail::Action::ChangeUser,
+                            userName) ||
         !tx.commit())
         return databaseFailure(m_db, "user could not be saved:");
     if (savedId)

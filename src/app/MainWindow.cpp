@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 
-#include "admin/ui/SettingsWindow.h"
 #include "admin/ui/AuditWindow.h"
+#include "admin/ui/SettingsWindow.h"
 #include "admin/ui/UsersWindow.h"
 #include "admin/ui/fDok_dasar.h"
 #include "admin/ui/fdata_importir.h"

@@ -105,9 +105,12 @@ bool AuditTrail::write(Session& session, Action action, const QStringList& objec
     Statement insert(session.db,
                      QStringLiteral("INSERT INTO log_audit (waktu, pengguna, token_layanan, asal, akun_os, host, aksi, "
                                     "objek) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QVariantList who{session.clock.now(),         orNull(user.trimmed().left(kMaxNameLength)),
-                           orNull(session.serviceToken), originText(session.origin),
-                           orNull(osAccount()),          orNull(hostName()),
+    const QVariantList who{session.clock.now(),
+                           orNull(user.trimmed().left(kMaxNameLength)),
+                           orNull(session.serviceToken),
+                           originText(session.origin),
+                           orNull(osAccount()),
+                           orNull(hostName()),
                            text(action)};
     for (const QString& object : objects) {
         insert.reset();
@@ -151,13 +154,14 @@ bool AuditTrail::list(Database& db, const Filter& filter, QList<Row>* rows, QStr
 {
     QVariantList params;
     const QString condition = where(filter, &params);
-    Statement st(db, QStringLiteral("SELECT %1 FROM log_audit WHERE %2 ORDER BY waktu DESC, rowid DESC")
-                         .arg(columns(), condition));
+    Statement st(
+        db,
+        QStringLiteral("SELECT %1 FROM log_audit WHERE %2 ORDER BY waktu DESC, rowid DESC").arg(columns(), condition));
     st.bindAll(params);
     rows->clear();
     while (st.next())
-        rows->append({st.value(0).toLongLong(), st.text(1), st.text(2), st.text(3), st.text(4), st.text(5),
-                      st.text(6), st.text(7)});
+        rows->append({st.value(0).toLongLong(), st.text(1), st.text(2), st.text(3), st.text(4), st.text(5), st.text(6),
+                      st.text(7)});
     if (!st.error().isEmpty()) {
         if (error)
             *error = st.error();
@@ -168,13 +172,18 @@ bool AuditTrail::list(Database& db, const Filter& filter, QList<Row>* rows, QStr
 
 QStringList AuditTrail::captions()
 {
-    return {QStringLiteral("Waktu"),    QStringLiteral("Pengguna"), QStringLiteral("Asal"),
-            QStringLiteral("Akun OS"),  QStringLiteral("Host"),     QStringLiteral("Aksi"),
-            QStringLiteral("Objek")};
+    return {QStringLiteral("Waktu"), QStringLiteral("Pengguna"), QStringLiteral("Asal"), QStringLiteral("Akun OS"),
+            QStringLiteral("Host"),  QStringLiteral("Aksi"),     QStringLiteral("Objek")};
 }
 
 QStringList AuditTrail::cells(const Row& row)
 {
     const QDateTime time = QDateTime::fromString(row.time, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return {time.isValid() ? time.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : row.time, row.user, row.origin, row.osAccount, row.host, row.action, row.object};
+    return {time.isValid() ? time.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : row.time,
+            row.user,
+            row.origin,
+            row.osAccount,
+            row.host,
+            row.action,
+            row.object};
 }

@@ -13,10 +13,9 @@ bool is(const QString& division, QLatin1String name)
 // settings. Who changed what is the Administrator's to read.
 const QList<Command>& checkerRefuses()
 {
-    static const QList<Command> list{Command::NewSlip,    Command::CopySlip,  Command::PreprintSlip,
-                                     Command::RecapSlip,  Command::Settings,  Command::DocumentGroups,
-                                     Command::OfficeData, Command::PayerData, Command::Users,
-                                     Command::AuditLog};
+    static const QList<Command> list{
+        Command::NewSlip,        Command::CopySlip,   Command::PreprintSlip, Command::RecapSlip, Command::Settings,
+        Command::DocumentGroups, Command::OfficeData, Command::PayerData,    Command::Users,     Command::AuditLog};
     return list;
 }
 

@@ -1,7 +1,7 @@
 #include "maintenance/DatabaseCompactor.h"
 
-#include "core/AuditTrail.h"
 #include "core/AmountText.h"
+#include "core/AuditTrail.h"
 #include "core/Clock.h"
 #include "core/DatabaseFileCopy.h"
 #include "core/FileHelpers.h"

@@ -1,7 +1,7 @@
 #include "maintenance/FlatImport.h"
 
-#include "core/Clock.h"
 #include "core/AuditTrail.h"
+#include "core/Clock.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
@@ -167,7 +167,10 @@ FlatImport::Plan FlatImport::plan(const QStringList& cars)
 StagingArea::CopyResult FlatImport::import(const QStringList& cars, const WorkProgress& progress)
 {
     StagingArea staging(m_session.db);
-    return staging.copy(cars, {false, m_version == Version::V60, QStringLiteral("diimpor"), AuditTrail::recorder(m_session, AuditTrail::Action::ImportSlip)}, progress);
+    return staging.copy(cars,
+                        {false, m_version == Version::V60, QStringLiteral("diimpor"),
+                         AuditTrail::recorder(m_session, AuditTrail::Action::ImportSlip)},
+                        progress);
 }
 
 bool FlatImport::importChecked(const QStringList& cars, const WorkProgress& progress)

@@ -4,8 +4,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <QVariantList>
+#include <functional>
 #include <map>
 #include <memory>
 

@@ -218,9 +218,8 @@ bool SchemaVersion::upgrade(Database& db, QString* error)
             return fail(fresh.db.lastError());
         ok = rebuildSlips(db, fresh, &why) && addMissingTables(db, fresh) && addMissingIndexes(db, fresh);
     }
-    ok = ok && SchemaInstaller::installSlipTally(db) && SchemaInstaller::installAuditTrail(db) && SlipCount::recount(db) &&
-         db.setSchemaVersion(current()) &&
-         tx.commit();
+    ok = ok && SchemaInstaller::installSlipTally(db) && SchemaInstaller::installAuditTrail(db) &&
+         SlipCount::recount(db) && db.setSchemaVersion(current()) && tx.commit();
     if (!ok)
         return fail(why.isEmpty() ? db.lastError() : why);
     qCInfo(lcCore) << "database upgraded from version" << from << "to" << current();

@@ -1,7 +1,7 @@
 #include "slips/SlipEntry.h"
 
-#include "core/AuditTrail.h"
 #include "core/AmountText.h"
+#include "core/AuditTrail.h"
 #include "core/Clock.h"
 #include "core/Prompter.h"
 #include "core/ReferenceCounter.h"

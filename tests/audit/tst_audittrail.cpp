@@ -51,11 +51,11 @@ private slots:
     void eachChangeLeavesOneRow_data()
     {
         QTest::addColumn<int>("action");
-        for (const Action a : {Action::SaveSlip, Action::BuildSlip, Action::CancelSlip, Action::ResendSlip,
-                               Action::Communicate, Action::DeleteSlip, Action::RestoreSlip, Action::ImportSlip,
-                               Action::ExportFlat, Action::Backup, Action::Compact, Action::AddUser,
-                               Action::ChangeUser, Action::ChangePassword, Action::DeactivateUser,
-                               Action::ChangeSetting, Action::Login, Action::LoginRefused})
+        for (const Action a :
+             {Action::SaveSlip, Action::BuildSlip, Action::CancelSlip, Action::ResendSlip, Action::Communicate,
+              Action::DeleteSlip, Action::RestoreSlip, Action::ImportSlip, Action::ExportFlat, Action::Backup,
+              Action::Compact, Action::AddUser, Action::ChangeUser, Action::ChangePassword, Action::DeactivateUser,
+              Action::ChangeSetting, Action::Login, Action::LoginRefused})
             QTest::newRow(qPrintable(AuditTrail::text(a))) << int(a);
     }
 
@@ -72,7 +72,8 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         SlipRoad road(t.session());
         UserAccounts accounts(t.session());
-        const qint64 siti = t.addUser(QStringLiteral("siti"), QStringLiteral("lama"), QStringLiteral("Maker")).toLongLong();
+        const qint64 siti =
+            t.addUser(QStringLiteral("siti"), QStringLiteral("lama"), QStringLiteral("Maker")).toLongLong();
 
         // What must be there before the change, and the change itself: its expected object.
         std::function<QString()> change;
@@ -108,25 +109,32 @@ private slots:
             change = [&] { return w.run().logId; };
             break;
         case Action::DeleteSlip:
-            change = [&, car = t.addSlip()] { return SlipDeletion(t.session()).remove({car}).deleted ? car : QString(); };
+            change = [&, car = t.addSlip()] {
+                return SlipDeletion(t.session()).remove({car}).deleted ? car : QString();
+            };
             break;
-        case Action::RestoreSlip:
-            change = [&, car = t.addSlip(), file = QString()]() mutable {
-                file = backupOf(t, car, folder);
+        case Action::RestoreSlip: {
+            // The file is written (and its backup recorded) before the change.
+            const QString car = t.addSlip();
+            const QString file = backupOf(t, car, folder);
+            change = [&, car, file] {
                 SlipRestore restore(t.session());
                 restore.read(file);
                 return restore.restore({car}).copied == 1 ? car : QString();
             };
             break;
-        case Action::ImportSlip:
-            change = [&, car = t.addSlip({{"JUM_P1", 150000}})] {
-                QString file;
-                road.writer().WriteBatchFlat({car}, folder, &file, true);
+        }
+        case Action::ImportSlip: {
+            const QString car = t.addSlip({{"JUM_P1", 150000}});
+            QString file;
+            QVERIFY(road.writer().WriteBatchFlat({car}, folder, &file, true));
+            change = [&, car, file] {
                 FlatImport import(t.session(), FlatImport::Version::V60);
                 import.read(file);
                 return import.import({car}).copied == 1 ? car : QString();
             };
             break;
+        }
         case Action::ExportFlat:
             change = [&, car = t.addSlip({{"JUM_P1", 150000}})] {
                 QString file;
@@ -137,9 +145,7 @@ private slots:
             change = [&, car = t.addSlip()] { return backupOf(t, car, folder); };
             break;
         case Action::Compact:
-            change = [&] {
-                return DatabaseCompactor(t.session()).run().compacted ? t.db().path() : QString();
-            };
+            change = [&] { return DatabaseCompactor(t.session()).run().compacted ? t.db().path() : QString(); };
             break;
         case Action::AddUser:
             change = [&] {
@@ -152,7 +158,11 @@ private slots:
             break;
         case Action::ChangeUser:
             change = [&] {
-                return accounts.save({siti, QStringLiteral("siti"), {}, {}, QStringLiteral("Siti A"),
+                return accounts.save({siti,
+                                      QStringLiteral("siti"),
+                                      {},
+                                      {},
+                                      QStringLiteral("Siti A"),
                                       QStringLiteral("Checker")})
                                .ok
                            ? QStringLiteral("siti")
@@ -220,9 +230,9 @@ private slots:
         QVERIFY(t.ok());
         t.addUser(QStringLiteral("siti"), QStringLiteral("rahasia-lama"), QStringLiteral("Maker"));
         LoginService(t.session()).login(QStringLiteral("siti"), QStringLiteral("tebakan-salah"));
-        UserAccounts(t.session()).save({0, QStringLiteral("budi"), QStringLiteral("rahasia-baru"),
-                                        QStringLiteral("rahasia-baru"), QStringLiteral("Budi"),
-                                        QStringLiteral("Maker")});
+        UserAccounts(t.session())
+            .save({0, QStringLiteral("budi"), QStringLiteral("rahasia-baru"), QStringLiteral("rahasia-baru"),
+                   QStringLiteral("Budi"), QStringLiteral("Maker")});
         const QList<AuditTrail::Row> rows = allRows(t.db());
         QCOMPARE(rows.size(), 2);
         for (const AuditTrail::Row& row : rows)
@@ -324,14 +334,13 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("object");
         QTest::addColumn<QStringList>("objects"); // newest first
-        QTest::newRow("everything") << QDate() << QDate() << QString() << QString()
-                                    << QStringList{"C3", "C2", "C1"};
+        QTest::newRow("everything") << QDate() << QDate() << QString() << QString() << QStringList{"C3", "C2", "C1"};
         QTest::newRow("one day") << QDate(2026, 3, 2) << QDate(2026, 3, 2) << QString() << QString()
                                  << QStringList{"C2"};
         QTest::newRow("from a day on") << QDate(2026, 3, 2) << QDate() << QString() << QString()
                                        << QStringList{"C3", "C2"};
-        QTest::newRow("user, other case") << QDate() << QDate() << QStringLiteral("SITI") << QString()
-                                          << QStringList{"C3", "C1"};
+        QTest::newRow("user, other case")
+            << QDate() << QDate() << QStringLiteral("SITI") << QString() << QStringList{"C3", "C1"};
         QTest::newRow("car") << QDate() << QDate() << QString() << QStringLiteral("C2") << QStringList{"C2"};
         QTest::newRow("nothing") << QDate(2026, 3, 4) << QDate() << QString() << QString() << QStringList();
     }

@@ -64,15 +64,15 @@ AuditWindow::AuditWindow(Session& session, QWidget* parent) : QWidget(parent), m
     filters->addWidget(tutupButton);
 
     const QStringList captions = AuditTrail::captions();
-    m_list = PagedLists::make(QStringLiteral("lstAudit"),
-                              {captions,
-                               {CellOrder::Kind::Date},
-                               {QStringLiteral("31/12/2026 23:59:59"), QStringLiteral("administrator"),
-                                QStringLiteral("Baris perintah"), QStringLiteral("pabeka"),
-                                QStringLiteral("workstation-01"), QStringLiteral("Nonaktifkan pengguna"),
-                                QStringLiteral("000000000000000000000000000000")},
-                               {1, 3, 4, 6}},
-                              this);
+    m_list =
+        PagedLists::make(QStringLiteral("lstAudit"),
+                         {captions,
+                          {CellOrder::Kind::Date},
+                          {QStringLiteral("31/12/2026 23:59:59"), QStringLiteral("administrator"),
+                           QStringLiteral("Baris perintah"), QStringLiteral("pabeka"), QStringLiteral("workstation-01"),
+                           QStringLiteral("Nonaktifkan pengguna"), QStringLiteral("000000000000000000000000000000")},
+                          {1, 3, 4, 6}},
+                         this);
     m_list->setCheckable(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -87,8 +87,7 @@ AuditWindow::AuditWindow(Session& session, QWidget* parent) : QWidget(parent), m
     connect(m_user, &QLineEdit::returnPressed, this, &AuditWindow::tampilkan);
     connect(m_object, &QLineEdit::returnPressed, this, &AuditWindow::tampilkan);
     connect(tutupButton, &QPushButton::clicked, this, [this] { ChildWindow::close(this); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, tutupButton,
-            &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, tutupButton, &QPushButton::click);
 
     auto* colours = new FocusColours(this);
     colours->watchChildren(this, FocusColours::LeaveColour::White);
