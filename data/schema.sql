@@ -8,7 +8,8 @@
 -- Levy lines 21 to 23 stand last, where the schema upgrade of older files puts them.
 --
 -- PRAGMA user_version numbers this layout; the start-up brings an older file up to it
--- (SchemaVersion in setup). The kept counts of slips by status and code follow in slip-tally.sql.
+-- (SchemaVersion in setup). The kept counts of slips by status and code follow in slip-tally.sql,
+-- the audit trail in audit-trail.sql.
 
 PRAGMA user_version = 3;
 

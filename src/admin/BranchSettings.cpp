@@ -1,6 +1,7 @@
 #include "admin/BranchSettings.h"
 
 #include "admin/BranchSetupLog.h"
+#include "core/AuditTrail.h"
 #include "core/CodeText.h"
 #include "core/Session.h"
 #include "core/Settings.h"
@@ -163,6 +164,7 @@ Outcome BranchSettings::save(QHash<QString, QString>& values, const QHash<QStrin
                                              "where not exists (select 1 from setting where setting_id = ?)"),
                               {f->key, value, f->key}))
             written = m_session.db.changes() > 0;
+        written = written && AuditTrail::record(m_session, AuditTrail::Action::ChangeSetting, f->key);
         if (!written) {
             qCWarning(lcBranchSetup).noquote()
                 << "setting" << f->key << "could not be saved:" << m_session.db.lastError();

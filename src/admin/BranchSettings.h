@@ -35,7 +35,8 @@ struct SettingField
 // writes them in one transaction. Given the values a window showed, it leaves alone those the user
 // did not change, so a value that moved on meanwhile (the slip counter, advanced by a slip saved
 // on another workstation) is not put back. A known key whose row is missing gets its row. The
-// session's translator folder follows the saved setting at once.
+// session's translator folder follows the saved setting at once. Each changed key leaves an
+// audit row (the key, never the value) in the same transaction.
 class BranchSettings
 {
 public:

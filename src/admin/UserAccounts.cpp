@@ -1,13 +1,17 @@
 #include "admin/UserAccounts.h"
 
 #include "admin/BranchSetupLog.h"
+#include "core/AuditTrail.h"
 #include "core/Clock.h"
+#include "core/Session.h"
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "db/Transaction.h"
 #include "login/PasswordHash.h"
 #include "login/PasswordRule.h"
 #include "login/Permissions.h"
+
+UserAccounts::UserAccounts(Session& session) : m_session(session), m_db(session.db), m_clock(session.clock) {}
 
 namespace {
 const QString columns = QStringLiteral("User_id, UserName, Full_name, Division, Created_date, "
@@ -196,7 +200,10 @@ Outcome UserAccounts::save(const UserEdit& edit, qint64* savedId)
                             {userName, fullName, division, edit.id});
     }
     const qint64 id = isNew ? m_db.lastInsertRowId() : edit.id;
-    if (!written || !tx.commit())
+    if (!written ||
+        !AuditTrail::record(m_session, isNew ? AuditTrail::Action::AddUser : AuditTrail::Action::ChangeUser,
+                            userName) ||
+        !tx.commit())
         return databaseFailure(m_db, "user could not be saved:");
     if (savedId)
         *savedId = id;
@@ -210,11 +217,14 @@ Outcome UserAccounts::changePassword(qint64 id, const QString& password, const Q
     QString hash;
     if (Outcome ok = hashed(password, &hash); !ok)
         return ok;
-    if (!m_db.exec(QStringLiteral("update USER_LIST set Password = ? where User_id = ? and is_active = -1"),
-                   {hash, id}))
-        return databaseFailure(m_db, "password could not be saved:");
-    if (m_db.changes() == 0)
+    Transaction tx(m_db, Transaction::Lock::Now);
+    const std::optional<UserRecord> user = activeUser(id);
+    if (!user)
         return notFound();
+    if (!m_db.exec(QStringLiteral("update USER_LIST set Password = ? where User_id = ? and is_active = -1"),
+                   {hash, id}) ||
+        !AuditTrail::record(m_session, AuditTrail::Action::ChangePassword, user->userName) || !tx.commit())
+        return databaseFailure(m_db, "password could not be saved:");
     return Outcome::success(savedMessage());
 }
 
@@ -226,7 +236,8 @@ Outcome UserAccounts::deactivate(qint64 id)
         return notFound();
     if (isAdministrator(user->division))
         return Outcome::failure(cannotDeleteMessage(user->userName));
-    if (!m_db.exec(QStringLiteral("update USER_LIST set is_active = 0 where User_id = ?"), {id}) || !tx.commit())
+    if (!m_db.exec(QStringLiteral("update USER_LIST set is_active = 0 where User_id = ?"), {id}) ||
+        !AuditTrail::record(m_session, AuditTrail::Action::DeactivateUser, user->userName) || !tx.commit())
         return databaseFailure(m_db, "user could not be deactivated:");
     return Outcome::success();
 }

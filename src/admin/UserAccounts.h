@@ -8,6 +8,7 @@
 
 class Clock;
 class Database;
+struct Session;
 
 // A row of USER_LIST as the users window and `pabeka-cli user list` show it. The stored password
 // never leaves this class: only whether there is one.
@@ -41,11 +42,12 @@ struct UserEdit
 // administrators cannot be deleted, and the last one cannot be given another division.
 //
 // Every change returns an Outcome whose message is the text to show (the refusal, or
-// savedMessage()); it never shows anything itself.
+// savedMessage()); it never shows anything itself. Every change leaves an audit row naming the
+// user changed, written with the change.
 class UserAccounts
 {
 public:
-    UserAccounts(Database& db, Clock& clock) : m_db(db), m_clock(clock) {}
+    explicit UserAccounts(Session& session);
 
     // Active users by user name.
     QList<UserRecord> activeUsers() const;
@@ -76,6 +78,7 @@ private:
     QList<UserRecord> query(const QString& where, const QVariantList& params) const;
     Outcome checkPassword(const QString& password, const QString& passwordAgain) const;
 
+    Session& m_session;
     Database& m_db;
     Clock& m_clock;
 };

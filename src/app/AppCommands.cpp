@@ -151,6 +151,8 @@ QList<AppCommand> makeTable()
                     always(&MainWindow::compactDatabase)),
         mainCommand(Command::Users, "user_list", "moption", "Pen&gguna", "Ctrl+G",
                     always(&MainWindow::showUsersWindow)),
+        mainCommand(Command::AuditLog, "maudit", "moption", "Log A&udit", "Ctrl+U",
+                    always(&MainWindow::showAuditWindow)),
         mainCommand(Command::About, "mabout", "mhelp", "&About", "Ctrl+H", always(&MainWindow::showAbout)),
     };
     return rows;

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "admin/ui/AuditWindow.h"
 #include "admin/ui/SettingsWindow.h"
 #include "admin/ui/UsersWindow.h"
 #include "admin/ui/fDok_dasar.h"
@@ -619,6 +620,12 @@ void MainWindow::showUsersWindow()
 {
     if (!activateChild(QStringLiteral("Fuser_list")))
         openCentred(new UsersWindow(m_session));
+}
+
+void MainWindow::showAuditWindow()
+{
+    if (!activateChild(QStringLiteral("faudit")))
+        openCentred(new AuditWindow(m_session));
 }
 
 void MainWindow::showGroupsWindow()

@@ -123,6 +123,7 @@ public slots:
     void showMaintenanceWindow(int tab);
     void compactDatabase();
     void showUsersWindow();
+    void showAuditWindow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 #include "comm/CommunicationLock.h"
 #include "comm/InboundJournal.h"
 #include "comm/StatusLogReader.h"
+#include "core/AuditTrail.h"
 #include "core/Clock.h"
 #include "core/DateHelpers.h"
 #include "core/FileHelpers.h"
@@ -310,7 +311,7 @@ bool CommunicationRun::fold(Result& folded, const QString& logId, const QString&
     const QVariant user = m_session.userId.isEmpty() ? QVariant() : QVariant(m_session.userId.toLongLong());
     if ((record && !db.exec(QStringLiteral("insert into log_koneksi(id, send_date, send_by, isi) values (?, ?, ?, ?)"),
                             {logId, m_session.clock.now(), user, folded.report})) ||
-        !tx.commit())
+        (!leftovers && !AuditTrail::record(m_session, AuditTrail::Action::Communicate, logId)) || !tx.commit())
         return fail(db.lastFailureText());
     folded.logRecorded = true;
     // Folded in and recorded: the logs have nothing left to give.

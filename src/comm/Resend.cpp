@@ -60,7 +60,7 @@ Resend::SlipResult Resend::resendSlip(const QString& car)
     }
     const QString number = listed->cells.value(SlipListing::SlipNumber);
     QString message;
-    if (m_road.writer().WriteSingleFlat(car, true, message))
+    if (m_road.writer().WriteSingleFlat(car, true, message, QString(), AuditTrail::Action::ResendSlip))
         return {car, number, Outcome::success(kResent.trimmed())};
     // A failure always says why, also where the writer left the message empty.
     QString reason = message.isEmpty() ? m_road.writer().lastError() : message;

@@ -11,8 +11,11 @@ struct EmbeddedSql
     // upgrade of an older one (the statements can run on a database that has them already).
     static const char* slipTally();
     static const char* slipTallyPostgreSql();
+    // The append-only audit trail with the triggers that keep it so, likewise for both.
+    static const char* auditTrail();
+    static const char* auditTrailPostgreSql();
 
-    // Every table and column name of schema() and slipTally(), as they spell it, in their order:
+    // Every table and column name of schema(), slipTally() and auditTrail(), as they spell it, in their order:
     // a table's own name has table "".
     struct Spelling
     {

@@ -20,6 +20,13 @@ bool SchemaInstaller::installSlipTally(Database& db)
                                                : EmbeddedSql::slipTally()));
 }
 
+bool SchemaInstaller::installAuditTrail(Database& db)
+{
+    return db.execScript(QString::fromUtf8(db.dialect().engine() == SqlDialect::Engine::PostgreSql
+                                               ? EmbeddedSql::auditTrailPostgreSql()
+                                               : EmbeddedSql::auditTrail()));
+}
+
 bool SchemaInstaller::install(Database& db, QString* error)
 {
     auto fail = [&](const QString& why) {
@@ -32,7 +39,7 @@ bool SchemaInstaller::install(Database& db, QString* error)
     if (!db.tables().isEmpty())
         return fail(QStringLiteral("Database sudah berisi tabel"));
     Transaction tx(db);
-    if (!db.execScript(QString::fromUtf8(schema(db))) || !installSlipTally(db) ||
+    if (!db.execScript(QString::fromUtf8(schema(db))) || !installSlipTally(db) || !installAuditTrail(db) ||
         !db.execScript(QString::fromUtf8(EmbeddedSql::seed())))
         return fail(db.lastError());
     if (!tx.commit())

@@ -12,4 +12,6 @@ struct SchemaInstaller
     // The table of slip counts by status and payment code with the trigger that keeps it across
     // status changes, where missing (the table starts empty). False when a statement fails.
     static bool installSlipTally(Database& db);
+    // The audit trail and the triggers that refuse changing or removing its rows, where missing.
+    static bool installAuditTrail(Database& db);
 };

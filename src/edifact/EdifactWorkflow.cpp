@@ -1,5 +1,6 @@
 #include "edifact/EdifactWorkflow.h"
 
+#include "core/AuditTrail.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/Settings.h"
@@ -119,7 +120,7 @@ Outcome EdifactWorkflow::cancelSlip(const QString& car)
     const bool backToReady = code == 0 || (code == 2 && !unreadSendLog);
     const QString newStatus = SlipStatuses::text(backToReady ? SlipStatus::Ready : SlipStatus::Queued);
     if (!db.exec(QStringLiteral("update SSPCP set TRA=? where SNRF=? and CAR=?"), {newStatus, snrf, car}) ||
-        !lock.commit()) {
+        !AuditTrail::record(m_session, AuditTrail::Action::CancelSlip, car) || !lock.commit()) {
         const QString why = db.lastFailureText();
         lock.rollback();
         return Outcome::failure(

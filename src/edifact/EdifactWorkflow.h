@@ -38,9 +38,9 @@ public:
     // the translator answers 0 (taken back) or 2 (no message queued under that reference, so
     // nothing can go out). Any other answer keeps it QUEUED, with what to do in the message: a
     // missing status file (kCancelNoStatus) leaves it unknown whether the message left the queue.
-    // SNRF keeps its value either way. A slip in any other status is not touched, so a refused
-    // cancel can never turn a READY slip into a QUEUED one. The database's write lock is taken
-    // before the translator is asked, so a cancel the translator made is always recorded.
+    // SNRF keeps its value either way, and the audit row of the cancel is written with the status. A slip in any other
+    // status is not touched, so a refused cancel can never turn a READY slip into a QUEUED one. The database's write
+    // lock is taken before the translator is asked, so a cancel the translator made is always recorded.
     //
     // Another workstation may work on the same slip: when its status or message reference is no
     // longer what was read at the start, the cancel is refused before the translator is asked

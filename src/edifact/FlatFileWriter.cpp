@@ -75,7 +75,8 @@ bool FlatFileWriter::refuseForDatabase(bool quiet, QString& message, const QStri
     return refuse(quiet, message, m_session.db.lastFailureText() + QLatin1Char(' ') + what, true);
 }
 
-bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& message, const QString& seenStatus)
+bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& message, const QString& seenStatus,
+                                     AuditTrail::Action action)
 {
     message.clear();
     m_lastError.clear();
@@ -146,7 +147,7 @@ bool FlatFileWriter::WriteSingleFlat(const QString& car, bool quiet, QString& me
                       QStringLiteral("File status lama di ") + m_session.translatorDir +
                           QStringLiteral(" tidak dapat dihapus"),
                       true);
-    return queue(car, seen, flatPath, ediNumber, reference, quiet, message);
+    return queue(car, seen, flatPath, ediNumber, reference, quiet, message, action);
 }
 
 QString FlatFileWriter::interruptedBuildRefusal(const QString& car, const SlipState& now)
@@ -170,7 +171,7 @@ QString FlatFileWriter::interruptedBuildRefusal(const QString& car, const SlipSt
 }
 
 bool FlatFileWriter::queue(const QString& car, const SlipState& seen, const QString& flatPath, const QString& ediNumber,
-                           const QString& reference, bool quiet, QString& message)
+                           const QString& reference, bool quiet, QString& message, AuditTrail::Action action)
 {
     Database& db = m_session.db;
     const QString notBuilt = QStringLiteral("SSPCP %1 tidak dibentuk; tidak ada yang dikirim ke translator.").arg(car);
@@ -222,7 +223,7 @@ bool FlatFileWriter::queue(const QString& car, const SlipState& seen, const QStr
     case TranslatorRunner::BuildResult::Queued:
         if (db.exec(QStringLiteral("update SSPCP set TRA=?, SNRF=?, TGL_EDIFACT=? where CAR=?"),
                     {SlipStatuses::text(SlipStatus::Queued), reference, m_session.clock.today(), car}) &&
-            outcome.commit())
+            AuditTrail::record(m_session, action, car) && outcome.commit())
             return true;
         {
             const QString why = db.lastFailureText();
@@ -395,5 +396,7 @@ bool FlatFileWriter::WriteBatchFlat(const QStringList& cars, const QString& targ
         return failWrite(file->error());
     if (writtenFile)
         *writtenFile = file->path();
+    // The file stands either way; a row the database refuses is logged by the trail.
+    AuditTrail::record(m_session, AuditTrail::Action::ExportFlat, file->path());
     return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/AuditTrail.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -41,8 +43,10 @@ public:
 
     // `seenStatus`: the status the caller checked before asking for the build; the slip is built
     // only while it still has it (and the message reference it had when the build began). A null
-    // string takes the status the slip has when the build begins.
-    bool WriteSingleFlat(const QString& car, bool quiet, QString& message, const QString& seenStatus = QString());
+    // string takes the status the slip has when the build begins. A slip marked QUEUED leaves an
+    // audit row of `action` (a build, or a resend of a sent slip) in the same transaction.
+    bool WriteSingleFlat(const QString& car, bool quiet, QString& message, const QString& seenStatus = QString(),
+                         AuditTrail::Action action = AuditTrail::Action::BuildSlip);
 
     // `cars` are slip keys; `targetFolder` has no trailing separator. The file is named
     // YYMMDD + four random digits + ".FLT" and never replaces an existing file; it appears under
@@ -64,7 +68,7 @@ private:
     // must not be built again yet.
     QString interruptedBuildRefusal(const QString& car, const SlipState& now);
     bool queue(const QString& car, const SlipState& seen, const QString& flatPath, const QString& ediNumber,
-               const QString& reference, bool quiet, QString& message);
+               const QString& reference, bool quiet, QString& message, AuditTrail::Action action);
     QString takeBack(const QString& reference, const QVariantList& restore);
 
     Session& m_session;

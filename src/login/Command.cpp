@@ -40,6 +40,7 @@ const QList<Command>& all()
         Command::ExportFlat,
         Command::Compact,
         Command::Users,
+        Command::AuditLog,
         Command::About,
     };
     return list;
@@ -119,6 +120,8 @@ QString name(Command command)
         return QStringLiteral("Compact");
     case Command::Users:
         return QStringLiteral("Users");
+    case Command::AuditLog:
+        return QStringLiteral("AuditLog");
     case Command::About:
         return QStringLiteral("About");
     }

@@ -42,6 +42,7 @@ enum class Command {
     ExportFlat,
     Compact,
     Users,
+    AuditLog, // who changed what: the audit trail's list
     About,
 };
 

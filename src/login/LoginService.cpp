@@ -1,5 +1,6 @@
 #include "login/LoginService.h"
 
+#include "core/AuditTrail.h"
 #include "core/Log.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
@@ -23,6 +24,9 @@ LoginService::Result LoginService::login(const QString& userName, const QString&
     Result result = findUser(userName, password);
     m_session.userId = result.userId;
     m_session.userName = result.ok ? userName.trimmed() : QString();
+    // The refused row names the name typed (never the password), so attempts on an account show.
+    AuditTrail::record(m_session, result.ok ? AuditTrail::Action::Login : AuditTrail::Action::LoginRefused,
+                       userName.trimmed(), userName);
     if (!result.ok)
         m_session.prompter.ask(failureTitle(), failureMessage(), Prompter::Icon::None, Prompter::Buttons::Ok);
     return result;

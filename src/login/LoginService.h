@@ -29,7 +29,8 @@ public:
 
     // On success sets session.userId and returns the user's id, full name and division. On
     // failure clears session.userId, shows failureMessage() (OK, title failureTitle()) through
-    // the session's prompter and returns ok = false.
+    // the session's prompter and returns ok = false. Either way one audit row names the user name
+    // as typed.
     Result login(const QString& userName, const QString& password);
 
     static QString failureMessage();

@@ -10,12 +10,12 @@ bool is(const QString& division, QLatin1String name)
 // slip, so who may not start one may not copy one either; whoever may start editing a slip may
 // also undo, the only way to leave it unsaved. Recaps go with the preprinted form: the
 // Administrator's. The document codes decide what every slip may carry, so they go with the
-// settings.
+// settings. Who changed what is the Administrator's to read.
 const QList<Command>& checkerRefuses()
 {
-    static const QList<Command> list{Command::NewSlip,    Command::CopySlip,  Command::PreprintSlip,
-                                     Command::RecapSlip,  Command::Settings,  Command::DocumentGroups,
-                                     Command::OfficeData, Command::PayerData, Command::Users};
+    static const QList<Command> list{
+        Command::NewSlip,        Command::CopySlip,   Command::PreprintSlip, Command::RecapSlip, Command::Settings,
+        Command::DocumentGroups, Command::OfficeData, Command::PayerData,    Command::Users,     Command::AuditLog};
     return list;
 }
 
@@ -41,7 +41,8 @@ const QList<Command>& makerRefuses()
                                      Command::ImportData,
                                      Command::ExportFlat,
                                      Command::Compact,
-                                     Command::Users};
+                                     Command::Users,
+                                     Command::AuditLog};
     return list;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "maintenance/DatabaseCompactor.h"
 
 #include "core/AmountText.h"
+#include "core/AuditTrail.h"
 #include "core/Clock.h"
 #include "core/DatabaseFileCopy.h"
 #include "core/FileHelpers.h"
@@ -158,6 +159,8 @@ DatabaseCompactor::Report DatabaseCompactor::run(const WorkProgress& progress)
         return report;
     }
     report.compacted = true;
+    // The file is compacted either way; a row the database refuses is logged by the trail.
+    AuditTrail::record(m_session, AuditTrail::Action::Compact, path);
 
     Progress::carryOn(progress, 4, Steps);
     report.logFolded = checkpoint(db, &why);

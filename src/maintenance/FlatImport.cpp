@@ -1,5 +1,6 @@
 #include "maintenance/FlatImport.h"
 
+#include "core/AuditTrail.h"
 #include "core/Clock.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
@@ -166,7 +167,10 @@ FlatImport::Plan FlatImport::plan(const QStringList& cars)
 StagingArea::CopyResult FlatImport::import(const QStringList& cars, const WorkProgress& progress)
 {
     StagingArea staging(m_session.db);
-    return staging.copy(cars, {false, m_version == Version::V60, QStringLiteral("diimpor")}, progress);
+    return staging.copy(cars,
+                        {false, m_version == Version::V60, QStringLiteral("diimpor"),
+                         AuditTrail::recorder(m_session, AuditTrail::Action::ImportSlip)},
+                        progress);
 }
 
 bool FlatImport::importChecked(const QStringList& cars, const WorkProgress& progress)

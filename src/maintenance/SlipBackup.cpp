@@ -1,5 +1,6 @@
 #include "maintenance/SlipBackup.h"
 
+#include "core/AuditTrail.h"
 #include "core/Clock.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
@@ -9,6 +10,7 @@
 #include "db/Transaction.h"
 #include "maintenance/BackupFileWriter.h"
 #include "maintenance/BackupLayout.h"
+#include "maintenance/MaintenanceLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -116,6 +118,10 @@ SlipBackup::Result SlipBackup::write(const QStringList& cars, const QString& fol
     }
     Progress::carryOn(progress, total, total);
     result.file = writer.path();
+    // The file stands either way; a row the database refuses is logged by the trail. The read
+    // transaction carries it, or the row would go with the snapshot.
+    if (!AuditTrail::record(m_session, AuditTrail::Action::Backup, result.file) || !snapshot.commit())
+        qCWarning(lcMaintenance).noquote() << "backup" << result.file << "has no audit row:" << db.lastError();
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "maintenance/SlipDeletion.h"
 
+#include "core/AuditTrail.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "core/SlipCount.h"
@@ -51,7 +52,8 @@ SlipDeletion::Result SlipDeletion::remove(const QStringList& cars)
         }
         result.count += db.changes();
     }
-    if (!removed.write() || !transaction.commit()) {
+    if (!removed.write() || !AuditTrail::recordEach(m_session, AuditTrail::Action::DeleteSlip, cars) ||
+        !transaction.commit()) {
         result.error = db.lastFailureText();
         result.count = 0;
         return result;

@@ -1,5 +1,6 @@
 #include "maintenance/SlipRestore.h"
 
+#include "core/AuditTrail.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
 #include "db/Database.h"
@@ -66,7 +67,10 @@ QList<SlipLists::Row> SlipRestore::listedRows()
 StagingArea::CopyResult SlipRestore::restore(const QStringList& cars, const WorkProgress& progress)
 {
     StagingArea staging(m_session.db);
-    return staging.copy(cars, {true, true, QStringLiteral("direstore")}, progress);
+    return staging.copy(
+        cars,
+        {true, true, QStringLiteral("direstore"), AuditTrail::recorder(m_session, AuditTrail::Action::RestoreSlip)},
+        progress);
 }
 
 bool SlipRestore::restoreChecked(const QStringList& cars, const WorkProgress& progress)

@@ -507,7 +507,7 @@ StagingArea::CopyResult StagingArea::copy(const QStringList& cars, const CopyRul
                (rules.withResponses &&
                 !removeStaged(QStringLiteral("tmpRESPON"), QStringLiteral("NOM_REF"), copiedReferences)))
         return abandon(m_error);
-    if (!counter.advance() || !counted.write())
+    if (!counter.advance() || !counted.write() || (rules.copied && !copiedCars.isEmpty() && !rules.copied(copiedCars)))
         return abandon(m_db.lastFailureText());
     if (!all.commit())
         return abandon(m_db.lastFailureText());

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -46,6 +47,9 @@ public:
         bool withResponses = false;  // restore: the slip's staged responses go with it
         bool replaceExisting = true; // false: a slip that is stored already is left alone
         QString doneText;            // the outcome text of a copied slip ("direstore")
+        // Called with the copied slips' CARs inside the copy's transaction, before it commits
+        // (the audit rows of the restore or import); false undoes the whole copy.
+        std::function<bool(const QStringList& cars)> copied;
     };
     struct CopyResult
     {

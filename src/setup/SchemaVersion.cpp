@@ -257,8 +257,8 @@ bool SchemaVersion::upgrade(Database& db, QString* error)
             ok = addMissingTables(db, fresh) && addMissingIndexes(db, fresh);
         }
     }
-    ok = ok && SchemaInstaller::installSlipTally(db) && SlipCount::recount(db) && db.setSchemaVersion(current()) &&
-         tx.commit();
+    ok = ok && SchemaInstaller::installSlipTally(db) && SchemaInstaller::installAuditTrail(db) &&
+         SlipCount::recount(db) && db.setSchemaVersion(current()) && tx.commit();
     if (!ok)
         return fail(why.isEmpty() ? db.lastError() : why);
     qCInfo(lcCore) << "database upgraded from version" << from << "to" << current();

@@ -17,7 +17,9 @@ class Database;
 // at the upgrade), so the windows' slip lists need not count the table. Server databases, made at
 // version 1 or later, take this step too.
 //
-// Version 3 adds the credentials of unattended command-line runs (SERVICE_TOKEN), on both engines.
+// Version 3 adds the credentials of unattended command-line runs (SERVICE_TOKEN) and the audit
+// trail (log_audit) with the triggers that keep it append-only, on both engines; the trail starts
+// empty.
 struct SchemaVersion
 {
     // The version a new database gets.

@@ -1,6 +1,7 @@
 #include "slips/SlipEntry.h"
 
 #include "core/AmountText.h"
+#include "core/AuditTrail.h"
 #include "core/Clock.h"
 #include "core/Prompter.h"
 #include "core/ReferenceCounter.h"
@@ -255,7 +256,9 @@ SlipEntry::SaveResult SlipEntry::saveFields()
                                m_values.text(SlipControls::Reference);
     if (!db.exec(QStringLiteral("INSERT INTO log_sspcp (Created_date, created_by, sspcp_number) VALUES (?, ?, ?)"),
                  {m_session.clock.now(), m_session.userId.isEmpty() ? QVariant() : QVariant(m_session.userId),
-                  slipNumber})) {
+                  slipNumber}) ||
+        !AuditTrail::record(m_session, AuditTrail::Action::SaveSlip,
+                            db.lookup(QStringLiteral("SELECT CAR FROM SSPCP WHERE rowid=?"), {record.rowid()}))) {
         fail(db.lastError());
         return result;
     }

@@ -23,7 +23,7 @@ struct Session;
 // saved that number first. A number the user typed instead is kept as typed.
 //
 // A save is one transaction: the row, its CAR, the slip count, the numbering setting, the save
-// log row in log_sspcp and the status the validation gives either all land or none does. A save
+// log row in log_sspcp, the audit row and the status the validation gives either all land or none does. A save
 // touches the one row and never the rest of the table.
 class SlipEntry
 {

@@ -44,7 +44,7 @@ private slots:
     void newUserIsStoredWithAHashAndLogsIn()
     {
         TestSession t;
-        UserAccounts accounts(t.db(), t.clock());
+        UserAccounts accounts(t.session());
         qint64 id = 0;
         const Outcome saved = accounts.save(
             newUser(QStringLiteral("  siti "), QStringLiteral("Kata Sandi 1"), QStringLiteral(" maker ")), &id);
@@ -123,7 +123,7 @@ private slots:
         QFETCH(QString, message);
         TestSession t;
         t.addUser(QStringLiteral("admin"), PasswordHash::hash(QStringLiteral("x")), QStringLiteral("Administrator"));
-        UserAccounts accounts(t.db(), t.clock());
+        UserAccounts accounts(t.session());
         UserEdit edit = newUser(userName, password, division, fullName);
         edit.passwordAgain = again;
 
@@ -136,7 +136,7 @@ private slots:
     void editingKeepsIdDateAndPasswordUnlessOneIsTyped()
     {
         TestSession t;
-        UserAccounts accounts(t.db(), t.clock());
+        UserAccounts accounts(t.session());
         qint64 id = 0;
         QVERIFY(accounts.save(newUser(QStringLiteral("budi"), QStringLiteral("Sandi-Lama-1"), QStringLiteral("Maker")),
                               &id));
@@ -164,7 +164,7 @@ private slots:
     void theLastAdministratorKeepsTheDivision()
     {
         TestSession t;
-        UserAccounts accounts(t.db(), t.clock());
+        UserAccounts accounts(t.session());
         const qint64 first = t.addUser(QStringLiteral("kepala"), PasswordHash::hash(QStringLiteral("x")),
                                        QStringLiteral("ADMINISTRATOR"))
                                  .toLongLong();
@@ -190,7 +190,7 @@ private slots:
     void deactivatingHidesAndLocksOutButKeepsTheRow()
     {
         TestSession t;
-        UserAccounts accounts(t.db(), t.clock());
+        UserAccounts accounts(t.session());
         const qint64 admin = t.addUser(QStringLiteral("kepala"), PasswordHash::hash(QStringLiteral("x")),
                                        QStringLiteral("administrator"))
                                  .toLongLong();
@@ -215,7 +215,7 @@ private slots:
     void changingAPasswordNeedsItTwice()
     {
         TestSession t;
-        UserAccounts accounts(t.db(), t.clock());
+        UserAccounts accounts(t.session());
         qint64 id = 0;
         QVERIFY(accounts.save(newUser(QStringLiteral("budi"), QStringLiteral("Sandi-Lama-1"), QStringLiteral("Maker")),
                               &id));

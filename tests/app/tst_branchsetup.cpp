@@ -1,5 +1,6 @@
 // A new branch set up from the windows alone: after `pabeka-cli init` the Administrator fills the
 // settings and adds a Checker and a Maker, and each of them logs in to their division's commands.
+#include "admin/ui/AuditWindow.h"
 #include "admin/ui/SettingsWindow.h"
 #include "admin/ui/UsersWindow.h"
 #include "app/KeyedToolBar.h"
@@ -14,6 +15,7 @@
 #include "support/FixedClock.h"
 #include "support/ScriptedPrompter.h"
 #include "tools/ToolRunner.h"
+#include "widgets/CheckBoxList.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -188,6 +190,22 @@ private slots:
             QCOMPARE(settings->box(QStringLiteral("No_sspcp"))->text(), QStringLiteral("000120"));
             QCOMPARE(settings->box(QStringLiteral("Direktori ENVOX"))->text(), translatorDir + QLatin1Char('/'));
             admin.screenshot(QStringLiteral("4-setting-terkunci"));
+
+            // Option > Log Audit: the setup just made, newest first, every row naming kepala.
+            admin.w->menuItem(QStringLiteral("maudit"))->trigger();
+            auto* audit = admin.child<AuditWindow>(QStringLiteral("faudit"));
+            QVERIFY(audit);
+            CheckBoxList* trail = audit->list();
+            QVERIFY(trail->rowCount() >= 4);
+            QCOMPARE(trail->cellText(0, 5), QStringLiteral("Tambah pengguna"));
+            QCOMPARE(trail->cellText(0, 6), QStringLiteral("budi"));
+            QCOMPARE(trail->cellText(1, 6), QStringLiteral("siti"));
+            QCOMPARE(trail->cellText(trail->rowCount() - 1, 5), QStringLiteral("Login"));
+            for (int row = 0; row < trail->rowCount(); ++row) {
+                QCOMPARE(trail->cellText(row, 1), QStringLiteral("kepala"));
+                QCOMPARE(trail->cellText(row, 2), QStringLiteral("Jendela"));
+            }
+            admin.screenshot(QStringLiteral("4b-audit"));
         }
 
         const struct
@@ -206,11 +224,13 @@ private slots:
             QCOMPARE(p.w->statusPanel()->findChild<QLabel*>(QStringLiteral("lblNamaDivisi"))->text(),
                      QStringLiteral("Nama Divisi : ") + person.division);
             QVERIFY(!p.w->statusPanel()->warningShown());
-            // Neither may open the users or settings windows, whatever the way in.
+            // Neither may open the users, settings or audit windows, whatever the way in.
             p.w->menuItem(QStringLiteral("user_list"))->trigger();
             p.w->menuItem(QStringLiteral("mpreference"))->trigger();
-            QCOMPARE(p.prompter.texts(), QStringList(2, MainWindow::accessDeniedMessage()));
+            p.w->menuItem(QStringLiteral("maudit"))->trigger();
+            QCOMPARE(p.prompter.texts(), QStringList(3, MainWindow::accessDeniedMessage()));
             QVERIFY(!p.child<UsersWindow>(QStringLiteral("Fuser_list")));
+            QVERIFY(!p.child<AuditWindow>(QStringLiteral("faudit")));
             p.screenshot(QStringLiteral("5-login-") + person.division.toLower());
         }
     }

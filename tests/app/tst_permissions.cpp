@@ -66,6 +66,7 @@ const Rights matrix[] = {
     {Command::ExportFlat, {Y, Y, N}},
     {Command::Compact, {Y, Y, N}},
     {Command::Users, {Y, N, N}},
+    {Command::AuditLog, {Y, N, N}},
     {Command::About, {Y, Y, Y}},
 };
 

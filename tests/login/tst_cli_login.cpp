@@ -124,7 +124,9 @@ struct Row
 const QList<Row>& rows()
 {
     static const QList<Row> list{
+        {"audit", {"audit", "list"}, Command::AuditLog},
         {"backup", {"backup", "--dir", "@files", "@car"}, Command::Backup},
+        {"branch-backup", {"branch-backup", "@files"}, Command::Backup, "Frasa-Sandi-Cabang\n"},
         {"build", {"build", "@car"}, Command::EdifactMessages},
         {"cancel", {"cancel", "@car"}, Command::EdifactMessages},
         {"communicate", {"communicate"}, Command::Communication},
@@ -210,7 +212,8 @@ private slots:
     }
 
     // The table above holds a row for every command the program lists, but init, which makes the
-    // database and its first Administrator and so runs before anyone can log in.
+    // database and its first Administrator and so runs before anyone can log in (and branch-restore,
+    // the same from a backup).
     void everyCommandHasItsRow()
     {
         ChildProcess p;
@@ -222,6 +225,8 @@ private slots:
             if (const QRegularExpressionMatch m = commandLine.match(line); m.hasMatch())
                 listed << m.captured(1);
         QVERIFY(listed.remove(QStringLiteral("init")));
+        // Nor branch-restore, which makes a new installation whose users come from the backup.
+        QVERIFY(listed.remove(QStringLiteral("branch-restore")));
         QSet<QString> inTable;
         for (const Row& row : rows())
             inTable << row.args.first();

@@ -166,11 +166,11 @@ private slots:
         QTest::addColumn<QString>("division");
         QTest::addColumn<QStringList>("refused");
         const QStringList checker{"NewSlip",        "CopySlip",   "PreprintSlip", "RecapSlip", "Settings",
-                                  "DocumentGroups", "OfficeData", "PayerData",    "Users"};
+                                  "DocumentGroups", "OfficeData", "PayerData",    "Users",     "AuditLog"};
         const QStringList maker{"BuildOrCancelSlip", "CopySlip",        "PreprintSlip",  "RecapSlip", "SlipResponses",
                                 "ImportSlipFile",    "EdifactMessages", "Communication", "Settings",  "DocumentGroups",
                                 "OfficeData",        "PayerData",       "Backup",        "Restore",   "DeleteSlips",
-                                "ImportData",        "ExportFlat",      "Compact",       "Users"};
+                                "ImportData",        "ExportFlat",      "Compact",       "Users",     "AuditLog"};
         QTest::newRow("Administrator") << "Administrator" << QStringList();
         QTest::newRow("Checker") << "Checker" << checker;
         QTest::newRow("Maker") << "Maker" << maker;

@@ -14,6 +14,7 @@
 CliSession::CliSession(const QStringList& args) : m_prompter(Cli::flag(args, QStringLiteral("--yes"))), m_args(args)
 {
     m_session = std::make_unique<Session>(m_db, m_prompter, m_clock);
+    m_session->origin = Session::Origin::CommandLine;
     m_session->dataDir = DataFolder::resolve(args, QCoreApplication::applicationDirPath());
     DataFolder::adoptGroupSharing(m_session->dataDir);
     m_keyFile = DatabaseKey::named(args);

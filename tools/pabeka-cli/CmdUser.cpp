@@ -142,7 +142,7 @@ int runUser(const QStringList& args)
     CliSession cli(args);
     if (!cli.open())
         return cli.failureCode();
-    UserAccounts accounts(cli.db(), cli.session().clock);
+    UserAccounts accounts(cli.session());
     if (action == QLatin1String("add"))
         return add(accounts, words[1], args);
     if (action == QLatin1String("passwd"))

@@ -58,7 +58,7 @@ QString dayFirst(const QString& stored)
 } // namespace
 
 UsersWindow::UsersWindow(Session& session, QWidget* parent)
-    : QWidget(parent), m_session(session), m_accounts(std::make_unique<UserAccounts>(session.db, session.clock))
+    : QWidget(parent), m_session(session), m_accounts(std::make_unique<UserAccounts>(session))
 {
     setObjectName(QStringLiteral("Fuser_list"));
     setWindowTitle(QStringLiteral("Pengguna"));
