@@ -199,14 +199,42 @@ QStringList PagedCheckListModel::checkedKeys() const
     return result;
 }
 
+bool PagedCheckListModel::hasWrittenCells(int column) const
+{
+    for (const QHash<int, QString>& cells : m_written)
+        if (cells.contains(column))
+            return true;
+    return false;
+}
+
 void PagedCheckListModel::sortByColumn(int column)
 {
     if (column < 0 || column >= m_captions.size() || !m_source)
         return;
     const bool secondClick = column == m_sortColumn && m_sortOrder == Qt::AscendingOrder;
+    const Qt::SortOrder order = secondClick ? Qt::DescendingOrder : Qt::AscendingOrder;
+    const QModelIndexList before = persistentIndexList();
+    QList<qint64> idsBefore;
+    idsBefore.reserve(before.size());
+    for (const QModelIndex& i : before)
+        idsBefore.append(id(i.row()));
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     m_sortColumn = column;
-    m_sortOrder = secondClick ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_sortOrder = order;
+    if (!hasWrittenCells(column) && m_source->sortBy(column, order == Qt::AscendingOrder)) {
+        forgetPages();
+        // A row on screen keeps its mark where its new place is at hand; the list is not read
+        // further for it.
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            const int row = idsBefore.at(i) != 0 ? m_source->rowOfRead(idsBefore.at(i)) : -1;
+            after.append(row >= 0 ? index(row, before.at(i).column()) : QModelIndex());
+        }
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        return;
+    }
     QStringList cells = m_source->column(column);
     // What the window wrote into a column sorts as it is shown.
     for (int r = 0; r < cells.size(); ++r) {

@@ -13,8 +13,8 @@
 // nothing; cells written by the window (a run's result) live beside them by id.
 //
 // Memory and time therefore follow what is on screen, not the length of the list. Sorting by a
-// heading reads the one column for every row once; the keys of the ticked rows are read without
-// their cells.
+// heading is the source's own where it can (a database orders the rows), otherwise the model reads
+// the one column for every row once; the keys of the ticked rows are read without their cells.
 class PagedCheckListModel : public CheckListModel
 {
     Q_OBJECT
@@ -44,6 +44,12 @@ public:
         virtual QStringList column(int column) = 0;
         // New list order: place i takes the row that stood at newOrder[i].
         virtual void reorder(const QList<int>& newOrder) = 0;
+        // Puts the rows in the order of `column` itself, when the source can ask its storage for
+        // it; false leaves the order to the model (column() and reorder()).
+        virtual bool sortBy(int /*column*/, bool /*ascending*/) { return false; }
+        // After sortBy(): the row of an id among the rows the source holds at hand, -1 otherwise;
+        // reads nothing.
+        virtual int rowOfRead(qint64 /*id*/) const { return -1; }
     };
 
     static constexpr int kPageRows = 100;
@@ -95,6 +101,8 @@ private:
     QStringList keys(int first, int rows) const;
     void setAllChecked(bool checked);
     void forgetPages();
+    // True when the window wrote a cell of `column`: such a column sorts as it is shown.
+    bool hasWrittenCells(int column) const;
 
     QList<CellOrder::Kind> m_kinds;
     std::unique_ptr<Source> m_source;

@@ -40,12 +40,6 @@ template <typename Read> void readByRowid(Database& db, const QString& select, c
 bool PagedSlipList::load()
 {
     m_count = 0;
-    m_ids.clear();
-    m_rowOf.clear();
-    m_lastDay.clear();
-    m_undated = false;
-    m_begun = false;
-    m_complete = false;
     QVariantList params;
     const QString where = SlipListing::condition(m_filter, &params);
     // The number of a whole list comes from the kept counts by status and code (SlipCount), the
@@ -59,11 +53,37 @@ bool PagedSlipList::load()
         m_count = st.value(0).toInt();
     if (!st.error().isEmpty())
         qCWarning(lcEdifact).noquote() << "slip list cannot be counted:" << st.error();
-    if (!st.error().isEmpty() || !readIds(qMin(m_count, kChunk))) {
+    m_sorted = false;
+    if (!st.error().isEmpty() || !restart(listOrder())) {
         m_count = 0;
         m_ids.clear();
         m_rowOf.clear();
         return false;
+    }
+    return true;
+}
+
+bool PagedSlipList::restart(const Order& order)
+{
+    m_order = order;
+    m_ids.clear();
+    m_rowOf.clear();
+    m_lastValue.clear();
+    m_secondPart = false;
+    m_begun = false;
+    m_complete = false;
+    return readIds(qMin(m_count, kChunk));
+}
+
+bool PagedSlipList::sortBy(int column, bool ascending)
+{
+    const QString expression = SlipListing::sortExpression(SlipListing::Column(column), m_filter);
+    if (expression.isEmpty())
+        return false;
+    m_sorted = true;
+    if (!restart({expression, ascending, ascending})) {
+        // The list stays as long as it was counted; its rows show empty.
+        m_complete = true;
     }
     return true;
 }
@@ -76,9 +96,9 @@ bool PagedSlipList::readIds(int rows)
         if (read < 0)
             return false;
         if (read < limit) {
-            // This part of the list is read to its end: the undated slips come last.
-            m_complete = m_undated;
-            m_undated = true;
+            // This part of the order is read to its end: the other part follows.
+            m_complete = m_secondPart;
+            m_secondPart = true;
             m_begun = false;
         }
     }
@@ -87,27 +107,31 @@ bool PagedSlipList::readIds(int rows)
 
 int PagedSlipList::readChunk(int limit)
 {
+    const QString& value = m_order.expression;
+    const QString direction = m_order.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    const QString after = m_order.ascending ? QStringLiteral(" > ") : QStringLiteral(" < ");
     QVariantList params;
-    QString sql = QStringLiteral("SELECT a.rowid, a.TAN_RB FROM SSPCP a WHERE ") +
+    QString sql = QStringLiteral("SELECT a.rowid, ") + value + QStringLiteral(" FROM SSPCP a WHERE ") +
                   SlipListing::condition(m_filter, &params) + kKnownCode;
     // The first chunk of a part has no slip before it; later ones start after the last read.
-    if (m_undated) {
-        sql += QStringLiteral(" AND a.TAN_RB IS NULL");
+    if (inNullPart()) {
+        sql += QStringLiteral(" AND ") + value + QStringLiteral(" IS NULL");
         if (m_begun) {
-            sql += QStringLiteral(" AND a.rowid < ?");
+            sql += QStringLiteral(" AND a.rowid") + after + QStringLiteral("?");
             params << m_ids.constLast();
         }
-        sql += QStringLiteral(" ORDER BY a.rowid DESC LIMIT ?");
+        sql += QStringLiteral(" ORDER BY a.rowid") + direction + QStringLiteral(" LIMIT ?");
     } else {
-        // For one status the status index (TRA, TAN_RB, KOD_P) holds the rows of each day, and
-        // only a day's rows are put in rowid order; for many, the receipt-date index holds this
-        // order itself.
-        sql += QStringLiteral(" AND a.TAN_RB IS NOT NULL");
+        // In the list's own order, for one status the status index (TRA, TAN_RB, KOD_P) holds the
+        // rows of each day, and only a day's rows are put in rowid order; for many, the
+        // receipt-date index holds this order itself.
+        sql += QStringLiteral(" AND ") + value + QStringLiteral(" IS NOT NULL");
         if (m_begun) {
-            sql += QStringLiteral(" AND (a.TAN_RB, a.rowid) < (?, ?)");
-            params << m_lastDay << m_ids.constLast();
+            sql += QStringLiteral(" AND (") + value + QStringLiteral(", a.rowid)") + after + QStringLiteral("(?, ?)");
+            params << m_lastValue << m_ids.constLast();
         }
-        sql += QStringLiteral(" ORDER BY a.TAN_RB DESC, a.rowid DESC LIMIT ?");
+        sql += QStringLiteral(" ORDER BY ") + value + direction + QStringLiteral(", a.rowid") + direction +
+               QStringLiteral(" LIMIT ?");
     }
     params << limit;
     Statement st(m_db, sql);
@@ -115,7 +139,7 @@ int PagedSlipList::readChunk(int limit)
     int read = 0;
     while (st.next()) {
         remember(st.value(0).toLongLong());
-        m_lastDay = st.text(1);
+        m_lastValue = st.value(1);
         m_begun = true;
         ++read;
     }
@@ -126,13 +150,15 @@ int PagedSlipList::readChunk(int limit)
     return read;
 }
 
-bool PagedSlipList::readPast(const QVariant& day, qint64 id) const
+bool PagedSlipList::readPast(const QVariant& value, qint64 id) const
 {
+    // Only the list's own order comes here: the receipt date descending, undated slips last.
     if (!m_begun)
-        return m_undated && !day.isNull();
-    if (m_undated)
-        return !day.isNull() || m_ids.constLast() < id;
-    return !day.isNull() && (m_lastDay < day.toString() || (m_lastDay == day.toString() && m_ids.constLast() < id));
+        return m_secondPart && !value.isNull();
+    if (m_secondPart)
+        return !value.isNull() || m_ids.constLast() < id;
+    const QString last = m_lastValue.toString();
+    return !value.isNull() && (last < value.toString() || (last == value.toString() && m_ids.constLast() < id));
 }
 
 void PagedSlipList::remember(qint64 id)
@@ -158,18 +184,27 @@ int PagedSlipList::rowOf(qint64 id)
         return -1;
     // Read on only as far as this slip's place, and only when the list holds it.
     QVariantList params{id};
-    Statement st(m_db, QStringLiteral("SELECT a.TAN_RB FROM SSPCP a WHERE a.rowid = ? AND ") +
+    Statement st(m_db, QStringLiteral("SELECT ") + m_order.expression + QStringLiteral(" FROM SSPCP a WHERE a.rowid = ? AND ") +
                            SlipListing::condition(m_filter, &params) + kKnownCode);
     st.bindAll(params);
     if (!st.next())
         return -1;
-    const QVariant day = st.value(0);
+    const QVariant value = st.value(0);
     while (!m_complete && !m_rowOf.contains(id) && m_ids.size() < m_count) {
-        if (readPast(day, id))
+        if (!m_sorted && readPast(value, id))
             return -1; // its place is read: it joined the list after the list was loaded
-        if (!readIds(int(m_ids.size()) + kChunk))
+        // A sorted list's places are the database's to compare: it reads on, twice as far each
+        // time, to the slip or the end.
+        const int further = m_sorted ? qMax(int(m_ids.size()), kChunk) : kChunk;
+        if (!readIds(int(m_ids.size()) + further))
             return -1;
     }
+    const int row = m_rowOf.value(id, -1);
+    return row < m_count ? row : -1;
+}
+
+int PagedSlipList::rowOfRead(qint64 id) const
+{
     const int row = m_rowOf.value(id, -1);
     return row < m_count ? row : -1;
 }

@@ -20,6 +20,11 @@ class Database;
 // for: the first page of a list costs the same for a thousand slips and a million. Rows are read
 // when the list shows them, a page at a time.
 //
+// Sorting by a heading asks the database for the new order the same way, a chunk at a time after
+// the last (sort value, rowid) read, so the first page of a sorted list costs one ordered query
+// however long the list, and the reverse order is the same query descending. Slips without a
+// value in the sorted column come first ascending, last descending, as empty cells sort.
+//
 // A slip that changes after loading keeps its place (with empty cells once it is gone); rowids
 // not read yet follow the database as it is when they are read.
 class PagedSlipList : public PagedCheckListModel::Source
@@ -37,14 +42,30 @@ public:
     QStringList keys(int first, int rows) override;
     QStringList column(int column) override;
     void reorder(const QList<int>& newOrder) override;
+    bool sortBy(int column, bool ascending) override;
+    int rowOfRead(qint64 id) const override;
 
 private:
+    // The order the rowids are read in: by `expression` over SSPCP a, ties by rowid, both in one
+    // direction; the slips whose value is null form their own part, first or last.
+    struct Order
+    {
+        QString expression;
+        bool ascending = false;
+        bool nullsFirst = false;
+    };
+
+    // Forgets the rowids read and reads the first chunk in `order`; false when a query fails.
+    bool restart(const Order& order);
+    // True while the rowids read are those of the slips without a value.
+    bool inNullPart() const { return m_order.nullsFirst != m_secondPart; }
     // Reads rowids in list order until `rows` are known or the list ends; false when a query fails.
     bool readIds(int rows);
     // One chunk of at most `limit` rowids after the last one read; the number read, -1 on failure.
     int readChunk(int limit);
-    // True when the rowids read so far go past the place of slip `id` received on `day`.
-    bool readPast(const QVariant& day, qint64 id) const;
+    // True when the rowids read so far go past the place of slip `id` whose sort value is `value`
+    // (in the list's own order only; a sorted list reads on to the end instead).
+    bool readPast(const QVariant& value, qint64 id) const;
     // The rowids from `first` to `end` (exclusive), 0 for a row no longer held.
     QList<qint64> idsOf(int first, int end);
     void remember(qint64 id);
@@ -54,11 +75,16 @@ private:
     int m_count = 0;
     QList<qint64> m_ids; // the first rows, in list order
     QHash<qint64, int> m_rowOf;
-    // Where the next chunk starts: in the slips with a receipt date, then (m_undated) in those
-    // without; after the last id read (and its receipt date m_lastDay) once the part has begun.
+    // The list's own order: newest receipt date first, the latest entered first within a day,
+    // slips without a receipt date last.
+    static Order listOrder() { return {QStringLiteral("a.TAN_RB"), false, false}; }
+    Order m_order = listOrder();
+    bool m_sorted = false;
+    // Where the next chunk starts: in the first part of the order, then (m_secondPart) in the
+    // other; after the last id read (and its sort value m_lastValue) once the part has begun.
     // Every id is read when m_complete.
-    QString m_lastDay;
-    bool m_undated = false;
+    QVariant m_lastValue;
+    bool m_secondPart = false;
     bool m_begun = false;
     bool m_complete = false;
 };

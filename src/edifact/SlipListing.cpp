@@ -32,6 +32,23 @@ QString applicationDate(const QString& tanAp)
     return tanAp.mid(6, 2) + QLatin1Char('/') + tanAp.mid(4, 2) + QLatin1Char('/') + tanAp.left(4);
 }
 
+// The payment codes whose slips show their basis document's date and number, as an SQL list of
+// the numbers KOD_P holds.
+QString documentNumberCodeList()
+{
+    QStringList codes;
+    for (const QString& code : PaymentCodes::documentNumberCodes().split(u',', Qt::SkipEmptyParts))
+        if (const int number = code.trimmed().toInt(); number > 0)
+            codes << QString::number(number);
+    return codes.join(u',');
+}
+
+// A stored date ("yyyy-MM-dd", perhaps with a time) as "yyyyMMdd", the form TAN_AP is kept in.
+QString compactDate(const QString& column)
+{
+    return QStringLiteral("replace(substr(%1, 1, 10), '-', '')").arg(column);
+}
+
 QString placeholders(qsizetype count)
 {
     QStringList marks(count, QStringLiteral("?"));
@@ -59,6 +76,40 @@ QString SlipListing::selectedColumns()
                           "a.TAN_RB, a.KOD_BANK, a.LOK_BANK, a.REF_BANK, a.NAM_IM, a.TRA, "
                           "(select KET_RESPON from Jenis_respon where KODE_RESPON = a.JEN_RES limit 1), a.TOT "
                           "from SSPCP a inner join kode_pembayaran b on a.KOD_P = b.KDDOK");
+}
+
+QString SlipListing::sortExpression(Column column, const Filter& filter)
+{
+    const QString documentCode = QStringLiteral("a.KOD_P IN (") + documentNumberCodeList() + QLatin1Char(')');
+    switch (column) {
+    case Document:
+        return QStringLiteral("lower((select NAMADOK from kode_pembayaran where KDDOK = a.KOD_P limit 1))");
+    case ApplicationDate:
+        return QStringLiteral("CASE WHEN ") + documentCode + QStringLiteral(" THEN ") + compactDate(QStringLiteral("a.T_SPKBM")) +
+               QStringLiteral(" ELSE ") +
+               (filter.applicationDate == Filter::ApplicationDate::Receipt ? compactDate(QStringLiteral("a.TAN_RB"))
+                                                                           : QStringLiteral("a.TAN_AP")) +
+               QStringLiteral(" END");
+    case ApplicationNumber:
+        return QStringLiteral("CASE WHEN ") + documentCode +
+               QStringLiteral(" THEN lower(a.N_SPKBM) WHEN a.TAN_AP IS NULL OR a.NOM_AP IS NULL THEN NULL "
+                              "ELSE lower(coalesce(a.KOD_IM, '') || coalesce(a.REG_IM, '') || a.TAN_AP || a.NOM_AP) END");
+    case SlipDate:
+        return QStringLiteral("a.TAN_RB");
+    case SlipNumber:
+        return QStringLiteral("coalesce(a.KOD_BANK, '') || coalesce(a.LOK_BANK, '') || coalesce(a.REF_BANK, '')");
+    case Series:
+        return QStringLiteral("''"); // always empty: the order of entry
+    case Payer:
+        return QStringLiteral("lower(a.NAM_IM)");
+    case Status:
+        return QStringLiteral("lower(a.TRA)");
+    case Response:
+        return QStringLiteral("lower((select KET_RESPON from Jenis_respon where KODE_RESPON = a.JEN_RES limit 1))");
+    case Total:
+        return QStringLiteral("a.TOT");
+    }
+    return QString();
 }
 
 SlipListing::Row SlipListing::readRow(const Statement& st, int first, const Filter& filter)

@@ -244,6 +244,84 @@ private slots:
         QCOMPARE(again.rowOfId(unlisted), -1);
     }
 
+    // Every heading of a list longer than a chunk, both ways, ordered by the database: the cells
+    // come in the order the column's kind sorts them (empty ones first ascending, last
+    // descending), every slip once, the ticks kept by slip; a slip far down a sorted list is found.
+    void everyHeadingSortsInTheDatabase()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        const QList<SlipStatus> statuses{SlipStatus::Edit};
+        const char* const status[] = {"READY", "QUEUED", "COMPLETED", "REJECT"};
+        const char* const payer[] = {"pt alam", "PT Bumi", "CV cahaya", "PT ALAM", nullptr, ""};
+        const char* const response[] = {"100", "200", nullptr};
+        const int codes[] = {1, 2, 7, 10}; // 7 and 10 show their basis document's date and number
+        QSet<QString> cars;
+        {
+            Transaction tx(t.db());
+            for (int i = 0; i < 1100; ++i) {
+                const QDate day = QDate(2026, 1, 1).addDays(i * 7 % 41);
+                QVariantMap slip{{QStringLiteral("TRA"), QString::fromLatin1(status[i % 4])},
+                                 {QStringLiteral("TAN_RB"), i % 53 == 3 ? QVariant() : QVariant(day.toString(Qt::ISODate))},
+                                 {QStringLiteral("KOD_P"), codes[i % 4]},
+                                 {QStringLiteral("TAN_AP"), i % 9 == 1 ? QVariant() : QVariant(day.addDays(-i % 5).toString(u"yyyyMMdd"))},
+                                 {QStringLiteral("NOM_AP"), QString::number(900 - i % 300)},
+                                 {QStringLiteral("T_SPKBM"), day.addDays(i % 3).toString(Qt::ISODate)},
+                                 {QStringLiteral("N_SPKBM"), QStringLiteral("%1").arg(i * 31 % 500, 6, 10, QLatin1Char('0'))},
+                                 {QStringLiteral("NAM_IM"), payer[i % 6] ? QVariant(QString::fromLatin1(payer[i % 6])) : QVariant()},
+                                 {QStringLiteral("JEN_RES"), response[i % 3] ? QVariant(QString::fromLatin1(response[i % 3])) : QVariant()},
+                                 {QStringLiteral("TOT"), i % 17 == 0 ? QVariant() : QVariant(double(i * 7919 % 100000) * 1000)}};
+                cars.insert(t.addSlip(slip));
+            }
+            QVERIFY(tx.commit());
+        }
+        auto source = std::make_unique<PagedSlipList>(t.db(), SlipListing::Filter{statuses, true, {}});
+        QVERIFY(source->load());
+        PagedCheckListModel model;
+        model.setColumns(SlipListing::columns());
+        const QList<CellOrder::Kind> kinds = SlipListing::columnKinds();
+        for (int c = 0; c < kinds.size(); ++c)
+            model.setColumnKind(c, kinds.at(c));
+        model.setSource(std::move(source), true);
+        QCOMPARE(model.listedRows(), int(cars.size()));
+        const qint64 unticked = model.id(700);
+        model.setChecked(700, false);
+
+        for (int c = 0; c <= SlipListing::Total; ++c) {
+            for (const bool ascending : {true, false}) {
+                model.sortByColumn(c);
+                QCOMPARE(model.sortOrder(), ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+                QSet<QString> seen;
+                QString previous;
+                for (int r = 0; r < model.listedRows(); ++r) {
+                    const QString cell = model.cellText(r, c);
+                    if (r > 0) {
+                        const bool outOfOrder = ascending ? CellOrder::less(cell, previous, kinds.at(c))
+                                                          : CellOrder::less(previous, cell, kinds.at(c));
+                        QVERIFY2(!outOfOrder, qPrintable(QStringLiteral("column %1 row %2: '%3' after '%4'")
+                                                             .arg(c)
+                                                             .arg(r)
+                                                             .arg(cell, previous)));
+                    }
+                    previous = cell;
+                    seen.insert(model.key(r));
+                }
+                QCOMPARE(seen, cars);
+                QCOMPARE(model.checkedCount(), int(cars.size()) - 1);
+                QVERIFY(!model.isChecked(model.rowOfId(unticked)));
+            }
+        }
+        // A fresh list sorted the same way finds its last slip by reading on.
+        const int last = model.listedRows() - 1;
+        const qint64 lastId = model.id(last);
+        auto again = std::make_unique<PagedSlipList>(t.db(), SlipListing::Filter{statuses, true, {}});
+        QVERIFY(again->load());
+        QVERIFY(again->sortBy(SlipListing::Total, true));
+        QVERIFY(again->sortBy(SlipListing::Total, false));
+        QCOMPARE(again->rowOfRead(lastId), -1);
+        QCOMPARE(again->rowOf(lastId), last);
+    }
+
     // Three ticked rows, the middle one refused by the translator (its office's EDI number is
     // blank, which only the translator notices).
     void buildingMarksEachRowWithItsOwnResult()
