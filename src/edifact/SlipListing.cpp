@@ -2,6 +2,7 @@
 
 #include "core/AmountText.h"
 #include "core/DateHelpers.h"
+#include "core/PagedSlipQuery.h"
 #include "core/PaymentCodes.h"
 #include "db/Database.h"
 #include "db/Statement.h"
@@ -30,23 +31,6 @@ QString applicationDate(const QString& tanAp)
     if (tanAp.isEmpty())
         return {};
     return tanAp.mid(6, 2) + QLatin1Char('/') + tanAp.mid(4, 2) + QLatin1Char('/') + tanAp.left(4);
-}
-
-// The payment codes whose slips show their basis document's date and number, as an SQL list of
-// the numbers KOD_P holds.
-QString documentNumberCodeList()
-{
-    QStringList codes;
-    for (const QString& code : PaymentCodes::documentNumberCodes().split(u',', Qt::SkipEmptyParts))
-        if (const int number = code.trimmed().toInt(); number > 0)
-            codes << QString::number(number);
-    return codes.join(u',');
-}
-
-// A stored date ("yyyy-MM-dd", perhaps with a time) as "yyyyMMdd", the form TAN_AP is kept in.
-QString compactDate(const QString& column)
-{
-    return QStringLiteral("replace(substr(%1, 1, 10), '-', '')").arg(column);
 }
 
 QString placeholders(qsizetype count)
@@ -80,7 +64,8 @@ QString SlipListing::selectedColumns()
 
 QString SlipListing::sortExpression(Column column, const Filter& filter)
 {
-    const QString documentCode = QStringLiteral("a.KOD_P IN (") + documentNumberCodeList() + QLatin1Char(')');
+    const QString documentCode = PagedSlipQuery::showsDocumentNumber();
+    const auto compactDate = PagedSlipQuery::compactDate;
     switch (column) {
     case Document:
         return QStringLiteral("lower((select NAMADOK from kode_pembayaran where KDDOK = a.KOD_P limit 1))");
