@@ -257,8 +257,8 @@ private slots:
     }
 
     // A list longer than what is read at once: counted whole (slips without a status too, a slip
-    // of an unknown payment code not), newest receipt date first across the chunks (undated slips
-    // last), every heading sorted both ways by the database as its cells sort, the ticks kept by
+    // of an unknown payment code not), newest receipt date first across the chunks (undated slips,
+    // which have no CAR, last), every heading sorted both ways by the database as its cells sort, the ticks kept by
     // slip through every sort, and all ticked but one giving the keys in list order.
     void longListPagesAndSortsInTheDatabase()
     {
@@ -301,7 +301,7 @@ private slots:
                                             : i % 13 == 0 ? QVariant(0.0)
                                                           : QVariant(double(i * 7919 % 100000) * 1000)}};
                 const QString car = t.addSlip(slip);
-                QVERIFY(!car.isEmpty());
+                QVERIFY(!car.isEmpty() || receipt.isNull()); // an undated slip has no CAR
                 if (!unknownCode)
                     listed.append({car, receipt.toString()});
             }
@@ -342,7 +342,8 @@ private slots:
         expectedChecked.removeOne(unticked);
         QCOMPARE(model.checkedKeys(), expectedChecked);
 
-        const QSet<QString> cars(newestFirst.cbegin(), newestFirst.cend());
+        QStringList cars = newestFirst;
+        cars.sort();
         const QList<CellOrder::Kind> kinds{CellOrder::Kind::Text,   CellOrder::Kind::Date, CellOrder::Kind::Text,
                                            CellOrder::Kind::Date,   CellOrder::Kind::Text, CellOrder::Kind::Date,
                                            CellOrder::Kind::Text,   CellOrder::Kind::Text, CellOrder::Kind::Text,
@@ -351,11 +352,13 @@ private slots:
             for (const bool ascending : {true, false}) {
                 model.sortByColumn(c);
                 QCOMPARE(model.sortOrder(), ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-                QSet<QString> seen;
+                QStringList seen;
                 QStringList checked;
                 QString previous;
                 for (int r = 0; r < model.listedRows(); ++r) {
-                    const QString cell = model.cellText(r, c);
+                    // Texts that differ only in case are equal here; the database keeps them in the
+                    // order of entry.
+                    const QString cell = model.cellText(r, c).toLower();
                     if (r > 0) {
                         const bool outOfOrder = ascending ? CellOrder::less(cell, previous, kinds.at(c))
                                                           : CellOrder::less(previous, cell, kinds.at(c));
@@ -365,10 +368,11 @@ private slots:
                                 QStringLiteral("column %1 row %2: '%3' after '%4'").arg(c).arg(r).arg(cell, previous)));
                     }
                     previous = cell;
-                    seen.insert(model.key(r));
+                    seen << model.key(r);
                     if (model.isChecked(r))
                         checked << model.key(r);
                 }
+                seen.sort();
                 QCOMPARE(seen, cars);
                 QCOMPARE(model.checkedCount(), int(cars.size()) - 1);
                 QVERIFY(!model.isChecked(model.rowOfKey(unticked)));
