@@ -341,13 +341,13 @@ int backup(const std::string& path, const std::string& key, const std::string& f
     const auto start = Clock::now();
     const auto slipColumns = columnsOf(db, "SSPCP");
     const auto responseColumns = columnsOf(db, "RESPON");
-    Stmt slips(db, "SELECT " + joined(slipColumns, ",", "\\"") +
+    Stmt slips(db, "SELECT " + joined(slipColumns, ",", "\"") +
                        ", KOD_BANK || LOK_BANK || REF_BANK || replace(substr(TAN_RB, 1, 10), '-', '') FROM SSPCP "
                        "WHERE TAN_RB >= ? AND TAN_RB < date(?, '+1 day') AND KOD_P IN (SELECT KDDOK FROM kode_pembayaran) "
                        "ORDER BY TAN_RB, rowid");
     sqlite3_bind_text(slips.st, 1, from.data(), int(from.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(slips.st, 2, to.data(), int(to.size()), SQLITE_TRANSIENT);
-    Stmt answers(db, "SELECT " + joined(responseColumns, ",", "\\"") +
+    Stmt answers(db, "SELECT " + joined(responseColumns, ",", "\"") +
                          " FROM RESPON WHERE NOM_REF = ? ORDER BY created_date DESC, rowid");
     std::FILE* out = std::fopen(outPath.c_str(), "wb");
     if (!out)
@@ -358,14 +358,14 @@ int backup(const std::string& path, const std::string& key, const std::string& f
         line.clear();
         for (int i = 0; i < nomRef; ++i)
             appendField(line, slips.st, i);
-        line += "\\r\\n";
+        line += "\r\n";
         sqlite3_reset(answers.st);
         sqlite3_bind_text(answers.st, 1, reinterpret_cast<const char*>(sqlite3_column_text(slips.st, nomRef)),
                           sqlite3_column_bytes(slips.st, nomRef), SQLITE_TRANSIENT);
         while (answers.step()) {
             for (int i = 0; i < int(responseColumns.size()); ++i)
                 appendField(line, answers.st, i);
-            line += "\\r\\n";
+            line += "\r\n";
         }
         std::fwrite(line.data(), 1, line.size(), out);
     }
@@ -373,7 +373,7 @@ int backup(const std::string& path, const std::string& key, const std::string& f
     const double ms = millisSince(start);
     sqlite3_close(db);
     std::remove(outPath.c_str());
-    std::printf("ANCHOR %.3f\\n", ms);
+    std::printf("ANCHOR %.3f\n", ms);
     return 0;
 }
 
