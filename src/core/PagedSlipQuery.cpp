@@ -5,6 +5,8 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 
+#include <algorithm>
+
 namespace {
 // Rowids read by one statement: the first chunk covers a few screens; well below the engine's
 // limit of bound values.
@@ -115,7 +117,10 @@ bool PagedSlipQuery::sortBy(int column, bool ascending)
 bool PagedSlipQuery::readIds(int rows)
 {
     while (m_ids.size() < rows && !m_complete) {
-        const int limit = qMax(kChunk, rows - int(m_ids.size()));
+        // A sorted chunk costs the database a pass over the list's slips whatever its length, so
+        // a sorted list reads twice as far each time: reading it to the end (every ticked key)
+        // takes a few passes, not one per chunk.
+        const int limit = std::max({kChunk, rows - int(m_ids.size()), m_sorted ? int(m_ids.size()) : 0});
         const int read = readChunk(limit);
         if (read < 0)
             return false;
