@@ -207,14 +207,18 @@ SlipBackup::Result SlipBackup::writePeriod(const QDate& from, const QDate& to, c
     const int rowid = groups.columnCount();
     const int receipt = groups.receiptColumn();
     const int car = groups.carColumn();
-    // Chunks in the order of the receipt-date index, each after the last slip of the one before.
-    QVariantList last;
+    // Chunks in the order of the receipt-date index, each after the last slip of the one before:
+    // the period from that slip's day on (one lower bound, where the index starts reading),
+    // leaving out that day's slips read already.
+    QVariantList start = bounds;
+    QVariantList readDay;
     qint64 done = 0;
     for (bool more = true; more;) {
-        Statement slip(db, QStringLiteral("select ") + groups.slipColumns() + QStringLiteral(", a.rowid") + period +
-                               (last.isEmpty() ? QString() : QStringLiteral(" and (a.TAN_RB, a.rowid) > (?, ?)")) +
-                               QStringLiteral(" order by a.TAN_RB, a.rowid limit ?"));
-        slip.bindAll(bounds + last + QVariantList{kPeriodChunk});
+        Statement slip(
+            db, QStringLiteral("select ") + groups.slipColumns() + QStringLiteral(", a.rowid") + period +
+                    (readDay.isEmpty() ? QString() : QStringLiteral(" and not (a.TAN_RB = ? and a.rowid <= ?)")) +
+                    QStringLiteral(" order by a.TAN_RB, a.rowid limit ?"));
+        slip.bindAll(start + readDay + QVariantList{kPeriodChunk});
         int read = 0;
         while (slip.next()) {
             if (!Progress::carryOn(progress, done, result.slips)) {
@@ -229,7 +233,8 @@ SlipBackup::Result SlipBackup::writePeriod(const QDate& from, const QDate& to, c
             }
             if (told)
                 told({slip.text(car), outcome});
-            last = {slip.text(receipt), slip.value(rowid)};
+            start[0] = slip.text(receipt);
+            readDay = {start[0], slip.value(rowid)};
             ++done;
             ++read;
         }
