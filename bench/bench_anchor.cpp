@@ -12,6 +12,11 @@
 //       stored response makes, in one transaction (rolled back, so it can run again).
 //   bench_anchor write    FILE
 //       The bytes of FILE written sequentially to a new file beside it.
+//   bench_anchor backup   DB KEY FROM TO OUT
+//       The slips of a known payment code received from FROM to TO (yyyy-MM-dd, both included)
+//       read in order of receipt, each with its responses newest first, written to OUT as the
+//       lines of a backup file: every value followed by "|", lines ended by CR LF, numbers with
+//       "," before decimals, stored dates day first (as a backup writes them, without its checks).
 //   bench_anchor open     DB KEY           open, key and first read, as the program opens its file
 //   bench_anchor save     DB KEY           one slip row, a log row and a setting in one commit
 //   bench_anchor form     DB KEY           the slip count and the newest slip, as the entry form opens
@@ -20,6 +25,7 @@
 // Prints "ANCHOR <milliseconds>" (fractional) on success.
 #include <sqlcipher/sqlite3.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -290,6 +296,88 @@ int writeBytes(const std::string& path)
     return 0;
 }
 
+// One value of a backup line, as the program writes the usual ones.
+void appendField(std::string& out, sqlite3_stmt* st, int i)
+{
+    char number[400]; // the longest fixed form of a double
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL:
+        break;
+    case SQLITE_INTEGER:
+        out.append(number, std::to_chars(number, number + sizeof number, sqlite3_column_int64(st, i)).ptr);
+        break;
+    case SQLITE_FLOAT: {
+        char* end =
+            std::to_chars(number, number + sizeof number, sqlite3_column_double(st, i), std::chars_format::fixed).ptr;
+        for (char* c = number; c < end; ++c)
+            if (*c == '.')
+                *c = ',';
+        out.append(number, end);
+        break;
+    }
+    default: {
+        const std::string_view t(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                 size_t(sqlite3_column_bytes(st, i)));
+        if (t.empty())
+            out += ' ';
+        else if ((t.size() == 10 || t.size() == 19) && t[4] == '-' && t[7] == '-')
+            out.append(t.substr(8, 2))
+                .append("/")
+                .append(t.substr(5, 2))
+                .append("/")
+                .append(t.substr(0, 4))
+                .append(t.substr(10));
+        else
+            out.append(t);
+    }
+    }
+    out += '|';
+}
+
+int backup(const std::string& path, const std::string& key, const std::string& from, const std::string& to,
+           const std::string& outPath)
+{
+    sqlite3* db = open(path, key);
+    const auto start = Clock::now();
+    const auto slipColumns = columnsOf(db, "SSPCP");
+    const auto responseColumns = columnsOf(db, "RESPON");
+    Stmt slips(db,
+               "SELECT " + joined(slipColumns, ",", "\"") +
+                   ", KOD_BANK || LOK_BANK || REF_BANK || replace(substr(TAN_RB, 1, 10), '-', '') FROM SSPCP "
+                   "WHERE TAN_RB >= ? AND TAN_RB < date(?, '+1 day') AND KOD_P IN (SELECT KDDOK FROM kode_pembayaran) "
+                   "ORDER BY TAN_RB, rowid");
+    sqlite3_bind_text(slips.st, 1, from.data(), int(from.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(slips.st, 2, to.data(), int(to.size()), SQLITE_TRANSIENT);
+    Stmt answers(db, "SELECT " + joined(responseColumns, ",", "\"") +
+                         " FROM RESPON WHERE NOM_REF = ? ORDER BY created_date DESC, rowid");
+    std::FILE* out = std::fopen(outPath.c_str(), "wb");
+    if (!out)
+        die(nullptr, "cannot write " + outPath);
+    std::string line;
+    const int nomRef = int(slipColumns.size());
+    while (slips.step()) {
+        line.clear();
+        for (int i = 0; i < nomRef; ++i)
+            appendField(line, slips.st, i);
+        line += "\r\n";
+        sqlite3_reset(answers.st);
+        sqlite3_bind_text(answers.st, 1, reinterpret_cast<const char*>(sqlite3_column_text(slips.st, nomRef)),
+                          sqlite3_column_bytes(slips.st, nomRef), SQLITE_TRANSIENT);
+        while (answers.step()) {
+            for (int i = 0; i < int(responseColumns.size()); ++i)
+                appendField(line, answers.st, i);
+            line += "\r\n";
+        }
+        std::fwrite(line.data(), 1, line.size(), out);
+    }
+    std::fclose(out);
+    const double ms = millisSince(start);
+    sqlite3_close(db);
+    std::remove(outPath.c_str());
+    std::printf("ANCHOR %.3f\n", ms);
+    return 0;
+}
+
 int openOnly(const std::string& path, const std::string& key)
 {
     const auto start = Clock::now();
@@ -400,6 +488,8 @@ int main(int argc, char** argv)
         return responses(a[1], a[2], std::atoll(a[3].c_str()));
     if (work == "write" && a.size() == 2)
         return writeBytes(a[1]);
+    if (work == "backup" && a.size() == 6)
+        return backup(a[1], a[2], a[3], a[4], a[5]);
     if (work == "open" && a.size() == 3)
         return openOnly(a[1], a[2]);
     if (work == "save" && a.size() == 3)

@@ -1,8 +1,9 @@
-// The slip search list on a large database: from "&Cari" to the first rows on screen, and the
-// memory the program holds with the whole result listed. Targets at 100,000 slips: under 1 s and
-// under 200 MB resident.
+// The slip search list on a large database: from "&Cari" to the first page on screen, a sort by a
+// heading, the keys of every ticked slip (what recap and print ask for), and the memory the program
+// holds meanwhile. Targets at 1,000,000 slips: the first page under 0.5 s, under 100 MB resident.
 // Usage: bench_search [DATA_DIR] [SLIPS]  (without DATA_DIR a temporary folder is filled with
 // SLIPS generated slips, default 100000; a given folder is filled only when it has no database).
+// Prints scripts/bench's RESULT lines (without anchors) after its own.
 #include "BenchSupport.h"
 #include "core/Clock.h"
 #include "core/DataFolder.h"
@@ -76,18 +77,30 @@ int main(int argc, char** argv)
     window.search();
     window.list()->viewport()->repaint();
     QApplication::processEvents();
-    const qint64 shown = timer.elapsed();
-    out << window.model()->rowCount() << " slips listed and shown in " << shown << " ms ("
-        << BenchSupport::cpuMs() - cpu << " ms of CPU); " << memory() << Qt::endl;
+    const double firstPage = double(timer.nsecsElapsed()) / 1e6;
+    const int listed = window.model()->listedRows();
+    out << listed << " slips listed, first page shown in " << firstPage << " ms (" << BenchSupport::cpuMs() - cpu
+        << " ms of CPU); " << memory() << Qt::endl;
+    const QString size = QStringLiteral("%1 slips").arg(listed);
+    QList<QStringList> results{{QStringLiteral("search-first-page"), QString::number(firstPage, 'f', 3), memory()}};
 
+    for (const int column : {int(SlipSearchModel::PayerName), int(SlipSearchModel::Total)}) {
+        timer.restart();
+        window.model()->sortByColumn(column);
+        window.list()->viewport()->repaint();
+        const double sorted = double(timer.nsecsElapsed()) / 1e6;
+        const QString heading = SlipSearchModel::headings().at(column);
+        out << "sorted by " << heading << " in " << sorted << " ms; " << memory() << Qt::endl;
+        results.append({QStringLiteral("search-sort-") + heading.section(u' ', 0, 0).toLower(),
+                        QString::number(sorted, 'f', 3), memory()});
+    }
     timer.restart();
-    window.model()->sortByColumn(SlipSearchModel::PayerName);
-    window.list()->viewport()->repaint();
-    out << "sorted by payer name in " << timer.elapsed() << " ms" << Qt::endl;
-    timer.restart();
-    window.model()->sortByColumn(SlipSearchModel::Total);
-    window.list()->viewport()->repaint();
-    out << "sorted by total in " << timer.elapsed() << " ms; " << memory() << Qt::endl;
+    const QStringList keys = window.model()->checkedKeys();
+    const double keysMs = double(timer.nsecsElapsed()) / 1e6;
+    out << keys.size() << " ticked keys read in " << keysMs << " ms; " << memory() << Qt::endl;
+    results.append({QStringLiteral("search-ticked-keys"), QString::number(keysMs, 'f', 3), memory()});
+    for (const QStringList& r : std::as_const(results))
+        BenchSupport::report(r.at(0), size, {r.at(1).toDouble()}, {}, r.at(2));
     for (const QString& m : prompter.texts())
         out << "message: " << m << Qt::endl;
     return 0;

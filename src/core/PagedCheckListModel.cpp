@@ -180,8 +180,9 @@ QStringList PagedCheckListModel::checkedKeys() const
     QStringList result;
     if (m_allChecked) {
         result.reserve(checkedCount());
+        // Read without remembering them: every key of a long list would fill memory.
         for (int r = 0; r < m_count; r += kKeyRows) {
-            const QStringList read = keys(r, qMin(kKeyRows, m_count - r));
+            const QStringList read = m_source->keys(r, qMin(kKeyRows, m_count - r));
             for (int i = 0; i < read.size(); ++i)
                 if (!m_exceptions.contains(m_source->id(r + i)))
                     result.append(read.at(i));

@@ -1,287 +1,33 @@
 #include "edifact/PagedSlipList.h"
 
-#include "db/Database.h"
-#include "db/Statement.h"
-#include "edifact/EdifactLog.h"
-
-namespace {
-// Rowids read by one statement: the first chunk covers a few screens; well below the engine's
-// limit of bound values.
-constexpr int kChunk = 500;
-
-const QString kKnownCode = QStringLiteral(" AND a.KOD_P IN (SELECT KDDOK FROM kode_pembayaran)");
-
-// Reads the rows of `ids` (nonzero) with "<select> where a.rowid in (...)", the rowid first,
-// handing each statement row to `read`.
-template <typename Read> void readByRowid(Database& db, const QString& select, const QList<qint64>& ids, Read read)
+QString PagedSlipList::condition(QVariantList* params) const
 {
-    for (qsizetype from = 0; from < ids.size(); from += kChunk) {
-        const QList<qint64> chunk = ids.mid(from, kChunk);
-        QStringList marks;
-        QVariantList values;
-        for (const qint64 id : chunk) {
-            if (id == 0)
-                continue;
-            marks << QStringLiteral("?");
-            values << id;
-        }
-        if (values.isEmpty())
-            continue;
-        Statement st(db, select + QStringLiteral(" where a.rowid in (") + marks.join(u',') + QLatin1Char(')'));
-        st.bindAll(values);
-        while (st.next())
-            read(st);
-        if (!st.error().isEmpty())
-            qCWarning(lcEdifact).noquote() << "slips cannot be read:" << st.error();
-    }
+    return SlipListing::condition(m_filter, params);
 }
-} // namespace
 
-bool PagedSlipList::load()
+QString PagedSlipList::countQuery(QVariantList* params) const
 {
-    m_count = 0;
-    QVariantList params;
-    const QString where = SlipListing::condition(m_filter, &params);
     // The number of a whole list comes from the kept counts by status and code (SlipCount), the
     // same for a thousand slips and a million; one slip's list is counted.
-    Statement st(m_db,
-                 (m_filter.car.isEmpty() ? QStringLiteral("SELECT coalesce(sum(a.n), 0) FROM SSPCP_TALLY a WHERE ")
-                                         : QStringLiteral("SELECT count(*) FROM SSPCP a WHERE ")) +
-                     where + kKnownCode);
-    st.bindAll(params);
-    if (st.next())
-        m_count = st.value(0).toInt();
-    if (!st.error().isEmpty())
-        qCWarning(lcEdifact).noquote() << "slip list cannot be counted:" << st.error();
-    m_sorted = false;
-    if (!st.error().isEmpty() || !restart(listOrder())) {
-        m_count = 0;
-        m_ids.clear();
-        m_rowOf.clear();
-        return false;
-    }
-    return true;
+    if (!m_filter.car.isEmpty())
+        return PagedSlipQuery::countQuery(params);
+    return QStringLiteral("SELECT coalesce(sum(a.n), 0) FROM SSPCP_TALLY a WHERE ") +
+           SlipListing::condition(m_filter, params) +
+           QStringLiteral(" AND a.KOD_P IN (SELECT KDDOK FROM kode_pembayaran)");
 }
 
-bool PagedSlipList::restart(const Order& order)
+QString PagedSlipList::sortExpression(int column) const
 {
-    m_order = order;
-    m_ids.clear();
-    m_rowOf.clear();
-    m_lastKeys.clear();
-    m_secondPart = false;
-    m_begun = false;
-    m_complete = false;
-    return readIds(qMin(m_count, kChunk));
+    return SlipListing::sortExpression(SlipListing::Column(column), m_filter);
 }
 
-bool PagedSlipList::sortBy(int column, bool ascending)
+QString PagedSlipList::rowColumns() const
 {
-    const QStringList keys = SlipListing::sortKeys(SlipListing::Column(column), m_filter);
-    if (keys.isEmpty())
-        return false;
-    m_sorted = true;
-    if (!restart({keys, ascending, ascending})) {
-        // The list stays as long as it was counted; its rows show empty.
-        m_complete = true;
-    }
-    return true;
+    return SlipListing::selectedColumns();
 }
 
-bool PagedSlipList::readIds(int rows)
+PagedSlipList::Row PagedSlipList::readRow(const Statement& st, int first) const
 {
-    while (m_ids.size() < rows && !m_complete) {
-        const int limit = qMax(kChunk, rows - int(m_ids.size()));
-        const int read = readChunk(limit);
-        if (read < 0)
-            return false;
-        if (read < limit) {
-            // This part of the order is read to its end: the other part follows.
-            m_complete = m_secondPart;
-            m_secondPart = true;
-            m_begun = false;
-        }
-    }
-    return true;
-}
-
-int PagedSlipList::readChunk(int limit)
-{
-    const QString& first = m_order.keys.constFirst();
-    const QString keys = m_order.keys.join(QStringLiteral(", "));
-    const QString direction = m_order.ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    const QString after = m_order.ascending ? QStringLiteral(" > ") : QStringLiteral(" < ");
-    QVariantList params;
-    QString sql = QStringLiteral("SELECT a.rowid, ") + keys + QStringLiteral(" FROM SSPCP a WHERE ") +
-                  SlipListing::condition(m_filter, &params) + kKnownCode;
-    // The first chunk of a part has no slip before it; later ones start after the last read.
-    if (inNullPart()) {
-        sql += QStringLiteral(" AND ") + first + QStringLiteral(" IS NULL");
-        if (m_begun) {
-            sql += QStringLiteral(" AND a.rowid") + after + QStringLiteral("?");
-            params << m_ids.constLast();
-        }
-        sql += QStringLiteral(" ORDER BY a.rowid") + direction + QStringLiteral(" LIMIT ?");
-    } else {
-        // In the list's own order, for one status the status index (TRA, TAN_RB, KOD_P) holds the
-        // rows of each day, and only a day's rows are put in rowid order; for many, the
-        // receipt-date index holds this order itself.
-        sql += QStringLiteral(" AND ") + first + QStringLiteral(" IS NOT NULL");
-        if (m_begun) {
-            QStringList marks(m_order.keys.size() + 1, QStringLiteral("?"));
-            sql += QStringLiteral(" AND (") + keys + QStringLiteral(", a.rowid)") + after + QLatin1Char('(') +
-                   marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-            params << m_lastKeys << m_ids.constLast();
-        }
-        QStringList order;
-        for (const QString& key : m_order.keys)
-            order << key + direction;
-        sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")) + QStringLiteral(", a.rowid") +
-               direction + QStringLiteral(" LIMIT ?");
-    }
-    params << limit;
-    Statement st(m_db, sql);
-    st.bindAll(params);
-    int read = 0;
-    while (st.next()) {
-        remember(st.value(0).toLongLong());
-        m_lastKeys.clear();
-        for (int k = 0; k < m_order.keys.size(); ++k)
-            m_lastKeys << st.value(1 + k);
-        m_begun = true;
-        ++read;
-    }
-    if (!st.error().isEmpty()) {
-        qCWarning(lcEdifact).noquote() << "slip list cannot be read:" << st.error();
-        return -1;
-    }
-    return read;
-}
-
-bool PagedSlipList::readPast(const QVariant& value, qint64 id) const
-{
-    // Only the list's own order comes here: the receipt date descending, undated slips last.
-    if (!m_begun)
-        return m_secondPart && !value.isNull();
-    if (m_secondPart)
-        return !value.isNull() || m_ids.constLast() < id;
-    const QString last = m_lastKeys.value(0).toString();
-    return !value.isNull() && (last < value.toString() || (last == value.toString() && m_ids.constLast() < id));
-}
-
-void PagedSlipList::remember(qint64 id)
-{
-    m_rowOf.insert(id, int(m_ids.size()));
-    m_ids.append(id);
-}
-
-qint64 PagedSlipList::id(int row)
-{
-    if (row < 0 || row >= m_count)
-        return 0;
-    if (row >= m_ids.size())
-        readIds(row + 1);
-    return m_ids.value(row);
-}
-
-int PagedSlipList::rowOf(qint64 id)
-{
-    if (const auto it = m_rowOf.constFind(id); it != m_rowOf.cend())
-        return *it < m_count ? *it : -1;
-    if (m_complete)
-        return -1;
-    // Read on only as far as this slip's place, and only when the list holds it.
-    QVariantList params{id};
-    Statement st(m_db, QStringLiteral("SELECT ") + m_order.keys.constFirst() +
-                           QStringLiteral(" FROM SSPCP a WHERE a.rowid = ? AND ") +
-                           SlipListing::condition(m_filter, &params) + kKnownCode);
-    st.bindAll(params);
-    if (!st.next())
-        return -1;
-    const QVariant value = st.value(0);
-    while (!m_complete && !m_rowOf.contains(id) && m_ids.size() < m_count) {
-        if (!m_sorted && readPast(value, id))
-            return -1; // its place is read: it joined the list after the list was loaded
-        // A sorted list's places are the database's to compare: it reads on, twice as far each
-        // time, to the slip or the end.
-        const int further = m_sorted ? qMax(int(m_ids.size()), kChunk) : kChunk;
-        if (!readIds(int(m_ids.size()) + further))
-            return -1;
-    }
-    const int row = m_rowOf.value(id, -1);
-    return row < m_count ? row : -1;
-}
-
-int PagedSlipList::rowOfRead(qint64 id) const
-{
-    const int row = m_rowOf.value(id, -1);
-    return row < m_count ? row : -1;
-}
-
-QList<qint64> PagedSlipList::idsOf(int first, int end)
-{
-    first = qMax(0, first);
-    end = qMin(m_count, end);
-    QList<qint64> ids;
-    if (first >= end)
-        return ids;
-    readIds(end);
-    ids.reserve(end - first);
-    for (int r = first; r < end; ++r)
-        ids.append(m_ids.value(r));
-    return ids;
-}
-
-QList<PagedSlipList::Row> PagedSlipList::fetch(int first, int rows)
-{
-    const QList<qint64> ids = idsOf(first, first + rows);
-    QHash<qint64, SlipListing::Row> read;
-    readByRowid(
-        m_db, QStringLiteral("select a.rowid, ") + SlipListing::selectedColumns(), ids,
-        [&](const Statement& st) { read.insert(st.value(0).toLongLong(), SlipListing::readRow(st, 1, m_filter)); });
-    // A slip changed or removed since the list was loaded keeps its place with empty cells.
-    QList<Row> result;
-    result.reserve(ids.size());
-    for (const qint64 id : ids) {
-        const SlipListing::Row slip = read.value(id);
-        result.append({slip.car, slip.cells});
-    }
-    return result;
-}
-
-QStringList PagedSlipList::keys(int first, int rows)
-{
-    const QList<qint64> ids = idsOf(first, first + rows);
-    QHash<qint64, QString> read;
-    readByRowid(m_db, QStringLiteral("select a.rowid, a.CAR from SSPCP a"), ids,
-                [&](const Statement& st) { read.insert(st.value(0).toLongLong(), st.text(1)); });
-    QStringList result;
-    result.reserve(ids.size());
-    for (const qint64 id : ids)
-        result.append(read.value(id));
-    return result;
-}
-
-QStringList PagedSlipList::column(int column)
-{
-    QStringList cells;
-    cells.reserve(count());
-    for (int from = 0; from < count(); from += kChunk)
-        for (const Row& row : fetch(from, kChunk))
-            cells.append(row.cells.value(column));
-    return cells;
-}
-
-void PagedSlipList::reorder(const QList<int>& newOrder)
-{
-    readIds(m_count);
-    QList<qint64> ids;
-    ids.reserve(newOrder.size());
-    for (int old : newOrder)
-        ids.append(m_ids.value(old));
-    m_ids.clear();
-    m_rowOf.clear();
-    for (const qint64 id : std::as_const(ids))
-        remember(id);
-    m_complete = true;
+    SlipListing::Row slip = SlipListing::readRow(st, first, m_filter);
+    return {std::move(slip.car), std::move(slip.cells)};
 }

@@ -2,6 +2,7 @@
 
 #include "core/AmountText.h"
 #include "core/DateHelpers.h"
+#include "core/PagedSlipQuery.h"
 #include "core/PaymentCodes.h"
 #include "db/Database.h"
 #include "db/Statement.h"
@@ -30,23 +31,6 @@ QString applicationDate(const QString& tanAp)
     if (tanAp.isEmpty())
         return {};
     return tanAp.mid(6, 2) + QLatin1Char('/') + tanAp.mid(4, 2) + QLatin1Char('/') + tanAp.left(4);
-}
-
-// The payment codes whose slips show their basis document's date and number, as an SQL list of
-// the numbers KOD_P holds.
-QString documentNumberCodeList()
-{
-    QStringList codes;
-    for (const QString& code : PaymentCodes::documentNumberCodes().split(u',', Qt::SkipEmptyParts))
-        if (const int number = code.trimmed().toInt(); number > 0)
-            codes << QString::number(number);
-    return codes.join(u',');
-}
-
-// A stored date ("yyyy-MM-dd", perhaps with a time) as "yyyyMMdd", the form TAN_AP is kept in.
-QString compactDate(const QString& column)
-{
-    return QStringLiteral("replace(substr(%1, 1, 10), '-', '')").arg(column);
 }
 
 QString placeholders(qsizetype count)
@@ -78,43 +62,40 @@ QString SlipListing::selectedColumns()
                           "from SSPCP a inner join kode_pembayaran b on a.KOD_P = b.KDDOK");
 }
 
-QStringList SlipListing::sortKeys(Column column, const Filter& filter)
+QString SlipListing::sortExpression(Column column, const Filter& filter)
 {
-    // Text cells compare without regard to case first, then as written.
-    const auto text = [](const QString& expression) {
-        return QStringList{QStringLiteral("lower(%1)").arg(expression), expression};
-    };
-    const QString documentCode = QStringLiteral("a.KOD_P IN (") + documentNumberCodeList() + QLatin1Char(')');
+    const QString documentCode = PagedSlipQuery::showsDocumentNumber();
+    const auto compactDate = PagedSlipQuery::compactDate;
     switch (column) {
     case Document:
-        return text(QStringLiteral("(select NAMADOK from kode_pembayaran where KDDOK = a.KOD_P limit 1)"));
+        return QStringLiteral("lower((select NAMADOK from kode_pembayaran where KDDOK = a.KOD_P limit 1))");
     case ApplicationDate:
-        return {QStringLiteral("CASE WHEN ") + documentCode + QStringLiteral(" THEN ") +
-                compactDate(QStringLiteral("a.T_SPKBM")) + QStringLiteral(" ELSE ") +
-                (filter.applicationDate == Filter::ApplicationDate::Receipt ? compactDate(QStringLiteral("a.TAN_RB"))
-                                                                            : QStringLiteral("a.TAN_AP")) +
-                QStringLiteral(" END")};
+        return QStringLiteral("CASE WHEN ") + documentCode + QStringLiteral(" THEN ") +
+               compactDate(QStringLiteral("a.T_SPKBM")) + QStringLiteral(" ELSE ") +
+               (filter.applicationDate == Filter::ApplicationDate::Receipt ? compactDate(QStringLiteral("a.TAN_RB"))
+                                                                           : QStringLiteral("a.TAN_AP")) +
+               QStringLiteral(" END");
     case ApplicationNumber:
-        return text(
-            QStringLiteral("CASE WHEN ") + documentCode +
-            QStringLiteral(" THEN a.N_SPKBM WHEN a.TAN_AP IS NULL OR a.NOM_AP IS NULL THEN NULL "
-                           "ELSE coalesce(a.KOD_IM, '') || coalesce(a.REG_IM, '') || a.TAN_AP || a.NOM_AP END"));
+        return QStringLiteral("CASE WHEN ") + documentCode +
+               QStringLiteral(
+                   " THEN lower(a.N_SPKBM) WHEN a.TAN_AP IS NULL OR a.NOM_AP IS NULL THEN NULL "
+                   "ELSE lower(coalesce(a.KOD_IM, '') || coalesce(a.REG_IM, '') || a.TAN_AP || a.NOM_AP) END");
     case SlipDate:
-        return {QStringLiteral("a.TAN_RB")};
+        return QStringLiteral("a.TAN_RB");
     case SlipNumber:
-        return {QStringLiteral("coalesce(a.KOD_BANK, '') || coalesce(a.LOK_BANK, '') || coalesce(a.REF_BANK, '')")};
+        return QStringLiteral("coalesce(a.KOD_BANK, '') || coalesce(a.LOK_BANK, '') || coalesce(a.REF_BANK, '')");
     case Series:
-        return {QStringLiteral("a.rowid")}; // always empty: the order of entry
+        return QStringLiteral("''"); // always empty: the order of entry
     case Payer:
-        return text(QStringLiteral("a.NAM_IM"));
+        return QStringLiteral("lower(a.NAM_IM)");
     case Status:
-        return text(QStringLiteral("a.TRA"));
+        return QStringLiteral("lower(a.TRA)");
     case Response:
-        return text(QStringLiteral("(select KET_RESPON from Jenis_respon where KODE_RESPON = a.JEN_RES limit 1)"));
+        return QStringLiteral("lower((select KET_RESPON from Jenis_respon where KODE_RESPON = a.JEN_RES limit 1))");
     case Total:
-        return {QStringLiteral("a.TOT")};
+        return QStringLiteral("a.TOT");
     }
-    return {};
+    return QString();
 }
 
 SlipListing::Row SlipListing::readRow(const Statement& st, int first, const Filter& filter)

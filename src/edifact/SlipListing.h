@@ -66,10 +66,10 @@ public:
     // The "where" condition of the filter over SSPCP a, its values appended to `params`.
     static QString condition(const Filter& filter, QVariantList* params);
 
-    // What the database orders `column` by, over SSPCP a, the way the column's cells sort, the
-    // first expression first: dates as "yyyyMMdd" text, texts without regard to case and then as
-    // written, the total as a number; the first is null where the cell is empty.
-    static QStringList sortKeys(Column column, const Filter& filter);
+    // What the database orders `column` by, over SSPCP a, the way the column's cells sort: dates as
+    // "yyyyMMdd" text, texts without regard to case, the total as a number; null where the cell is
+    // empty.
+    static QString sortExpression(Column column, const Filter& filter);
 
     // What a row is read from: the columns of a slip (SSPCP a) and its document (kode_pembayaran b),
     // ending in their "from" clause, for "select <selectedColumns()> where ...".

@@ -2,6 +2,7 @@
 
 #include "core/Windows1252.h"
 #include "db/Database.h"
+#include "db/Statement.h"
 
 #include <QDate>
 #include <QLocale>
@@ -343,6 +344,43 @@ bool readDate(QStringView field, QVariant* value, QString* why)
     *value = iso;
     return true;
 }
+bool isAsciiDigits(QByteArrayView t, qsizetype from, qsizetype count)
+{
+    for (qsizetype i = from; i < from + count; ++i)
+        if (t[i] < '0' || t[i] > '9')
+            return false;
+    return true;
+}
+
+// A date exactly as the database stores it ("yyyy-MM-dd", "yyyy-MM-dd HH:mm" or
+// "yyyy-MM-dd HH:mm:ss", a year of four digits not starting with 0) appended day first, as
+// writeDate() writes it; false, appending nothing, for any other text.
+bool appendStoredDate(QByteArrayView t, QByteArray* out)
+{
+    const qsizetype n = t.size();
+    if ((n != 10 && n != 16 && n != 19) || !isAsciiDigits(t, 0, 4) || t[0] == '0' || t[4] != '-' ||
+        !isAsciiDigits(t, 5, 2) || t[7] != '-' || !isAsciiDigits(t, 8, 2))
+        return false;
+    if (n > 10 && (t[10] != ' ' || !isAsciiDigits(t, 11, 2) || t[13] != ':' || !isAsciiDigits(t, 14, 2)))
+        return false;
+    if (n == 19 && (t[16] != ':' || !isAsciiDigits(t, 17, 2)))
+        return false;
+    out->append(t.sliced(8, 2)).append('/').append(t.sliced(5, 2)).append('/').append(t.first(4));
+    if (n > 10)
+        out->append(t.sliced(10));
+    return true;
+}
+
+// A text of ASCII characters without "|" or a line break, appended as it is; false, appending
+// nothing, for any other.
+bool appendPlainText(QByteArrayView t, QByteArray* out)
+{
+    for (const char c : t)
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '|' || c == '\r' || c == '\n')
+            return false;
+    out->append(t);
+    return true;
+}
 } // namespace
 
 bool BackupField::write(const QVariant& stored, Kind kind, QString* text, QString* why)
@@ -404,5 +442,46 @@ bool BackupField::read(QStringView field, Kind kind, QVariant* value, QString* w
         break;
     }
     *value = field == QLatin1String(" ") ? QStringLiteral("") : field.toString();
+    return true;
+}
+
+bool BackupField::append(const Statement& row, int column, Kind kind, QByteArray* out, QString* why)
+{
+    QVariant stored;
+    QByteArrayView bytes;
+    if (row.utf8(column, &bytes)) {
+        if (bytes.isNull())
+            return true;
+        if (kind == Kind::Text && bytes.isEmpty()) {
+            out->append(' ');
+            return true;
+        }
+        if ((kind == Kind::Text && appendPlainText(bytes, out)) || (kind == Kind::Date && appendStoredDate(bytes, out)))
+            return true;
+        stored = QString::fromUtf8(bytes);
+    } else {
+        stored = row.value(column);
+        if (kind != Kind::Text && kind != Kind::Date) {
+            switch (stored.typeId()) {
+            case QMetaType::LongLong:
+            case QMetaType::Int:
+            case QMetaType::Bool:
+                out->append(QByteArray::number(stored.toLongLong()));
+                return true;
+            case QMetaType::Double:
+                if (const double d = stored.toDouble(); std::isfinite(d)) {
+                    out->append(QByteArray::number(d, 'f', QLocale::FloatingPointShortest).replace('.', ','));
+                    return true;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    QString text;
+    if (!write(stored, kind, &text, why))
+        return false;
+    out->append(Windows1252::encode(text));
     return true;
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include "core/SlipSchema.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
+
+class Statement;
 
 // One value of a backup (.DAT) line, in the one form this program writes and reads back:
 //
@@ -24,6 +27,11 @@ struct BackupField
     // "|" or a line break, a character Windows-1252 lacks, a number or date column holding
     // something else).
     static bool write(const QVariant& stored, Kind kind, QString* text, QString* why);
+    // write() of column `column` of the current row of `row`, appended to `out` as the file's
+    // bytes. The usual values (nulls, texts of ASCII letters, numbers, dates as the database
+    // stores them) go straight from the engine's bytes to the file's; the others through write().
+    // Nothing is appended when it returns false.
+    static bool append(const Statement& row, int column, Kind kind, QByteArray* out, QString* why);
 
     // False, with the reason in *why, for a field that is not of its column's kind, or a number
     // no double holds exactly (more digits than it keeps, or beyond its range).

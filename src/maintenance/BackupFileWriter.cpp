@@ -1,9 +1,13 @@
 #include "maintenance/BackupFileWriter.h"
 
-#include "core/Windows1252.h"
 #include "maintenance/BackupField.h"
 
 #include <QDir>
+
+namespace {
+// Bytes gathered before they go to the file.
+constexpr qsizetype kPendingBytes = 256 * 1024;
+} // namespace
 
 BackupFileWriter::BackupFileWriter(const BackupLayout& slips, const BackupLayout& responses)
     : m_slips(slips), m_responses(responses)
@@ -21,46 +25,47 @@ bool BackupFileWriter::open(const QString& folder, const QDateTime& when)
     return true;
 }
 
-bool BackupFileWriter::line(const BackupLayout& layout, const QVariantList& values, QByteArray* out, QString* why) const
+bool BackupFileWriter::line(const BackupLayout& layout, const Statement& row, QByteArray* out, QString* why) const
 {
-    QString text;
+    const qsizetype start = out->size();
     for (int i = 0; i < layout.columns.size(); ++i) {
-        QString field;
         QString reason;
-        if (!BackupField::write(i < values.size() ? values.at(i) : QVariant(), layout.kinds.at(i), &field, &reason)) {
+        if (!BackupField::append(row, i, layout.kinds.at(i), out, &reason)) {
+            out->truncate(start);
             if (why)
                 *why = QStringLiteral("kolom %1 %2").arg(layout.columns.at(i), reason);
             return false;
         }
-        text += field;
-        text += QLatin1Char('|');
+        out->append('|');
     }
-    if (out) {
-        out->append(Windows1252::encode(text));
-        out->append("\r\n");
-    }
+    out->append("\r\n");
     return true;
 }
 
-bool BackupFileWriter::writeGroup(const QVariantList& slip, const QList<QVariantList>& responses)
+bool BackupFileWriter::write(QByteArrayView lines)
 {
-    QByteArray bytes;
-    bool ok = line(m_slips, slip, &bytes, nullptr);
-    for (const QVariantList& response : responses)
-        ok = ok && line(m_responses, response, &bytes, nullptr);
-    if (!ok) {
-        m_error = QStringLiteral("File %1: baris tidak dapat ditulis").arg(QDir::toNativeSeparators(path()));
+    if (!m_file) {
+        m_error = QStringLiteral("file belum dibuat");
         return false;
     }
-    if (!m_file || !m_file->write(bytes)) {
-        m_error = m_file ? m_file->error() : QStringLiteral("file belum dibuat");
+    m_pending.append(lines);
+    return m_pending.size() < kPendingBytes || flush();
+}
+
+bool BackupFileWriter::flush()
+{
+    if (!m_file->write(m_pending)) {
+        m_error = m_file->error();
         return false;
     }
+    m_pending.clear();
     return true;
 }
 
 bool BackupFileWriter::commit()
 {
+    if (m_file && !m_pending.isEmpty() && !flush())
+        return false;
     if (!m_file || !m_file->commit()) {
         m_error = m_file ? m_file->error() : QStringLiteral("file belum dibuat");
         return false;

@@ -2,10 +2,12 @@
 #include "core/NewFile.h"
 #include "maintenance/BackupLayout.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
-#include <QVariantList>
 #include <memory>
+
+class Statement;
 
 // Writes a backup (.DAT) file: one line per slip with every SSPCP column in table order, each
 // value followed by "|", then that slip's response lines the same way (see BackupField for the
@@ -24,16 +26,16 @@ public:
     // (or "ddMMyyyyHHmmss_2.dat", ... when that is taken). False, with the reason in errorString()
     // (a text for the user), when it cannot be made.
     bool open(const QString& folder, const QDateTime& when);
-    // A line for a row read with the layout's columns in order. False, with the reason in
-    // *why, when some value cannot be written so that it reads back the same; nothing of the line
-    // is written then.
-    bool checkSlip(const QVariantList& values, QString* why) const { return line(m_slips, values, nullptr, why); }
-    bool checkResponse(const QVariantList& values, QString* why) const
+    // The line of the current row of `row`, read with the layout's columns in order, appended to
+    // `out` as the file's bytes. False, with the reason in *why, when some value cannot be written
+    // so that it reads back the same; `out` is as it was then.
+    bool appendSlip(const Statement& row, QByteArray* out, QString* why) const { return line(m_slips, row, out, why); }
+    bool appendResponse(const Statement& row, QByteArray* out, QString* why) const
     {
-        return line(m_responses, values, nullptr, why);
+        return line(m_responses, row, out, why);
     }
-    // Writes a slip with its responses; the caller checked each line first.
-    bool writeGroup(const QVariantList& slip, const QList<QVariantList>& responses);
+    // Writes lines made by appendSlip() and appendResponse(): a slip with its responses.
+    bool write(QByteArrayView lines);
     bool commit();
     void discard();
 
@@ -42,10 +44,12 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    bool line(const BackupLayout& layout, const QVariantList& values, QByteArray* out, QString* why) const;
+    bool line(const BackupLayout& layout, const Statement& row, QByteArray* out, QString* why) const;
+    bool flush();
 
     BackupLayout m_slips;
     BackupLayout m_responses;
     std::unique_ptr<NewFile> m_file;
+    QByteArray m_pending; // written to the file a few dozen slips at a time
     QString m_error;
 };

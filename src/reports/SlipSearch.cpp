@@ -7,6 +7,7 @@
 #include "db/Statement.h"
 #include "reports/ReportQuery.h"
 #include "reports/ReportsLog.h"
+#include "reports/SlipSearchList.h"
 #include "reports/SlipSearchModel.h"
 
 namespace {
@@ -53,6 +54,7 @@ SlipSearch::Condition SlipSearch::condition(const SqlDialect& dialect, const Cri
     switch (c.option) {
     case Option::AllData:
         result.built = true;
+        result.everySlip = true;
         break;
     case Option::ByDate:
         result.built = true;
@@ -79,8 +81,9 @@ SlipSearch::Condition SlipSearch::condition(const SqlDialect& dialect, const Cri
     }
     }
     if (ReportQuery::filtersStatus(c.status)) {
+        result.status = ReportQuery::statusValue(c.status);
         result.sql += QStringLiteral(" and A.TRA = ?");
-        result.params << ReportQuery::statusValue(c.status);
+        result.params << result.status;
     }
     return result;
 }
@@ -95,11 +98,11 @@ int SlipSearch::run(const Criteria& criteria, SlipSearchModel& model)
     const Condition where = condition(m_session.db.dialect(), criteria);
     if (!where.built)
         return 0;
-    const QString error = model.load(m_session.db, where.sql, where.params);
-    if (!error.isEmpty()) {
-        qCWarning(lcReports).noquote() << "search failed:" << error;
-        m_session.prompter.error(QStringLiteral("Pabeka"), error);
+    auto list = std::make_unique<SlipSearchList>(m_session.db, where);
+    if (!list->load()) {
+        qCWarning(lcReports).noquote() << "search failed:" << list->error();
+        m_session.prompter.error(QStringLiteral("Pabeka"), list->error());
     }
-    model.checkAll();
-    return model.rowCount();
+    model.setSource(std::move(list), true);
+    return model.listedRows();
 }

@@ -31,6 +31,10 @@ public:
         bool built = false;
         QString sql;
         QVariantList params;
+        // Every slip, or every slip of one status (`status`, the stored value; empty for all): no
+        // condition but the status, so the kept counts tell how many.
+        bool everySlip = false;
+        QString status;
     };
 
     // "Berdasarkan CAR", "Berdasarkan NPWP", "Berdasarkan SSPCP".
@@ -48,9 +52,10 @@ public:
     explicit SlipSearch(Session& session) : m_session(session) {}
 
     // Empties the model and fills it with the slips that match, newest receipt date first, every
-    // row ticked. The number option with an empty number shows missingNumberMessage() and leaves
-    // the list empty; a failure of the database is shown (title "Pabeka") and the rows read so far
-    // stay. Returns the number of rows.
+    // row ticked; the rows are read from the database as the list shows them (SlipSearchList).
+    // The number option with an empty number shows missingNumberMessage() and leaves the list
+    // empty; a failure of the database is shown (title "Pabeka") and leaves it empty too. Returns
+    // the number of rows.
     int run(const Criteria& criteria, SlipSearchModel& model);
 
 private:

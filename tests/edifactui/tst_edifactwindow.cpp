@@ -299,8 +299,12 @@ private slots:
                 for (int r = 0; r < model.listedRows(); ++r) {
                     const QString cell = model.cellText(r, c);
                     if (r > 0) {
-                        const bool outOfOrder = ascending ? CellOrder::less(cell, previous, kinds.at(c))
-                                                          : CellOrder::less(previous, cell, kinds.at(c));
+                        // Texts equal but for case keep the order of entry.
+                        const auto less = [&](const QString& a, const QString& b) {
+                            return kinds.at(c) == CellOrder::Kind::Text ? a.compare(b, Qt::CaseInsensitive) < 0
+                                                                        : CellOrder::less(a, b, kinds.at(c));
+                        };
+                        const bool outOfOrder = ascending ? less(cell, previous) : less(previous, cell);
                         QVERIFY2(
                             !outOfOrder,
                             qPrintable(

@@ -2,7 +2,9 @@
 #include "MaintenanceFixture.h"
 #include "core/SlipCount.h"
 #include "core/Windows1252.h"
+#include "db/Transaction.h"
 #include "maintenance/SlipBackup.h"
+#include "maintenance/SlipLists.h"
 #include "maintenance/SlipRestore.h"
 #include "maintenance/StagingArea.h"
 
@@ -56,6 +58,92 @@ private slots:
         const int namIm = static_cast<int>(t.db().columns(QStringLiteral("SSPCP")).indexOf(QStringLiteral("NAM_IM")));
         QCOMPARE(lines.at(4).split('|').at(namIm), QByteArray());
         QVERIFY(lines.at(0).contains("|CV Kopi O'Neil \x96 Caf\xe9 \xd1usantara|"));
+    }
+
+    // A period of awkward slips written a slip at a time as they are read gives, byte for byte,
+    // the file of the same slips backed up one by one (kept in the fixture as earlier versions
+    // wrote it): the period's slips of a known payment code in order of receipt, each with its
+    // responses newest first, the slips that cannot travel left out with their reason.
+    void aPeriodIsWrittenAsItsSlipsOneByOne()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        t.addSlip({{"REF_BANK", "000030"}, {"TAN_RB", "2026-02-28"}});
+        const QString second = t.addSlip({{"REF_BANK", "000031"},
+                                          {"TAN_RB", "2026-03-02"},
+                                          {"NAM_IM", QStringLiteral("")},
+                                          {"ALA1_IM", QStringLiteral(" Jl. A ")},
+                                          {"TGL_EDIFACT", "2026-03-02 23:59"},
+                                          {"TGL_KIRIM", "02/03/2026"},
+                                          {"TOT", 2500.5},
+                                          {"JUM_P1", -42.25},
+                                          {"JUM_P2", 1e15},
+                                          {"MAR", 0}});
+        addResponse(t, {{"created_date", "2026-03-03 08:00:00"}, {"NOM_REF", nomRef(t, second)}, {"JEN_RES", "100"}});
+        const QString awkward = addAwkwardSlip(t, QStringLiteral("000032"));
+        const QString bar = t.addSlip({{"REF_BANK", "000033"}, {"ALA1_IM", "Jl. A | B"}});
+        const QString foreign = t.addSlip({{"REF_BANK", "000034"}, {"NAM_IM", QStringLiteral("PT 漢字")}});
+        const QString answered = t.addSlip({{"REF_BANK", "000035"}, {"TAN_RB", "2026-03-02"}});
+        addResponse(t, {{"created_date", "2026-03-02 09:00:00"}, {"NOM_REF", nomRef(t, answered)}, {"UR_RES1", "a|b"}});
+        t.addSlip({{"REF_BANK", "000036"}, {"KOD_P", 999}});
+        t.addSlip({{"REF_BANK", "000037"}, {"TAN_RB", "2026-03-03"}});
+        const QString plain = t.addSlip({{"REF_BANK", "000038"}, {"TAN_RB", "2026-03-01"}});
+        const QStringList refusals{
+            bar + QStringLiteral(": tidak dibackup: kolom ALA1_IM memuat tanda | atau ganti baris"),
+            foreign + QStringLiteral(": tidak dibackup: kolom NAM_IM memuat huruf di luar kode Windows-1252"),
+            answered + QStringLiteral(": tidak dibackup: respon kolom UR_RES1 memuat tanda | atau ganti baris")};
+
+        QStringList period;
+        for (const SlipLists::Row& row : SlipLists(t.db()).backupRows(QDate(2026, 3, 1), QDate(2026, 3, 2)))
+            period << row.car;
+        QCOMPARE(period, (QStringList{awkward, bar, foreign, plain, second, answered}));
+        const QByteArray known = fileBytes(TestSession::fixture(QStringLiteral("maintenance/period_backup.DAT")));
+        QVERIFY(!known.isEmpty());
+        QTemporaryDir byCar;
+        const SlipBackup::Result one = SlipBackup(t.session()).write(period, byCar.path());
+        QVERIFY2(!one.file.isEmpty(), qPrintable(one.error));
+        QCOMPARE(SlipOutcome::failures(one.outcomes), refusals);
+        QCOMPARE(fileBytes(one.file), known);
+
+        QTemporaryDir byPeriod;
+        QList<SlipOutcome> told;
+        const SlipBackup::Result all = SlipBackup(t.session())
+                                           .writePeriod(QDate(2026, 3, 1), QDate(2026, 3, 2), byPeriod.path(), {},
+                                                        [&](const SlipOutcome& o) { told << o; });
+        QVERIFY2(!all.file.isEmpty(), qPrintable(all.error));
+        QCOMPARE(all.slips, qint64(period.size()));
+        QCOMPARE(told.size(), period.size());
+        for (qsizetype i = 0; i < told.size(); ++i) {
+            QCOMPARE(told.at(i).car, one.outcomes.at(i).car);
+            QCOMPARE(told.at(i).outcome.message, one.outcomes.at(i).outcome.message);
+        }
+        QCOMPARE(fileBytes(all.file), known);
+    }
+
+    // A period longer than one read of the database, most of it on one day: every slip once, in
+    // the order and with the bytes of the same slips backed up one by one.
+    void aLongPeriodIsReadPartByPart()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        {
+            Transaction tx(t.db());
+            for (int i = 0; i < 2300; ++i)
+                t.addSlip({{"REF_BANK", QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0'))},
+                           {"TAN_RB", i % 7 == 0 ? "2026-03-02" : "2026-03-01"}});
+            QVERIFY(tx.commit());
+        }
+        QStringList period;
+        for (const SlipLists::Row& row : SlipLists(t.db()).backupRows(QDate(2026, 3, 1), QDate(2026, 3, 2)))
+            period << row.car;
+        QTemporaryDir byCar;
+        const QString one = SlipBackup(t.session()).write(period, byCar.path()).file;
+        QTemporaryDir byPeriod;
+        const SlipBackup::Result all =
+            SlipBackup(t.session()).writePeriod(QDate(2026, 3, 1), QDate(2026, 3, 2), byPeriod.path());
+        QCOMPARE(all.slips, 2300);
+        QCOMPARE(fileBytes(all.file).count('\n'), 2300);
+        QCOMPARE(fileBytes(all.file), fileBytes(one));
     }
 
     void backupThenRestoreIntoAnotherInstallationIsExact()

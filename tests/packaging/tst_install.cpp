@@ -93,9 +93,9 @@ void checkScheduledRuns(const QString& prefix, const QString& checked)
 {
     const QString units = prefix + QStringLiteral("/lib/systemd/system");
     const QStringList files = QDir(units).entryList({QStringLiteral("pabeka-*")}, QDir::Files, QDir::Name);
-    QCOMPARE(files, (QStringList{QStringLiteral("pabeka-branch-backup.service"),
-                                 QStringLiteral("pabeka-branch-backup.timer"), QStringLiteral("pabeka-communicate.service"),
-                                 QStringLiteral("pabeka-communicate.timer")}));
+    QCOMPARE(files,
+             (QStringList{QStringLiteral("pabeka-branch-backup.service"), QStringLiteral("pabeka-branch-backup.timer"),
+                          QStringLiteral("pabeka-communicate.service"), QStringLiteral("pabeka-communicate.timer")}));
     // A timer has nobody to type a password: each run logs in with a service token.
     for (const char* name : {"pabeka-communicate.service", "pabeka-branch-backup.service"}) {
         QFile service(units + QLatin1Char('/') + QLatin1String(name));

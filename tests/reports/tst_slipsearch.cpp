@@ -1,9 +1,12 @@
 // The slip search: every criterion, the rows it lists and their order, ticks and sorting.
+#include "db/Transaction.h"
 #include "reports/SlipSearch.h"
 #include "reports/SlipSearchModel.h"
 #include "support/TestSession.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <numeric>
 
 using Criteria = SlipSearch::Criteria;
 using Option = SlipSearch::Option;
@@ -251,6 +254,131 @@ private slots:
         QStringList checked = keys(model);
         checked.removeOne(s.c);
         QCOMPARE(model.checkedKeys(), checked);
+    }
+
+    // A list longer than what is read at once: counted whole (slips without a status too, a slip
+    // of an unknown payment code not), newest receipt date first across the chunks (undated slips,
+    // which have no CAR, last), every heading sorted both ways by the database as its cells sort, the ticks kept by
+    // slip through every sort, and all ticked but one giving the keys in list order.
+    void longListPagesAndSortsInTheDatabase()
+    {
+        TestSession t;
+        QVERIFY(t.ok());
+        const char* const status[] = {"READY", "EDIT", "COMPLETED", "QUEUED"};
+        const char* const payer[] = {"pt alam", "PT Bumi", "CV cahaya", "PT ALAM", nullptr, ""};
+        const char* const response[] = {"100", "200", nullptr};
+        const char* const office[] = {"040300", "050100", nullptr};
+        const int codes[] = {1, 2, 7, 11}; // 7 and 11 show their basis document's date and number
+        struct Listed
+        {
+            QString car;
+            QString receipt; // empty: none
+        };
+        QList<Listed> listed; // in the order of entry
+        {
+            Transaction tx(t.db());
+            for (int i = 0; i < 1300; ++i) {
+                const QDate day = QDate(2026, 1, 1).addDays(i * 7 % 41);
+                const QVariant receipt = i % 97 == 5 ? QVariant() : QVariant(day.toString(Qt::ISODate));
+                const bool unknownCode = i % 61 == 9;
+                const QVariantMap slip{
+                    {QStringLiteral("TAN_RB"), receipt},
+                    {QStringLiteral("TRA"), i % 50 == 7 ? QVariant() : QVariant(QString::fromLatin1(status[i % 4]))},
+                    {QStringLiteral("KOD_P"), unknownCode ? 999 : codes[i % 4]},
+                    {QStringLiteral("TAN_AP"),
+                     i % 9 == 1 ? QVariant() : QVariant(day.addDays(-i % 5).toString(u"yyyyMMdd"))},
+                    {QStringLiteral("NOM_AP"), QString::number(900 - i % 300)},
+                    {QStringLiteral("T_SPKBM"),
+                     i % 11 == 2 ? QVariant() : QVariant(day.addDays(i % 3).toString(Qt::ISODate))},
+                    {QStringLiteral("N_SPKBM"), QStringLiteral("sp%1").arg(i * 31 % 500, 6, 10, QLatin1Char('0'))},
+                    {QStringLiteral("TAN_C"), day.addDays(i % 4).toString(Qt::ISODate)},
+                    {QStringLiteral("NAM_IM"), payer[i % 6] ? QVariant(QString::fromLatin1(payer[i % 6])) : QVariant()},
+                    {QStringLiteral("JEN_RES"),
+                     response[i % 3] ? QVariant(QString::fromLatin1(response[i % 3])) : QVariant()},
+                    {QStringLiteral("KOD_KPBC"),
+                     office[i % 3] ? QVariant(QString::fromLatin1(office[i % 3])) : QVariant()},
+                    {QStringLiteral("TOT"), i % 17 == 0   ? QVariant()
+                                            : i % 13 == 0 ? QVariant(0.0)
+                                                          : QVariant(double(i * 7919 % 100000) * 1000)}};
+                const QString car = t.addSlip(slip);
+                QVERIFY(!car.isEmpty() || receipt.isNull()); // an undated slip has no CAR
+                if (!unknownCode)
+                    listed.append({car, receipt.toString()});
+            }
+            QVERIFY(tx.commit());
+        }
+        QStringList newestFirst;
+        {
+            QList<int> order(listed.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                const QString& x = listed.at(a).receipt;
+                const QString& y = listed.at(b).receipt;
+                return x != y && (y.isEmpty() || (!x.isEmpty() && x > y));
+            });
+            // Within a day (and among the undated), the latest entered first.
+            for (qsizetype i = 0; i < order.size();) {
+                qsizetype end = i;
+                while (end < order.size() && listed.at(order.at(end)).receipt == listed.at(order.at(i)).receipt)
+                    ++end;
+                std::reverse(order.begin() + i, order.begin() + end);
+                i = end;
+            }
+            for (const int i : std::as_const(order))
+                newestFirst << listed.at(i).car;
+        }
+
+        SlipSearchModel model;
+        QCOMPARE(SlipSearch(t.session()).run(Criteria{}, model), int(listed.size()));
+        QCOMPARE(model.listedRows(), int(listed.size()));
+        QStringList shown;
+        for (int r = 0; r < model.listedRows(); ++r)
+            shown << model.key(r);
+        QCOMPARE(shown, newestFirst);
+
+        const QString unticked = model.key(700);
+        model.setChecked(700, false);
+        QStringList expectedChecked = newestFirst;
+        expectedChecked.removeOne(unticked);
+        QCOMPARE(model.checkedKeys(), expectedChecked);
+
+        QStringList cars = newestFirst;
+        cars.sort();
+        const QList<CellOrder::Kind> kinds{CellOrder::Kind::Text,   CellOrder::Kind::Date, CellOrder::Kind::Text,
+                                           CellOrder::Kind::Date,   CellOrder::Kind::Text, CellOrder::Kind::Date,
+                                           CellOrder::Kind::Text,   CellOrder::Kind::Text, CellOrder::Kind::Text,
+                                           CellOrder::Kind::Number, CellOrder::Kind::Text};
+        for (int c = 0; c < SlipSearchModel::ColumnCount; ++c) {
+            for (const bool ascending : {true, false}) {
+                model.sortByColumn(c);
+                QCOMPARE(model.sortOrder(), ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+                QStringList seen;
+                QStringList checked;
+                QString previous;
+                for (int r = 0; r < model.listedRows(); ++r) {
+                    // Texts that differ only in case are equal here; the database keeps them in the
+                    // order of entry.
+                    const QString cell = model.cellText(r, c).toLower();
+                    if (r > 0) {
+                        const bool outOfOrder = ascending ? CellOrder::less(cell, previous, kinds.at(c))
+                                                          : CellOrder::less(previous, cell, kinds.at(c));
+                        QVERIFY2(
+                            !outOfOrder,
+                            qPrintable(
+                                QStringLiteral("column %1 row %2: '%3' after '%4'").arg(c).arg(r).arg(cell, previous)));
+                    }
+                    previous = cell;
+                    seen << model.key(r);
+                    if (model.isChecked(r))
+                        checked << model.key(r);
+                }
+                seen.sort();
+                QCOMPARE(seen, cars);
+                QCOMPARE(model.checkedCount(), int(cars.size()) - 1);
+                QVERIFY(!model.isChecked(model.rowOfKey(unticked)));
+                QCOMPARE(model.checkedKeys(), checked);
+            }
+        }
     }
 
     void ticks()

@@ -3,7 +3,6 @@
 #include "MaintenanceOutput.h"
 #include "core/DateHelpers.h"
 #include "maintenance/SlipBackup.h"
-#include "maintenance/SlipLists.h"
 
 #include <QDir>
 
@@ -11,7 +10,7 @@ namespace {
 int runBackup(const QStringList& args)
 {
     const QString dir = Cli::option(args, QStringLiteral("--dir"));
-    QStringList cars = Cli::positional(args);
+    const QStringList cars = Cli::positional(args);
     const QString fromText = Cli::option(args, QStringLiteral("--from"));
     const QString toText = Cli::option(args, QStringLiteral("--to"));
     const bool byDate = !fromText.isEmpty() || !toText.isEmpty();
@@ -25,23 +24,31 @@ int runBackup(const QStringList& args)
     CliSession cli(args);
     if (!cli.open())
         return cli.failureCode();
+    const QString folder = QDir(dir).absolutePath();
+    bool allOk = true;
+    SlipBackup::Result result;
     if (byDate) {
-        for (const SlipLists::Row& row : SlipLists(cli.db()).backupRows(from, to))
-            cars << row.car;
-        if (cars.isEmpty()) {
+        // A period's slips are written, and their lines printed, as they are read.
+        result = SlipBackup(cli.session())
+                     .writePeriod(from, to, folder, MaintenanceOutput::progress("backup"), [&](const SlipOutcome& o) {
+                         MaintenanceOutput::outcomes({o});
+                         allOk = allOk && o.outcome.ok;
+                     });
+        if (result.slips == 0 && result.error.isEmpty()) {
             Cli::err() << "Tidak ada SSPCP pada tanggal itu." << Qt::endl;
             return 1;
         }
+    } else {
+        result = SlipBackup(cli.session()).write(cars, folder, MaintenanceOutput::progress("backup"));
+        MaintenanceOutput::outcomes(result.outcomes);
+        allOk = SlipOutcome::allOk(result.outcomes);
     }
-    const SlipBackup::Result result =
-        SlipBackup(cli.session()).write(cars, QDir(dir).absolutePath(), MaintenanceOutput::progress("backup"));
-    MaintenanceOutput::outcomes(result.outcomes);
     if (result.file.isEmpty()) {
         Cli::err() << "Backup gagal: " << result.error << Qt::endl;
         return 1;
     }
     Cli::out() << "File backup: " << QDir::toNativeSeparators(result.file) << Qt::endl;
-    return SlipOutcome::allOk(result.outcomes) ? 0 : 1;
+    return allOk ? 0 : 1;
 }
 
 CliCommandRegistrar reg({QStringLiteral("backup"),

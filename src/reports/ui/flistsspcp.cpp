@@ -261,18 +261,18 @@ void flistsspcp::search()
     m_list->header()->setSortIndicatorShown(false);
     SlipSearch(m_session).run(criteria(), *m_model);
     showCount();
-    if (m_model->rowCount() > 0)
+    if (m_model->listedRows() > 0)
         m_list->setCurrentIndex(m_model->index(0, 0));
 }
 
 void flistsspcp::showCount()
 {
-    m_statusBar->showMessage(QString::number(m_model->rowCount()) + QStringLiteral(" Items(s)"));
+    m_statusBar->showMessage(QString::number(m_model->listedRows()) + QStringLiteral(" Items(s)"));
 }
 
 void flistsspcp::openSelected()
 {
-    if (m_model->rowCount() == 0)
+    if (m_model->listedRows() == 0)
         return;
     const QModelIndex current = m_list->currentIndex();
     const QString car = m_model->key(current.isValid() ? current.row() : 0);

@@ -16,8 +16,8 @@ class SlipSearchModel;
 struct Session;
 
 // "Pencarian SSPCP": finds slips by date, number or status, opens one in the entry form, and
-// prints the ticked ones (form, recap, responses). The list sits on SlipSearchModel, so a search
-// over a whole table of slips shows at once.
+// prints the ticked ones (form, recap, responses). The list sits on SlipSearchModel, which reads
+// its rows a page at a time, so a search over a whole table of slips shows at once.
 class flistsspcp : public QWidget
 {
     Q_OBJECT
