@@ -147,9 +147,8 @@ void LoginWindow::askForNewPassword()
 
 void LoginWindow::simpanPassword()
 {
-    const Outcome saved =
-        UserAccounts(m_session.db, m_session.clock)
-            .changePassword(m_pending.userId.toLongLong(), m_newPassword->text(), m_newPasswordAgain->text());
+    const Outcome saved = UserAccounts(m_session).changePassword(m_pending.userId.toLongLong(), m_newPassword->text(),
+                                                                 m_newPasswordAgain->text());
     m_newPassword->clear();
     m_newPasswordAgain->clear();
     const QString title = QStringLiteral("Pabeka");

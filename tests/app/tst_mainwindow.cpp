@@ -8,6 +8,7 @@
 #include "core/DataFolder.h"
 #include "core/ProgramVersion.h"
 #include "login/PasswordHash.h"
+#include "login/PasswordRule.h"
 #include "support/TestSession.h"
 
 #include <QAction>

@@ -355,7 +355,7 @@ private slots:
             QVERIFY(staging.insertResponse(
                 {"NOM_REF", "JEN_RES"}, {QStringLiteral("0080101") + reference + QStringLiteral("20260203"), "100"}));
         }
-        const StagingArea::CopyResult result = staging.copy(cars, {true, true, QStringLiteral("direstore")});
+        const StagingArea::CopyResult result = staging.copy(cars, {true, true, QStringLiteral("direstore"), {}});
         QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
         QCOMPARE(result.copied, slips - 1);
         QCOMPARE(result.outcomes.size(), slips);
