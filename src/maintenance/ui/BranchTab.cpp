@@ -1,5 +1,6 @@
 #include "maintenance/ui/BranchTab.h"
 
+#include "core/Clock.h"
 #include "core/DatabaseKey.h"
 #include "core/Prompter.h"
 #include "core/Session.h"
