@@ -1,12 +1,14 @@
 // The maintenance window itself: its tabs, lists and commands as the clerk uses them.
 #include "../edifact/EdifactFixture.h"
 #include "app/GuiPrompter.h"
+#include "core/DatabaseLocation.h"
 #include "maintenance/DatabaseCompactor.h"
 #include "maintenance/ui/CompactCommand.h"
 #include "maintenance/ui/MaintenanceWindow.h"
 #include "maintenance/ui/SlipSearchTab.h"
 #include "maintenance/ui/StagedFileTab.h"
 #include "maintenance/ui/WorkProgressDialog.h"
+#include "setup/SealedFile.h"
 #include "support/KeyboardClerk.h"
 #include "widgets/CheckBoxList.h"
 #include "widgets/ProgressWindow.h"
@@ -73,7 +75,7 @@ class TestMaintenanceWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void sevenTabsInOrder()
+    void theTabsInOrder()
     {
         Fixture f;
         QCOMPARE(f.w.objectName(), QStringLiteral("Fmaintenance"));
@@ -81,10 +83,55 @@ private slots:
         QStringList captions;
         for (int i = 0; i < f.w.tabs()->count(); ++i)
             captions << f.w.tabs()->tabText(i);
-        QCOMPARE(captions,
-                 (QStringList{QStringLiteral("Re&store"), QStringLiteral("Backu&p"), QStringLiteral("&Delete"),
-                              QStringLiteral("Import Flat &5.5"), QStringLiteral("E&ksport Flat"),
-                              QStringLiteral("Co&mpact && Repair DB"), QStringLiteral("Import FLAT &6.0")}));
+        QCOMPARE(captions, (QStringList{QStringLiteral("Re&store"), QStringLiteral("Backu&p"),
+                                        QStringLiteral("&Delete"), QStringLiteral("Import Flat &5.5"),
+                                        QStringLiteral("E&ksport Flat"), QStringLiteral("Co&mpact && Repair DB"),
+                                        QStringLiteral("Import FLAT &6.0"), QStringLiteral("Caban&g")}));
+    }
+
+    // The tab Cabang backs the branch up into a folder and restores it into a new one, the
+    // passphrase asked twice for the backup; a mistyped second passphrase is not taken.
+    void theBranchTabBacksUpAndRestores()
+    {
+        Fixture f;
+        SealedFile::setCost(SealedFile::Cost::Minimum);
+        f.t.addSlip();
+        f.w.showTab(MaintenanceWindow::Branch);
+        QTemporaryDir away;
+        const QString restored = away.filePath(QStringLiteral("baru"));
+        QStringList paths{away.path()};
+        QStringList passphrases{QStringLiteral("satu"), QStringLiteral("dua"), QStringLiteral("satu"),
+                                QStringLiteral("satu"), QStringLiteral("satu")};
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !paths.isEmpty()) {
+                dialog->selectFile(paths.takeFirst());
+                QMetaObject::invokeMethod(dialog, "accept");
+            } else if (modal && modal->objectName() == QLatin1String("dlgPassphrase") && !passphrases.isEmpty()) {
+                modal->findChild<QLineEdit*>(QStringLiteral("txtPassphrase"))->setText(passphrases.takeFirst());
+                if (auto* again = modal->findChild<QLineEdit*>(QStringLiteral("txtUlangi")); again->isVisible())
+                    again->setText(passphrases.takeFirst());
+                QTest::keyClick(modal, Qt::Key_Return);
+            }
+        });
+        answer.start(20);
+        f.click(MaintenanceWindow::Branch, "cmdBackupCabang");
+        QVERIFY(passphrases.size() == 1);
+        QVERIFY2(f.t.prompter().last().text.startsWith(QStringLiteral("Backup cabang tersimpan di")),
+                 qPrintable(f.t.prompter().last().text));
+        const QStringList made = QDir(away.path()).entryList({QStringLiteral("*.cabang")});
+        QCOMPARE(made.size(), 1);
+
+        paths = QStringList{away.filePath(made.constFirst()), restored};
+        QDir().mkpath(restored);
+        f.click(MaintenanceWindow::Branch, "cmdRestoreCabang");
+        QVERIFY2(f.t.prompter().last().text.startsWith(QStringLiteral("Cabang dipulihkan ke")),
+                 qPrintable(f.t.prompter().last().text));
+        Database db;
+        QString error;
+        QVERIFY2(DatabaseLocation::open(db, restored, &error), qPrintable(error));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM SSPCP")).toInt(), f.rows("SSPCP"));
     }
 
     // Every list shows its headings whole and inside the list, before anything is read into it too.
