@@ -85,7 +85,7 @@ QString SlipListing::sortExpression(Column column, const Filter& filter)
     case SlipNumber:
         return QStringLiteral("coalesce(a.KOD_BANK, '') || coalesce(a.LOK_BANK, '') || coalesce(a.REF_BANK, '')");
     case Series:
-        return QStringLiteral("''"); // always empty: the order of entry
+        return QStringLiteral("a.rowid"); // always empty: the order of entry
     case Payer:
         return QStringLiteral("lower(a.NAM_IM)");
     case Status:

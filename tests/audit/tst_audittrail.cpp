@@ -149,8 +149,9 @@ private slots:
             break;
         case Action::AddUser:
             change = [&] {
-                return accounts.save({0, QStringLiteral("budi"), QStringLiteral("pw1"), QStringLiteral("pw1"),
-                                      QStringLiteral("Budi"), QStringLiteral("Checker")})
+                return accounts.save({0, QStringLiteral("budi"), QStringLiteral("Sandi-Budi-1"),
+                                      QStringLiteral("Sandi-Budi-1"), QStringLiteral("Budi"),
+                                      QStringLiteral("Checker")})
                                .ok
                            ? QStringLiteral("budi")
                            : QString();
@@ -171,7 +172,7 @@ private slots:
             break;
         case Action::ChangePassword:
             change = [&] {
-                return accounts.changePassword(siti, QStringLiteral("baru"), QStringLiteral("baru")).ok
+                return accounts.changePassword(siti, QStringLiteral("Sandi-Baru-1"), QStringLiteral("Sandi-Baru-1")).ok
                            ? QStringLiteral("siti")
                            : QString();
             };

@@ -279,7 +279,7 @@ private slots:
             // The moved folder's key goes with it, as an installation's would.
             QString error;
             QVERIFY2(DatabaseKey::write(DatabaseKey::filePath(data), testDatabaseKey(), &error), qPrintable(error));
-            QVERIFY(disk.fill(16 * 1024));
+            QVERIFY(disk.fill(48 * 1024));
         } else {
             qInfo("no small disk can be mounted here: the files Pabeka writes are limited in size instead");
             communicate.limitFileSize(40 * 1024);

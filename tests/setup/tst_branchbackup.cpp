@@ -1,3 +1,4 @@
+#include "core/AuditTrail.h"
 #include "core/DataFolder.h"
 #include "core/DatabaseKey.h"
 #include "core/DatabaseLocation.h"
@@ -61,6 +62,9 @@ struct Branch
         QVERIFY(db.exec(QStringLiteral("INSERT INTO log_file_masuk (sha256, nama_file, tgl_proses) VALUES ('ab', "
                                        "'PKGWQ.ESP', '2026-03-02 10:01:00')")));
         QVERIFY(db.exec(QStringLiteral("UPDATE SSPCP SET JUM_P2 = ? WHERE rowid = 3"), {0.1 + 0.2}));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO SERVICE_TOKEN (Name, Token_hash, Division, Created_date) VALUES "
+                                       "('malam', 'ab12', 'Checker', '2026-03-02 10:02:00')")));
+        QVERIFY(AuditTrail::record(session.session(), AuditTrail::Action::SaveSlip, QStringLiteral("0080101000001")));
         for (const QString& table : db.tables())
             QVERIFY2(
                 db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(SqlDialect::quotedName(table))).toLongLong() >

@@ -53,9 +53,9 @@ private slots:
         QVERIFY2(!server.params.isEmpty(), qPrintable(server.error));
         QTemporaryDir tmp;
         const QString dir = tmp.filePath(QStringLiteral("data"));
-        ToolRun run = init(dir, server.conninfo, {QStringLiteral("--admin-user"), QStringLiteral("kepala")});
+        ToolRun run = init(dir, server.conninfo, {QStringLiteral("--admin-user"), TestLogin::user()});
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-        QVERIFY(run.out.contains(QStringLiteral("Login Administrator: kepala")));
+        QVERIFY(run.out.contains(QStringLiteral("Login Administrator: ") + TestLogin::user()));
         QVERIFY(!QFileInfo::exists(DataFolder::databasePath(dir)));
         QVERIFY(QFileInfo::exists(dir + QStringLiteral("/History/Inbox")));
         // A second init on this workstation's folder makes no stray file database beside the server.
@@ -71,9 +71,9 @@ private slots:
 
         Database db;
         QVERIFY2(db.openServer(location.serverParams()), qPrintable(db.lastError()));
-        const QString stored = db.lookup(QStringLiteral("select Password from user_list where UserName='kepala' and "
+        const QString stored = db.lookup(QStringLiteral("select Password from user_list where UserName='admin' and "
                                                         "Division='Administrator' and is_active=-1"));
-        QVERIFY(PasswordHash::verify(stored, QStringLiteral("Kunci-Admin")));
+        QVERIFY(PasswordHash::verify(stored, TestLogin::password()));
         QVERIFY(db.lookup(QStringLiteral("select count(*) from kode_pembayaran")).toInt() > 10);
 
         // Commands open the folder's database, wherever it is.

@@ -22,7 +22,7 @@ int runAudit(const QStringList& args)
 
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     QList<AuditTrail::Row> rows;
     QString error;
     if (!AuditTrail::list(cli.db(), filter, &rows, &error)) {

@@ -28,7 +28,7 @@ int runBranchBackup(const QStringList& args)
         return 1;
     CliSession cli(args);
     if (!cli.open())
-        return 1;
+        return cli.failureCode();
     const BranchBackup::Target target =
         intoFolder ? BranchBackup::folderTarget(QDir(where).absolutePath(), QDateTime::currentDateTime())
                    : BranchBackup::fileTarget(where);
