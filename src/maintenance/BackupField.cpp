@@ -445,6 +445,7 @@ bool BackupField::read(QStringView field, Kind kind, QVariant* value, QString* w
     return true;
 }
 
+#ifndef PABEKA_READERS_WITHOUT_DATABASE
 bool BackupField::append(const Statement& row, int column, Kind kind, QByteArray* out, QString* why)
 {
     QVariant stored;
@@ -485,3 +486,4 @@ bool BackupField::append(const Statement& row, int column, Kind kind, QByteArray
     out->append(Windows1252::encode(text));
     return true;
 }
+#endif
